@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "platform/Clock.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Random.h"
+
+namespace platform {
+
+// The process-wide bundle of platform services. app/ (or a test fixture) installs each
+// service once; the game logic reaches them through Get<T>() or the shorthands below.
+// Any service type can be installed, keyed by its type, so a new service needs no change here.
+class Services {
+ public:
+  // Drop every service and install the defaults: an in-memory store, the system clock,
+  // a random source seeded with 1, a fresh game clock and resources from "./Config".
+  static void Reset();
+
+  template <typename T>
+  static T* Get() {
+    auto& m = Map();
+    auto it = m.find(std::type_index(typeid(T)));
+    return it == m.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <typename T>
+  static T* Install(std::shared_ptr<T> service) {
+    Map()[std::type_index(typeid(T))] = service;
+    return service.get();
+  }
+  template <typename T>
+  static void Remove() {
+    Map().erase(std::type_index(typeid(T)));
+  }
+
+  static IKeyValueStore& Store();
+  static void SetStore(std::shared_ptr<IKeyValueStore> store);
+  static DeviceClock& Clock();
+  static GameClock& GameTime();
+  static Random& Rng();
+
+ private:
+  static std::map<std::type_index, std::shared_ptr<void>>& Map();
+};
+
+// Process-wide state that a test or the driver's "start" must be able to wipe: singletons,
+// static caches and static events register a reset here.
+class ProcessState {
+ public:
+  static void OnReset(std::function<void()> fn);
+  static void ResetAll();
+};
+
+}  // namespace platform
