@@ -1,0 +1,220 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
+
+namespace platform {
+namespace {
+Scene* g_active = nullptr;
+}
+
+Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {
+  previousActive_ = g_active;
+  g_active = this;
+  SceneManager::SetActiveBuildIndex(buildIndex_);
+}
+
+Scene::~Scene() { End(); }
+
+Scene* Scene::Active() { return g_active; }
+
+GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(this, name);
+  GameObject* raw = obj.get();
+  objects_.push_back(std::move(obj));
+  if (parent && !parent->IsDestroyed()) {
+    raw->parent_ = parent;
+    parent->children_.push_back(raw);
+  } else {
+    roots_.push_back(raw);
+  }
+  return raw;
+}
+
+void Scene::Register(Component* c) {
+  c->order_ = nextOrder_++;
+  components_.push_back(c);
+}
+
+void Scene::MarkDestroyed(GameObject* root) {
+  std::vector<GameObject*> subtree{root};
+  for (std::size_t i = 0; i < subtree.size(); ++i)
+    for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
+  for (auto* o : subtree) {
+    if (o->destroyed_) continue;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->destroyed_) continue;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      c->destroyed_ = true;
+      *c->alive_ = false;
+      if (c->awoken_) c->OnDestroy();
+      scheduler_.CancelOwner(c);
+    }
+    o->destroyed_ = true;
+    tweens_.KillTarget(o);
+  }
+}
+
+void Scene::Destroy(GameObject* obj) {
+  if (!obj || obj->destroyed_ || &obj->scene() != this) return;
+  MarkDestroyed(obj);
+  obj->Detach();
+}
+
+void Scene::Destroy(Component* c) {
+  if (!c || c->destroyed_) return;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  c->destroyed_ = true;
+  *c->alive_ = false;
+  if (c->awoken_) c->OnDestroy();
+  scheduler_.CancelOwner(c);
+}
+
+void Scene::FlushDestroyed() {
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [](Component* c) { return c->destroyed_; }),
+                    components_.end());
+  for (auto& o : objects_) {
+    if (o->destroyed_) continue;
+    auto& cs = o->components_;
+    cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->destroyed_; }), cs.end());
+  }
+  if (pressed_ && pressed_->destroyed_) pressed_ = nullptr;
+  auto mid = std::stable_partition(objects_.begin(), objects_.end(), [](auto& o) { return !o->destroyed_; });
+  for (auto it = mid; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
+  objects_.erase(mid, objects_.end());
+  graveyard_.clear();
+}
+
+void Scene::Step(float dt) {
+  if (ended_) return;
+  Services::GameTime().Advance(dt);
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+  scheduler_.Tick(Services::GameTime().Time());
+  tweens_.Tick(dt);
+  for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+  FlushDestroyed();
+  backKey_ = false;
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy()) c->OnApplicationPause(paused);
+  }
+}
+
+void Scene::SendApplicationQuit() {
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy()) c->OnApplicationQuit();
+  }
+}
+
+void Scene::End() {
+  if (ended_) return;
+  ended_ = true;
+  std::vector<GameObject*> roots = roots_;
+  for (auto* r : roots) MarkDestroyed(r);
+  roots_.clear();
+  pressed_ = nullptr;
+  scheduler_.Clear();
+  tweens_.Clear();
+  components_.clear();
+  objects_.clear();
+  graveyard_.clear();
+  if (g_active == this) {
+    g_active = previousActive_;
+    SceneManager::SetActiveBuildIndex(g_active ? g_active->buildIndex_ : 1);
+  }
+}
+
+GameObject* Scene::Find(const std::string& path) const {
+  std::size_t slash = path.find('/');
+  std::string root = path.substr(0, slash);
+  for (auto* r : roots_)
+    if (r->name() == root) return slash == std::string::npos ? r : r->Find(path.substr(slash + 1));
+  return nullptr;
+}
+
+GameObject* Scene::HandlerOf(GameObject* obj) {
+  for (GameObject* o = obj; o; o = o->parent())
+    for (auto& c : o->components())
+      if (!c->IsDestroyed() && c->HandlesPointer()) return o;
+  return nullptr;
+}
+
+namespace {
+template <typename F>
+void ForHandlers(GameObject* o, F&& f) {
+  if (!o) return;
+  std::vector<Component*> cs;
+  for (auto& c : o->components())
+    if (!c->IsDestroyed() && c->HandlesPointer() && c->enabled()) cs.push_back(c.get());
+  for (auto* c : cs)
+    if (!c->IsDestroyed()) f(c);
+}
+}  // namespace
+
+void Scene::PointerDown(GameObject* target, Vector2 screenPos) {
+  GameObject* h = HandlerOf(target);
+  if (!h || !h->activeInHierarchy()) return;
+  pressed_ = h;
+  pressPos_ = screenPos;
+  PointerEvent e{screenPos, screenPos, h};
+  ForHandlers(h, [&](Component* c) { c->OnPointerDown(e); });
+}
+
+void Scene::PointerDrag(Vector2 screenPos) {
+  if (!pressed_ || pressed_->IsDestroyed()) return;
+  PointerEvent e{screenPos, pressPos_, pressed_};
+  ForHandlers(pressed_, [&](Component* c) { c->OnDrag(e); });
+}
+
+void Scene::PointerUp(Vector2 screenPos, GameObject* releasedOver) {
+  GameObject* h = pressed_;
+  pressed_ = nullptr;
+  if (!h || h->IsDestroyed()) return;
+  PointerEvent e{screenPos, pressPos_, h};
+  ForHandlers(h, [&](Component* c) { c->OnPointerUp(e); });
+  if (!h->IsDestroyed() && HandlerOf(releasedOver) == h && h->activeInHierarchy())
+    ForHandlers(h, [&](Component* c) { c->OnPointerClick(e); });
+}
+
+void Scene::Click(GameObject* target) {
+  Vector2 pos{};
+  if (target) pos = target->transform().position().XY();
+  PointerDown(target, pos);
+  PointerUp(pos, target);
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+
+namespace platform {
+
+// A scene: owns its objects, drives component hooks in their fixed order, runs waits and
+// tweens on the game clock, and routes input. The most recently constructed scene that has
+// not ended is the active one; its build index is the game's "stage".
+//
+// One frame (Step) runs, in order: the game clock advances; Start of components that have
+// not started; FixedUpdate; Update; due waits and sequences; tweens; LateUpdate; objects
+// destroyed during the frame are freed; the frame's back-key press is cleared.
+class Scene {
+ public:
+  explicit Scene(int buildIndex, std::string name = "Game");
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* Active();
+  int buildIndex() const { return buildIndex_; }
+  const std::string& name() const { return name_; }
+
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  void Destroy(GameObject* obj);
+  void Destroy(Component* component);
+
+  const std::vector<GameObject*>& Roots() const { return roots_; }
+  // "HUD/ButtonShop": a root object by name, then children by name.
+  GameObject* Find(const std::string& path) const;
+
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto* c : components_)
+      if (!c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto* c : components_)
+      if (!c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+
+  // One frame of dt game seconds.
+  void Step(float dt);
+  // App notifications, delivered to every live component in creation order.
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  // Ends the scene: every object is destroyed (OnDisable, OnDestroy) and freed.
+  void End();
+  bool HasEnded() const { return ended_; }
+
+  Scheduler& scheduler() { return scheduler_; }
+  TweenManager& tweens() { return tweens_; }
+
+  // The main camera (created with the scene) and the screen it draws to.
+  Camera& mainCamera() { return camera_; }
+
+  // Input routing. Events go to the touched object's pointer handlers, or to the nearest
+  // ancestor that has one. A release over the pressed object also clicks it.
+  void PointerDown(GameObject* target, Vector2 screenPos);
+  void PointerDrag(Vector2 screenPos);
+  void PointerUp(Vector2 screenPos, GameObject* releasedOver);
+  // Press and release on one object: what a tap on a button does.
+  void Click(GameObject* target);
+  GameObject* PressedObject() const { return pressed_; }
+  void PressBackKey() { backKey_ = true; }
+  bool BackKeyDown() const { return backKey_; }
+
+  // Everything the desktop backend draws and hit-tests, in draw order.
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component* c);
+  void MarkDestroyed(GameObject* obj);
+  void FlushDestroyed();
+  void Awaken(GameObject* obj);
+  static GameObject* HandlerOf(GameObject* obj);
+
+  int buildIndex_;
+  std::string name_;
+  Scene* previousActive_ = nullptr;
+  bool ended_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> components_;
+  std::uint64_t nextOrder_ = 0;
+  Scheduler scheduler_;
+  TweenManager tweens_;
+  Camera camera_;
+  GameObject* pressed_ = nullptr;
+  Vector2 pressPos_{};
+  bool backKey_ = false;
+};
+
+}  // namespace platform
