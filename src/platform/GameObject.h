@@ -32,6 +32,8 @@ class GameObject {
   bool activeInHierarchy() const;
   void SetActive(bool on);
   bool IsDestroyed() const { return destroyed_; }
+  // Stays true until the object is destroyed; lets holders of a pointer tell a freed object apart.
+  const std::shared_ptr<bool>& AliveToken() const { return alive_; }
 
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
@@ -101,6 +103,7 @@ class GameObject {
   Transform transform_;
   bool active_ = true;
   bool destroyed_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -57,6 +57,7 @@ void Scene::MarkDestroyed(GameObject* root) {
       scheduler_.CancelOwner(c);
     }
     o->destroyed_ = true;
+    *o->alive_ = false;
     tweens_.KillTarget(o);
   }
 }
