@@ -156,6 +156,7 @@ TEST_F(SqliteStoreTest, TypedValuesBehaveLikeTheMemoryStoreAndSurviveReopening) 
   auto reopened = Open();
   ASSERT_TRUE(reopened);
   CheckScenario(*reopened, "sqlite, reopened");
+  ASSERT_FALSE(reopened->All().empty());
   EXPECT_EQ(KindOf(reopened->All().front().value), StoreKind::String);
 
   reopened->DeleteAll();
@@ -198,8 +199,11 @@ TEST_F(SqliteStoreTest, MissingFoldersAreCreatedPrivateAndTheFilesAreTheOwnersOn
   store->SetInt("Stage1Level", 3);
   EXPECT_EQ(Mode(root_ / "nested"), 0700u);
   EXPECT_EQ(Mode(dir_), 0700u);
-  for (const char* name : {"save.db", "save.db-wal", "save.db-shm", "save.lock"}) {
+  for (const char* name : {"save.db", "save.db-wal", "save.lock"}) {
     EXPECT_EQ(Mode(dir_ / name), 0600u) << name;
+  }
+  if (fs::exists(dir_ / "save.db-shm")) {
+    EXPECT_EQ(Mode(dir_ / "save.db-shm"), 0600u);
   }
 }
 

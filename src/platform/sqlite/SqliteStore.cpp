@@ -165,6 +165,11 @@ DbOpen OpenDatabase(const std::string& path) {
   sqlite3_busy_timeout(r.db, kBusyTimeoutMs);
 
   std::string answer;
+  // The folder lock already keeps every other copy out, so the file lock is taken once and held:
+  // that saves a handful of lock calls on every write, and the journal index lives in memory
+  // instead of a shared -shm file.
+  rc = QueryText(r.db, "PRAGMA locking_mode=EXCLUSIVE", answer);
+  if (rc != SQLITE_OK) return fail(rc, "cannot lock the save file");
   rc = QueryText(r.db, "PRAGMA integrity_check(1)", answer);
   if (rc != SQLITE_OK) return fail(rc, "cannot read the save file");
   if (answer != "ok") {
@@ -174,6 +179,10 @@ DbOpen OpenDatabase(const std::string& path) {
     r.db = nullptr;
     return r;
   }
+  // Small pages for a small file: each write appends one page to the journal. Only a new file
+  // takes it; an existing one keeps its page size.
+  rc = sqlite3_exec(r.db, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "cannot set the save file's page size");
   rc = QueryText(r.db, "PRAGMA journal_mode=WAL", answer);
   if (rc != SQLITE_OK) return fail(rc, "cannot switch the save file to write-ahead logging");
   if (answer != "wal") {
@@ -283,6 +292,7 @@ OpenResult OpenSaveStore(const std::string& dataDir) {
       result.notice.clear();
       return result;
     }
+    Log::Info("Save opened: {} values from {}.", rows.size(), dbPath);
     store->mirror_ = std::move(rows);
     store->lockFd_ = lock.Release();
     result.store = std::shared_ptr<SqliteStore>(store.release());

@@ -50,7 +50,7 @@ class SqliteStore : public IKeyValueStore {
   std::vector<Entry> All() override;
 
   // Writes whatever earlier writes could not; true when the disk holds everything.
-  // Called by every write while something is pending, and by the game on pause and quit.
+  // Every write retries while something is pending; the app may also call it on pause.
   bool Flush();
   // Keys whose latest value (or deletion) is not on disk yet.
   std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
