@@ -7,7 +7,7 @@
 #include "platform/Services.h"
 #include "rewards/PopupBreadMaker.h"
 #include "shop/PopupShop.h"
-#include "platform/SceneManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
@@ -17,7 +17,7 @@ void PageClick::Start() {
   for (auto* b : {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum,
                   ButtonShare})
     Popup::AddClickEvent(b, [this](platform::GameObject* o) { OnClickEvent(o); });
-  ChangeShopState(platform::Services::Store().GetInt("Stage" + std::to_string(platform::SceneManager::ActiveBuildIndex()) + "MaxLevel", 1) > 4);
+  ChangeShopState(state::PlayerPrefsManager::MaxLevel() > 4);
   if (monetization::VersionUpdate::HasNewVersion())
     ShowUpdateTip();
   else
