@@ -1,5 +1,7 @@
 #include "state/ConfigTables.h"
 
+#include <type_traits>
+
 #include "state/ConfigCheck.h"
 #include "state/FileModel.h"
 
