@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -121,23 +122,23 @@ bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
     return true;
   }
   if (cmd == "seconds" || cmd == "frames") {
-    if (!arity(1) || !RequireScene(error)) return false;
-    platform::HeadlessRunner run(game_->scene(), FramesPerSecond);
+    if (!arity(1)) return false;
+    long frames = 0;
     if (cmd == "frames") {
-      long n = 0;
-      if (!ParseLong(w[1], &n) || n < 0) {
+      if (!ParseLong(w[1], &frames) || frames < 0) {
         *error = "'frames' needs a whole number of frames, not '" + w[1] + "'";
         return false;
       }
-      run.Frames(n);
     } else {
       double s = 0;
       if (!ParseDouble(w[1], &s) || s < 0) {
         *error = "'seconds' needs a number of seconds, not '" + w[1] + "'";
         return false;
       }
-      run.Seconds(s);
+      frames = std::lround(s * FramesPerSecond);
     }
+    if (!RequireScene(error)) return false;
+    platform::HeadlessRunner(game_->scene(), FramesPerSecond).Frames(frames);
     return true;
   }
   if (cmd == "clock") {
