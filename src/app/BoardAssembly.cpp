@@ -1,14 +1,260 @@
 #include "app/BoardAssembly.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "board/AllCatSprite.h"
+#include "board/Box.h"
+#include "board/Cat.h"
+#include "board/CatAnim.h"
 #include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "board/MoneyEarn.h"
+#include "board/PlaceManager.h"
+#include "board/SpawnBox.h"
+#include "platform/Button.h"
+#include "platform/Collider2D.h"
+#include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "platform/Text.h"
 
 namespace app {
 
-board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder&, platform::GameObject*) {
+using platform::Vector2;
+using platform::Vector3;
+
+// Where the board's pieces sit. World units for the board (a stand is about 3 units wide and
+// its anchors sit on its floor), reference-canvas units for the spawner on the HUD.
+namespace BoardLayout {
+inline constexpr float CameraStartSize = 13;
+// The camera looks a little above the middle of the starting stands, where the pets stand.
+inline constexpr float CameraLift = 2;
+
+inline constexpr float StandWidth = 3.2f;
+// Drawn height of a stand of each type: what it gives to a place built on it, at least a rim.
+inline constexpr float MinStandHeight = 0.6f;
+inline constexpr float StandFrontHeight = 0.5f;
+inline constexpr Vector3 CatSitPos{0, 0.3f, 0};
+inline constexpr Vector3 BoxSitPos{0, 0.3f, 0};
+inline constexpr Vector2 MaskSize{3.4f, 3.0f};
+inline constexpr Vector3 MaskPos{0, 1.3f, 0};
+inline constexpr Vector2 ToySize{0.6f, 0.6f};
+inline constexpr Vector3 BallBluePos{-1.1f, 0.3f, 0};
+inline constexpr Vector3 BallYellowPos{1.1f, 0.3f, 0};
+inline constexpr Vector3 BellPos{0, 2.4f, 0};
+inline constexpr Vector3 StairLPos{-1.5f, 0.5f, 0};
+inline constexpr Vector3 StairRPos{1.5f, 0.5f, 0};
+inline constexpr Vector3 WoolGreenPos{-1.05f, 0.25f, 0};
+inline constexpr Vector3 WoolPurplePos{1.05f, 0.25f, 0};
+
+inline constexpr Vector2 CatSpriteSize{2.2f, 2.2f};
+inline constexpr Vector3 CatSpritePos{0, 1.1f, 0};
+inline constexpr Vector2 CatTouchSize{2.2f, 2.4f};
+inline constexpr Vector2 CatTouchOffset{0, 1.2f};
+inline constexpr Vector2 BoxSpriteSize{1.8f, 1.8f};
+inline constexpr Vector3 BoxSpritePos{0, 0.9f, 0};
+inline constexpr Vector2 BoxTouchSize{2.0f, 2.0f};
+inline constexpr Vector2 BoxTouchOffset{0, 1.0f};
+
+inline constexpr Vector2 BoardStartSize{25, 40};
+inline constexpr int BoardSortingOrder = -1000;
+
+// The spawner, bottom centre of the HUD, above the shop button.
+inline constexpr Vector2 SpawnerAnchor{0, 0};
+inline constexpr Vector2 SpawnerPos{540, 360};
+inline constexpr Vector2 SpawnerSize{240, 240};
+inline constexpr Vector2 BoxIconSize{140, 140};
+inline constexpr Vector2 TimerTextPos{0, -4};
+inline constexpr Vector2 TimerTextSize{160, 80};
+inline constexpr int TimerFontSize = 60;
+inline constexpr Vector2 FullMarkSize{190, 90};
+inline constexpr Vector2 LockIconPos{84, 84};
+inline constexpr Vector2 LockIconSize{72, 72};
+inline constexpr Vector2 TipsHandPos{70, -80};
+inline constexpr Vector2 TipsHandSize{120, 120};
+inline constexpr Vector2 LockButtonPos{720, 300};
+inline constexpr Vector2 LockButtonSize{96, 96};
+
+inline constexpr Vector2 MoneyEarnSize{280, 80};
+inline constexpr Vector2 MoneyEarnCoinPos{-80, 0};
+inline constexpr Vector2 MoneyEarnCoinSize{60, 60};
+inline constexpr Vector2 MoneyEarnTextPos{40, 0};
+inline constexpr Vector2 MoneyEarnTextSize{200, 70};
+inline constexpr int MoneyEarnFontSize = 44;
+}  // namespace BoardLayout
+
+namespace {
+
+namespace L = BoardLayout;
+
+platform::SpriteRenderer* Sprite(platform::Scene& scene, platform::GameObject* parent, const std::string& name,
+                                 const std::string& sprite, const std::string& layer, Vector2 size, Vector3 pos) {
+  auto* o = scene.CreateObject(name, parent);
+  o->transform().SetLocalPosition(pos);
+  auto* r = o->AddComponent<platform::SpriteRenderer>();
+  r->sprite = sprite;
+  r->sortingLayerName = layer;
+  r->size = size;
+  return r;
+}
+
+platform::GameObject* MakeStand(platform::Scene& scene, platform::GameObject* parent, int type) {
+  auto* root = scene.CreateObject("CatStand", parent);
+  auto* stand = root->AddComponent<board::CatStand>();
+  stand->CatStandTransform = root;
+  std::string art = "stand_" + std::to_string(type);
+  float height = std::max(L::MinStandHeight, board::PlaceManager::StepOfType(type));
+  stand->StandSprite = Sprite(scene, root, "StandSprite", art, "Stand", {L::StandWidth, height}, {0, height / 2 - 0.3f, 0});
+  stand->StandFrontSprite = Sprite(scene, root, "StandFrontSprite", art + "_front", "Stand Front",
+                                   {L::StandWidth, L::StandFrontHeight}, {0, L::StandFrontHeight / 2 - 0.3f, 0});
+  stand->MaskSprite = Sprite(scene, root, "Mask", "stand_mask", "Stand", L::MaskSize, L::MaskPos);
+  stand->Mask = &stand->MaskSprite->gameObject();
+  stand->Mask->SetActive(false);
+  stand->CatSit = scene.CreateObject("CatSit", root);
+  stand->CatSit->transform().SetLocalPosition(L::CatSitPos);
+  stand->BoxSit = scene.CreateObject("BoxSit", root);
+  stand->BoxSit->transform().SetLocalPosition(L::BoxSitPos);
+  auto toy = [&](const char* name, const char* sprite, Vector3 pos) {
+    return &Sprite(scene, root, name, sprite, "Stand Front", L::ToySize, pos)->gameObject();
+  };
+  stand->BallBlue = toy("BallBlue", "ball_blue", L::BallBluePos);
+  stand->BallYellow = toy("BallYellow", "ball_yellow", L::BallYellowPos);
+  stand->Bell = toy("Bell", "bell", L::BellPos);
+  stand->StairL = toy("StairL", "stair_left", L::StairLPos);
+  stand->StairR = toy("StairR", "stair_right", L::StairRPos);
+  stand->WoolGreen = toy("WoolGreen", "wool_green", L::WoolGreenPos);
+  stand->WoolPurple = toy("WoolPurple", "wool_purple", L::WoolPurplePos);
+  return root;
+}
+
+platform::GameObject* MakeCat(platform::Scene& scene, platform::GameObject* parent) {
+  auto* root = scene.CreateObject("Cat", parent);
+  auto* touch = root->AddComponent<platform::Collider2D>();
+  touch->size = L::CatTouchSize;
+  touch->offset = L::CatTouchOffset;
+  auto* cat = root->AddComponent<board::Cat>();
+  cat->CatTransform = root;
+  cat->CatSpriteRenderer = Sprite(scene, root, "CatSprite", "1", "Cat", L::CatSpriteSize, L::CatSpritePos);
+  cat->CatSpriteRendererWrink = Sprite(scene, root, "CatSpriteWrink", "2", "Cat", L::CatSpriteSize, L::CatSpritePos);
+  cat->CatSpriteRendererWrink->sortingOrder = 1;
+  cat->CatSpriteRendererWrink->SetEnabled(false);
+  auto* anim = root->AddComponent<board::CatAnim>();
+  anim->WrinkImg = &cat->CatSpriteRendererWrink->gameObject();
+  return root;
+}
+
+platform::GameObject* MakeBox(platform::Scene& scene, platform::GameObject* parent) {
+  auto* root = scene.CreateObject("Box", parent);
+  auto* touch = root->AddComponent<platform::Collider2D>();
+  touch->size = L::BoxTouchSize;
+  touch->offset = L::BoxTouchOffset;
+  auto* box = root->AddComponent<board::Box>();
+  box->BoxTransform = scene.CreateObject("BoxTransform", root);
+  box->BoxSpriteRenderer =
+      Sprite(scene, box->BoxTransform, "BoxSprite", box->BoxSprite[0], "Box", L::BoxSpriteSize, L::BoxSpritePos);
+  box->CatPrefab = platform::Templates::Get("Prefabs/Cat");
+  return root;
+}
+
+platform::GameObject* MakeMoneyEarn(platform::Scene& scene, platform::GameObject* parent) {
+  UiBuilder ui(scene);
+  auto* rect = ui.Rect(parent, "MoneyEarn", {0, 0}, L::MoneyEarnSize);
+  auto* earn = rect->gameObject().AddComponent<board::MoneyEarn>();
+  earn->ThisRectTransform = rect;
+  earn->ImageMoney = ui.Image(&rect->gameObject(), "ImageMoney", "coin", L::MoneyEarnCoinPos, L::MoneyEarnCoinSize);
+  earn->ImageMoney->raycastTarget = false;
+  earn->TextEarn = ui.Text(&rect->gameObject(), "TextEarn", "", L::MoneyEarnTextPos, L::MoneyEarnTextSize,
+                           L::MoneyEarnFontSize);
+  return &rect->gameObject();
+}
+
+void RegisterTemplates() {
+  for (int t = 0; t < 9; ++t)
+    platform::Templates::Register("Prefabs/CatStand_" + std::to_string(t),
+                                  [t](platform::Scene& s, platform::GameObject* p) { return MakeStand(s, p, t); });
+  platform::Templates::Register("Prefabs/Cat", MakeCat);
+  platform::Templates::Register("Prefabs/Box", MakeBox);
+  platform::Templates::Register(board::MoneyEarn::PoolPath, MakeMoneyEarn);
+}
+
+// Centre the camera on the six starting stands.
+void PlaceCamera(platform::Camera& camera) {
+  auto& places = board::PlaceManager::Instance();
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (int i = 1; i <= board::CatObjectGroup::StartStandCount; ++i) {
+    Vector2 p = places.SetPosition("Default_" + std::to_string(i));
+    if (i == 1 || p.x < minX) minX = p.x;
+    if (i == 1 || p.x > maxX) maxX = p.x;
+    if (i == 1 || p.y < minY) minY = p.y;
+    if (i == 1 || p.y > maxY) maxY = p.y;
+  }
+  camera.orthographicSize = L::CameraStartSize;
+  camera.position = {(minX + maxX) / 2, (minY + maxY) / 2 + L::CameraLift, camera.position.z};
+}
+
+board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
+  auto* button = ui.Image(hud, "ButtonSpawnBox", "spawner", L::SpawnerPos, L::SpawnerSize, L::SpawnerAnchor);
+  auto* obj = &button->gameObject();
+  auto* ring = ui.Image(obj, "ImageSpawnBox", "ring", {0, 0}, L::SpawnerSize);
+  ring->fillMethod = platform::FillMethod::Radial360;
+  ring->raycastTarget = false;
+  ui.Image(obj, "ImageBox", "box_normal", {0, 0}, L::BoxIconSize)->raycastTarget = false;
+  auto* timer = ui.Text(obj, "TextSpawnTimer", "", L::TimerTextPos, L::TimerTextSize, L::TimerFontSize);
+  timer->bold = true;
+  auto* full = ui.Image(obj, "ImageFull", "full", {0, 0}, L::FullMarkSize);
+  full->raycastTarget = false;
+  full->gameObject().SetActive(false);
+  auto* lock = ui.Image(obj, "ImageLock", "lock", L::LockIconPos, L::LockIconSize);
+  lock->raycastTarget = false;
+  lock->gameObject().SetActive(false);
+  auto* hand = ui.Image(obj, "ImageTipsHand", "hand", L::TipsHandPos, L::TipsHandSize);
+  hand->raycastTarget = false;
+  hand->gameObject().SetActive(false);
+
+  auto* spawner = obj->AddComponent<board::SpawnBox>();
+  spawner->ButtonSpawnBox = obj;
+  spawner->ImageSpawnBox = ring;
+  spawner->ImageSpawnBoxRectTransform = platform::RectTransform::Of(&ring->gameObject());
+  spawner->TextSpawnTimer = timer;
+  spawner->TimerRectTransform = &timer->gameObject();
+  spawner->FullRectTransform = &full->gameObject();
+  spawner->LockIcon = &lock->gameObject();
+  spawner->TipsHandRectTransform = &hand->gameObject();
+  spawner->BoxPrefab = platform::Templates::Get("Prefabs/Box");
+  // The ring and text were filled before they were wired in.
+  spawner->SetSpawnTimer(spawner->SpawnTimer());
+
+  auto* toggle = ui.Button(hud, "ButtonLockSpawnBox", "lock", L::LockButtonPos, L::LockButtonSize, L::SpawnerAnchor);
+  toggle->onClick.Subscribe([spawner] {
+    if (!spawner->IsDestroyed()) spawner->OnToggleLock();
+  });
+  return spawner;
+}
+
+}  // namespace
+
+board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder& ui, platform::GameObject* hud) {
+  RegisterTemplates();
+  PlaceCamera(scene.mainCamera());
+  scene.CreateObject("AllCatSprite")->AddComponent<board::AllCatSprite>();
+
   auto* root = scene.CreateObject("Board");
   auto* group = root->AddComponent<board::CatObjectGroup>();
   group->MainCamera = &scene.mainCamera();
   group->ThisTransform = root;
+  for (int t = 0; t < 9; ++t) group->CatStandPrefab[static_cast<std::size_t>(t)] =
+      platform::Templates::Get("Prefabs/CatStand_" + std::to_string(t));
+  group->BoxPrefab = platform::Templates::Get("Prefabs/Box");
+  group->CatPrefab = platform::Templates::Get("Prefabs/Cat");
+  group->BoardSpriteRenderer = Sprite(scene, root, "BoardSprite", "board", "Board", L::BoardStartSize, {0, 0, 0});
+  group->BoardSpriteRenderer->sliced = true;
+  group->BoardSpriteRenderer->sortingOrder = L::BoardSortingOrder;
+  group->BoardTransform = &group->BoardSpriteRenderer->gameObject();
+
+  if (!hud) hud = ui.Canvas("HUD", 0);
+  BuildSpawner(ui, hud);
   return group;
 }
 

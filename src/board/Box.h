@@ -14,13 +14,22 @@ namespace board {
 // (special boxes open the slot machine that decides their pet).
 class Box : public platform::Component {
  public:
+  // Steps of the drop-in bounce and the pulse.
+  static constexpr float delay = 0.15f;
+  static constexpr float delay3 = 3.0f;
+  static constexpr float delay005 = 0.05f;
+  static constexpr float DropHeight = 0.25f;
+  static constexpr float BounceHeight = 0.0625f;
+  static constexpr float PulseScale = 1.2f;
+
   EBoxType BoxType() const { return _boxType; }
   int SpawnLevel = 1;
   platform::GameObject* BoxSit = nullptr;
   platform::GameObject* CatSit = nullptr;
   platform::GameObject* BoxTransform = nullptr;
   platform::SpriteRenderer* BoxSpriteRenderer = nullptr;
-  // Sprite name per box type.
+  // The atlas the box pictures come from, and the sprite name per box type.
+  std::string Atlas = "boxes";
   std::array<std::string, 4> BoxSprite{"box_normal", "box_lowreward", "box_gift", "box_goldengift"};
   platform::Template CatPrefab;
   platform::Template ParitcleOpenBox;
@@ -34,6 +43,8 @@ class Box : public platform::Component {
   void OnPointerDown(const platform::PointerEvent& e) override;
 
  private:
+  void Open(bool playSound);
+  void StartDrop();
   EBoxType _boxType = EBoxType::Normal;
 };
 

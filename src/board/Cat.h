@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
+#include "platform/Tween.h"
 
 namespace board {
 
@@ -11,6 +12,12 @@ namespace board {
 class Cat : public platform::Component {
  public:
   static constexpr int MaxLevel = 50;
+  // Base earning cycle in seconds, shortened by the speed-up perk.
+  static constexpr float EarnCycle = 3.0f;
+  // How close (on each axis) a dropped pet must be to another stand's pet anchor.
+  static constexpr float DropReach = 1.5f;
+  static constexpr float SlideTime = 0.1f;
+  static constexpr float FuseGrowTime = 0.25f;
   static inline platform::Event<int> OnPetLevelUp;
   static inline platform::Event<> OnPetFuse;
 
@@ -24,6 +31,7 @@ class Cat : public platform::Component {
   platform::Template FuseLightPrefab;
   float EarnCheckTimer = 0;
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void SetCatData(int level, platform::GameObject* catSit, platform::GameObject* boxSit);
@@ -39,8 +47,18 @@ class Cat : public platform::Component {
   void OnDrag(const platform::PointerEvent& e) override;
   void OnPointerUp(const platform::PointerEvent& e) override;
 
+  // Whether a press started a drag that is still going.
+  bool IsDragging() const { return dragging_; }
+
  protected:
   int _level = 1;
+
+ private:
+  static bool InputBlocked();
+  void SetLayer(const char* layer);
+  void SlideHome();
+  bool dragging_ = false;
+  platform::TweenPtr slide_;
 };
 
 }  // namespace board

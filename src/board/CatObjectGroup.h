@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "board/EBoxType.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Camera.h"
 #include "platform/Event.h"
@@ -14,11 +16,17 @@ namespace board {
 
 class CatStand;
 class Cat;
+class Box;
 
 // The board: builds the stands from the place table, restores what stood on them, adds a
 // stand per player level, drives the pets' earning and saves the board after every change.
 class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
  public:
+  static constexpr int StartStandCount = 6;
+  static constexpr int MaxStandLevel = 50;
+  // The camera after a restore never shows less than this.
+  static constexpr float MinRestoredCameraSize = 13;
+
   std::vector<CatStand*> CatStandList;
   std::vector<Cat*> AllCats;
   std::array<platform::Template, 9> CatStandPrefab;
@@ -55,6 +63,25 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   void CheckNoMoreMove();
   void RemoveLowest5Building();
   static std::vector<Cat*>& SwapCat(std::vector<Cat*>& catList, int a, int b);
+
+  // What stands on a stand: the pet on its CatSit, the box on its BoxSit (null when the anchor
+  // holds none, or holds something else).
+  static Cat* CatOn(const CatStand* stand);
+  static Box* BoxOn(const CatStand* stand);
+  // Neither anchor holds anything.
+  static bool IsEmpty(const CatStand* stand);
+  std::vector<CatStand*> EmptyStands() const;
+  // The content of a box dropped by the spawner or for time away: a pet of MinLevel in a
+  // normal box, or, 7 times in 100 once MaxLevel is 5 or more, a better pet in a box that
+  // opens the slot machine.
+  static void RollSpawnedBox(int& level, EBoxType& type);
+
+ private:
+  int Stage() const;
+  // A box for time away on an empty stand, while the restore still owes some.
+  void DropRestoreBox(CatStand* stand);
+  std::uint64_t saveFrame_ = 0;
+  bool savePending_ = false;
 };
 
 }  // namespace board

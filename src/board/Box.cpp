@@ -1,0 +1,109 @@
+#include "board/Box.h"
+
+#include <algorithm>
+
+#include "achievements/PopupAchievement.h"
+#include "board/Cat.h"
+#include "board/CatObjectGroup.h"
+#include "platform/Scene.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+#include "ui/PageClick.h"
+#include "ui/PopupManager.h"
+
+namespace board {
+
+using state::PlayerPrefsManager;
+
+namespace {
+
+void Sound(ui::SoundName s) {
+  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
+}
+
+}  // namespace
+
+void Box::SetBoxData(EBoxType boxType, int spawnLevel, platform::GameObject* boxSit, platform::GameObject* catSit) {
+  Sound(ui::SoundName::BoxShow);
+  gameObject().SetParent(boxSit, false);
+  StartDrop();
+  int type = static_cast<int>(boxType);
+  _boxType = type >= 0 && type <= 3 ? boxType : EBoxType::Normal;
+  SpawnLevel = std::max(std::clamp(spawnLevel, 1, Cat::MaxLevel), PlayerPrefsManager::MinLevel());
+  BoxSit = boxSit;
+  CatSit = catSit;
+  if (BoxSpriteRenderer) BoxSpriteRenderer->sprite = BoxSprite[static_cast<std::size_t>(_boxType)];
+  transform().SetLocalPosition({0, 0, 0});
+}
+
+void Box::StartDrop() {
+  if (!BoxTransform) return;
+  CancelTimers();
+  auto* moving = &BoxTransform->transform();
+  auto slide = [this, moving](float fromUp, float toUp) {
+    if (fromUp >= 0) moving->SetLocalPosition({0, fromUp, 0});
+    scene().tweens().MoveLocal(*moving, {0, toUp, 0}, delay);
+  };
+  platform::Routine r;
+  r.Then([slide] { slide(DropHeight, 0); })
+      .Wait(delay)
+      .Then([slide] { slide(-1, BounceHeight); })
+      .Wait(delay)
+      .Then([slide] { slide(BounceHeight, 0); })
+      .Wait(delay)
+      .Wait(delay3);
+  // The pulse, until the box is gone.
+  std::size_t pulse = r.Here();
+  r.Then([this, moving] {
+     moving->SetLocalScale({1, 1, 1});
+     scene().tweens().Scale(*moving, {PulseScale, PulseScale, 1}, delay005);
+   })
+      .Wait(delay005)
+      .Then([this, moving] { scene().tweens().Scale(*moving, {1, 1, 1}, delay005); })
+      .Wait(delay005)
+      .Then([moving] { moving->SetLocalScale({1, 1, 1}); })
+      .Wait(delay3)
+      .LoopFrom(pulse);
+  Run(std::move(r));
+}
+
+void Box::OnPointerDown(const platform::PointerEvent&) {
+  auto* popups = ui::PopupManager::InstanceIfExists();
+  if ((popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial()) return;
+  if (_boxType == EBoxType::Normal) {
+    CommonDo();
+    return;
+  }
+  if (popups) popups->ShowPopupSlotBox(_boxType, CatSit, BoxSit, this);
+}
+
+void Box::CommonDo() { Open(true); }
+
+// The tutorial plays the opening sound itself, with its own click.
+void Box::TutorialCommonDo() { Open(false); }
+
+void Box::Open(bool playSound) {
+  if (IsDestroyed()) return;
+  if (playSound) Sound(ui::SoundName::OpenBox);
+  auto* board = CatObjectGroup::InstanceIfExists();
+  Cat* cat = nullptr;
+  if (CatPrefab)
+    if (auto* obj = CatPrefab(scene(), CatSit)) cat = obj->GetComponent<Cat>();
+  if (cat) cat->SetCatData(SpawnLevel, CatSit, BoxSit);
+  if (board) board->SaveGroupState();
+  if (ParitcleOpenBox && cat) {
+    if (auto* effect = ParitcleOpenBox(scene(), nullptr)) {
+      effect->transform().SetPosition(cat->transform().position());
+      effect->transform().SetLocalEulerAngles({-90, 0, 0});
+    }
+  }
+  PlayerPrefsManager::SetOpenBoxTimes(PlayerPrefsManager::OpenBoxTimes() + 1);
+  if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddOpenBoxes();
+  if (board) board->CheckNoMoreMove();
+  scene().Destroy(&gameObject());
+  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+}
+
+void Box::IAPUpgradeLevel() { SpawnLevel = PlayerPrefsManager::MinLevel(); }
+
+}  // namespace board

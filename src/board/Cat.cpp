@@ -1,0 +1,225 @@
+#include "board/Cat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/PopupAchievement.h"
+#include "board/AllCatSprite.h"
+#include "board/Box.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "board/MoneyEarn.h"
+#include "boosts/PerksManager.h"
+#include "economy/GameInfo.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "rewards/BallnoonReward.h"
+#include "shop/PopupShop.h"
+#include "state/PetManager.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+#include "ui/PageClick.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace board {
+
+using state::PlayerPrefsManager;
+
+namespace {
+
+void Sound(ui::SoundName s) {
+  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
+}
+
+template <typename T>
+T* ChildWith(platform::GameObject* anchor) {
+  if (!anchor) return nullptr;
+  for (auto* ch : anchor->children())
+    if (auto* t = ch->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+void Cat::Awake() {
+  if (!CatTransform) CatTransform = &gameObject();
+}
+
+void Cat::Start() {
+  if (auto* board = CatObjectGroup::InstanceIfExists()) board->AllCats.push_back(this);
+}
+
+void Cat::OnDestroy() {
+  if (auto* board = CatObjectGroup::InstanceIfExists()) {
+    auto& all = board->AllCats;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  }
+}
+
+void Cat::SetCatData(int level, platform::GameObject* catSit, platform::GameObject* boxSit) {
+  _level = std::clamp(level, 1, MaxLevel);
+  CatSit = catSit;
+  BoxSit = boxSit;
+  gameObject().SetParent(catSit, false);
+  transform().SetLocalPosition({0, 0, 0});
+  UpdateCatSprite();
+  if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
+}
+
+void Cat::UpdateCatSprite() {
+  auto* sprites = AllCatSprite::Instance();
+  if (!sprites) return;
+  if (CatSpriteRenderer) CatSpriteRenderer->sprite = sprites->GetCatSprite(_level);
+  if (CatSpriteRendererWrink) CatSpriteRendererWrink->sprite = sprites->GetCatWrinkSprite(_level);
+}
+
+void Cat::UpdateEarning() {
+  EarnCheckTimer += DeltaTime();
+  if (!(EarnCheckTimer > EarnCycle / boosts::PerksManager::SpeedUpRatio())) return;
+  EarnCheckTimer = 0;
+  double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) *
+                  boosts::PerksManager::TotalMoneyXRate();
+  if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + amount);
+  auto* hud = ui::UIManager::Instance();
+  if (auto* earn = hud ? hud->CreateHUDText() : nullptr)
+    earn->SetMoenyEarn(scene().mainCamera().WorldToScreenPoint(transform().position()), amount);
+}
+
+void Cat::DoCatFuse() {
+  Sound(ui::SoundName::FuseCat);
+  if (FuseLightPrefab) {
+    if (auto* light = FuseLightPrefab(scene(), nullptr); light && CatSit)
+      light->transform().SetPosition(CatSit->transform().position());
+  }
+  if (auto* wallet = economy::GameInfo::Instance()) wallet->DoFlyExp(_level, transform().position());
+
+  _level = std::min(_level + 1, MaxLevel);
+  transform().SetLocalScale({0, 0, 0});
+  scene().tweens().Scale(transform(), {1, 1, 1}, FuseGrowTime);
+  UpdateCatSprite();
+
+  if (_level > PlayerPrefsManager::MaxLevel()) {
+    PlayerPrefsManager::SetMaxLevel(_level);
+    if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddReachCatLevel();
+    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewCat(_level);
+    if (auto* balloon = rewards::BallnoonReward::InstanceIfExists()) balloon->CheckForStart();
+    OnPetLevelUp.Invoke(_level);
+  }
+  if (auto* page = ui::PageClick::InstanceIfExists()) page->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
+  PlayerPrefsManager::SetFuseTimes(PlayerPrefsManager::FuseTimes() + 1);
+  if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
+  if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
+  if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
+  if (!PlayerPrefsManager::IsFinishTutorial())
+    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ClosePopupTutorialStep4();
+  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  OnPetFuse.Invoke();
+}
+
+void Cat::IAPUpgradeCat() {
+  _level = std::clamp(PlayerPrefsManager::MinLevel(), 1, MaxLevel);
+  UpdateCatSprite();
+}
+
+bool Cat::InputBlocked() {
+  auto* popups = ui::PopupManager::InstanceIfExists();
+  return (popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial();
+}
+
+void Cat::SetLayer(const char* layer) {
+  if (CatSpriteRenderer) CatSpriteRenderer->sortingLayerName = layer;
+  if (CatSpriteRendererWrink) CatSpriteRendererWrink->sortingLayerName = layer;
+}
+
+void Cat::SlideHome() {
+  if (slide_) slide_->Kill();
+  slide_ = scene().tweens().MoveLocal(transform(), {0, 0, 0}, SlideTime);
+}
+
+void Cat::OnPointerDown(const platform::PointerEvent&) {
+  if (InputBlocked()) return;
+  dragging_ = true;
+  if (slide_) slide_->Kill();
+  static constexpr ui::SoundName drag[] = {ui::SoundName::DragCat1, ui::SoundName::DragCat2, ui::SoundName::DragCat3};
+  Sound(drag[platform::Services::Rng().Range(0, 3)]);
+  SetLayer("Drag Cat");
+  UpdateCatSprite();
+  if (auto* board = CatObjectGroup::InstanceIfExists()) board->ShowMask(_level, this);
+}
+
+void Cat::OnDrag(const platform::PointerEvent& e) {
+  // A press that was turned away starts no drag.
+  if (!dragging_) return;
+  if (InputBlocked()) {
+    SlideHome();
+    SetLayer("Cat");
+    UpdateCatSprite();
+    if (auto* board = CatObjectGroup::InstanceIfExists()) board->HideMask();
+    return;
+  }
+  if (slide_) slide_->Kill();
+  platform::Vector3 world = scene().mainCamera().ScreenToWorldPoint({e.position.x, e.position.y, 0});
+  world.z = 0;
+  transform().SetPosition(world);
+}
+
+void Cat::OnPointerUp(const platform::PointerEvent&) {
+  bool wasDragging = dragging_;
+  dragging_ = false;
+  auto* board = CatObjectGroup::InstanceIfExists();
+  auto* popups = ui::PopupManager::InstanceIfExists();
+  if (wasDragging && !(popups && popups->HasOtherPageShow())) {
+    SetLayer("Cat");
+    UpdateCatSprite();
+    if (board)
+      for (int i = 0; i < static_cast<int>(board->CatStandList.size()); ++i)
+        if (board->CatStandList[static_cast<std::size_t>(i)]->CatSit != CatSit) CheckStand(i);
+    // A merge may have taken this pet's place; it still slides to wherever it now belongs.
+    if (!IsDestroyed()) SlideHome();
+  }
+  if (board) {
+    board->HideMask();
+    board->SaveGroupState();
+  }
+}
+
+void Cat::CheckStand(int index) {
+  auto* board = CatObjectGroup::InstanceIfExists();
+  if (!board || index < 0 || index >= static_cast<int>(board->CatStandList.size())) return;
+  CatStand* stand = board->CatStandList[static_cast<std::size_t>(index)];
+  if (!stand->CatSit) return;
+  platform::Vector3 mine = transform().position();
+  platform::Vector3 seat = stand->CatSit->transform().position();
+  if (std::fabs(mine.x - seat.x) <= DropReach && std::fabs(mine.y - seat.y) <= DropReach)
+    CheckStandChild(stand->CatSit, stand->BoxSit);
+}
+
+void Cat::CheckStandChild(platform::GameObject* catSit, platform::GameObject* boxSit) {
+  platform::GameObject* oldCatSit = CatSit;
+  platform::GameObject* oldBoxSit = BoxSit;
+  auto& tweens = scene().tweens();
+  Cat* other = ChildWith<Cat>(catSit);
+  if (other == this) other = nullptr;
+  Box* box = other ? nullptr : ChildWith<Box>(boxSit);
+  CatSit = catSit;
+  BoxSit = boxSit;
+  if (other) {
+    other->CatSit = oldCatSit;
+    other->BoxSit = oldBoxSit;
+    other->gameObject().SetParent(oldCatSit);
+    tweens.MoveLocal(other->transform(), {0, 0, 0}, SlideTime);
+    if (other->Level() == _level && _level < MaxLevel) {
+      scene().Destroy(&other->gameObject());
+      DoCatFuse();
+    }
+  } else if (box) {
+    box->CatSit = oldCatSit;
+    box->BoxSit = oldBoxSit;
+    box->gameObject().SetParent(oldBoxSit);
+    tweens.MoveLocal(box->transform(), {0, 0, 0}, SlideTime);
+  }
+  gameObject().SetParent(catSit);
+}
+
+}  // namespace board

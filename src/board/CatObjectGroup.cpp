@@ -1,0 +1,348 @@
+#include "board/CatObjectGroup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/PopupAchievement.h"
+#include "board/Box.h"
+#include "board/Cat.h"
+#include "board/CatStand.h"
+#include "board/PlaceManager.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "services/OrvAnalytics.h"
+#include "state/PetManager.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/PageClick.h"
+#include "ui/PopupManager.h"
+
+namespace board {
+
+using state::PlayerPrefsManager;
+
+namespace {
+
+std::string LevelID(int level) { return "Level_" + std::to_string(level); }
+
+template <typename T>
+T* ChildWith(platform::GameObject* anchor) {
+  if (!anchor) return nullptr;
+  for (auto* ch : anchor->children())
+    if (auto* t = ch->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+void RefreshBoostUpgradeHint() {
+  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+}
+
+// The board's notifications are process-wide: a fresh start (or test) begins with no listeners.
+const bool kEventsReset = [] {
+  platform::ProcessState::OnReset([] {
+    CatObjectGroup::PetCountChange.Clear();
+    Cat::OnPetLevelUp.Clear();
+    Cat::OnPetFuse.Clear();
+  });
+  return true;
+}();
+
+}  // namespace
+
+void CatObjectGroup::Awake() {
+  SetInstance(this);
+  if (!ThisTransform) ThisTransform = &gameObject();
+  if (!MainCamera) MainCamera = &scene().mainCamera();
+}
+
+void CatObjectGroup::Start() { RecoverCatStand(); }
+
+void CatObjectGroup::Update() {
+  // Index loop: nothing in an earning step adds or removes pets, but stay safe if it did.
+  for (std::size_t i = 0; i < AllCats.size(); ++i) AllCats[i]->UpdateEarning();
+}
+
+int CatObjectGroup::Stage() const { return scene().buildIndex(); }
+
+Cat* CatObjectGroup::CatOn(const CatStand* stand) { return stand ? ChildWith<Cat>(stand->CatSit) : nullptr; }
+Box* CatObjectGroup::BoxOn(const CatStand* stand) { return stand ? ChildWith<Box>(stand->BoxSit) : nullptr; }
+
+bool CatObjectGroup::IsEmpty(const CatStand* stand) {
+  if (!stand) return false;
+  bool catFree = !stand->CatSit || stand->CatSit->childCount() == 0;
+  bool boxFree = !stand->BoxSit || stand->BoxSit->childCount() == 0;
+  return catFree && boxFree;
+}
+
+std::vector<CatStand*> CatObjectGroup::EmptyStands() const {
+  std::vector<CatStand*> out;
+  for (auto* s : CatStandList)
+    if (IsEmpty(s)) out.push_back(s);
+  return out;
+}
+
+void CatObjectGroup::RollSpawnedBox(int& level, EBoxType& type) {
+  auto& rng = platform::Services::Rng();
+  int minLevel = PlayerPrefsManager::MinLevel();
+  level = minLevel;
+  type = EBoxType::Normal;
+  if (PlayerPrefsManager::MaxLevel() >= 5 && rng.Range(0, 100) <= 6) {
+    level = rng.Range(minLevel + 1, minLevel + 5);
+    type = EBoxType::LowReward;
+  }
+}
+
+void CatObjectGroup::CloneCatStandPrefab(const std::string& id) {
+  auto& places = PlaceManager::Instance();
+  int type = places.Type(id);
+  if (type < 0 || type >= static_cast<int>(CatStandPrefab.size()) || !CatStandPrefab[static_cast<std::size_t>(type)]) {
+    platform::Log::Error("No stand template of type {0} for place {1}", type, id);
+    return;
+  }
+  platform::GameObject* obj = CatStandPrefab[static_cast<std::size_t>(type)](scene(), ThisTransform);
+  auto* stand = obj ? obj->GetComponent<CatStand>() : nullptr;
+  if (!stand) {
+    platform::Log::Error("The stand template of type {0} made no stand for place {1}", type, id);
+    if (obj) scene().Destroy(obj);
+    return;
+  }
+  obj->SetName("CatStand_" + id);
+  obj->SetParent(ThisTransform, false);
+  obj->transform().SetLocalPosition(platform::Vector3(places.SetPosition(id)));
+  stand->SetToyObjectAcvie(id);
+  CatStandList.push_back(stand);
+}
+
+void CatObjectGroup::AddNewCatStand(int level) {
+  if (level == NowLevel) return;
+  // Only levels 2 to 50 have a place of their own; any other would take the fallback place
+  // and put a second stand on top of an existing one.
+  if (level < 2 || level > MaxStandLevel) {
+    platform::Log::Warning("No stand for player level {0}", level);
+    return;
+  }
+  NowLevel = level;
+  std::string id = LevelID(level);
+  CloneCatStandPrefab(id);
+
+  auto& places = PlaceManager::Instance();
+  auto& tweens = scene().tweens();
+  float cameraSize = places.CameraSize(id);
+  if (MainCamera && MainCamera->orthographicSize != cameraSize) tweens.CameraSize(*MainCamera, cameraSize + 3, 1);
+  platform::Vector3 target(places.MoveTarget(id));
+  if (ThisTransform && ThisTransform->transform().position() != target)
+    tweens.Move(ThisTransform->transform(), target, 1);
+  platform::Vector3 boardLocal{-places.MoveTarget(id).x, 0, 0};
+  if (BoardTransform && BoardTransform->transform().localPosition() != boardLocal)
+    tweens.MoveLocal(BoardTransform->transform(), boardLocal, 1);
+  if (BoardSpriteRenderer) {
+    platform::Vector2 size{places.BoardWidth(id), BoardSpriteRenderer->size.y};
+    if (BoardSpriteRenderer->size != size) {
+      if (BoardSizeTweener && BoardSizeTweener->IsActive()) BoardSizeTweener->Kill();
+      auto* sprite = BoardSpriteRenderer;
+      BoardSizeTweener = tweens.Value2(
+          &sprite->gameObject(), [sprite] { return sprite->size; }, [sprite](platform::Vector2 v) { sprite->size = v; },
+          size, 1);
+    }
+  }
+
+  if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewLand();
+  services::OrvAnalytics::SendEventHit("Game.Progress", "LevelUp", std::to_string(level),
+                                       PlayerPrefsManager::PlayedDays(), false);
+}
+
+void CatObjectGroup::RecoverCatStand() {
+  int level = PlayerPrefsManager::Level();
+  if (level <= 0)
+    PlayerPrefsManager::SetLevel(1);
+  else if (level > MaxStandLevel)
+    PlayerPrefsManager::SetLevel(MaxStandLevel);
+  SpawnCatStand();
+
+  level = PlayerPrefsManager::Level();
+  if (level > 1) {
+    auto& places = PlaceManager::Instance();
+    std::string id = LevelID(level);
+    if (MainCamera) MainCamera->orthographicSize = std::max(MinRestoredCameraSize, places.CameraSize(id) + 3);
+    platform::Vector2 move = places.MoveTarget(id);
+    if (ThisTransform) ThisTransform->transform().SetPosition({move.x, move.y, 0});
+    if (BoardTransform) BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
+    if (BoardSpriteRenderer) BoardSpriteRenderer->size = {places.BoardWidth(id), BoardSpriteRenderer->size.y};
+  }
+  NowLevel = level;
+  CheckNoMoreMove();
+  RefreshBoostUpgradeHint();
+}
+
+void CatObjectGroup::SpawnCatStand() {
+  SpawnBoxTime = 0;
+  if (PlayerPrefsManager::IsFinishTutorial()) {
+    auto away = platform::Services::Clock().UtcNow() - PlayerPrefsManager::LeaveTime();
+    auto seconds = static_cast<long long>(away.TotalSeconds());
+    SpawnBoxTime = static_cast<int>(std::clamp<long long>(seconds / 10, 0, 1 << 30));
+  }
+  for (int i = 1; i <= StartStandCount; ++i) {
+    CloneCatStandPrefab("Default_" + std::to_string(i));
+    RecoverState(i - 1);
+  }
+  int level = std::min(PlayerPrefsManager::Level(), MaxStandLevel);
+  for (int n = 2; n <= level; ++n) {
+    CloneCatStandPrefab(LevelID(n));
+    RecoverState(n + StartStandCount - 2);
+  }
+  SaveGroupState();
+}
+
+void CatObjectGroup::RecoverState(int index) {
+  if (index < 0 || index >= static_cast<int>(CatStandList.size())) return;
+  auto saved = PlayerPrefsManager::StandState();
+  if (index >= static_cast<int>(saved.size())) return;
+  CatStand* stand = CatStandList[static_cast<std::size_t>(index)];
+  const auto& entry = saved[static_cast<std::size_t>(index)];
+  switch (entry.State) {
+    case 1: {
+      platform::GameObject* obj = BoxPrefab ? BoxPrefab(scene(), stand->BoxSit) : nullptr;
+      if (auto* box = obj ? obj->GetComponent<Box>() : nullptr)
+        box->SetBoxData(static_cast<EBoxType>(entry.BoxType), entry.Level, stand->BoxSit, stand->CatSit);
+      break;
+    }
+    case 2: {
+      platform::GameObject* obj = CatPrefab ? CatPrefab(scene(), stand->CatSit) : nullptr;
+      if (auto* cat = obj ? obj->GetComponent<Cat>() : nullptr) cat->SetCatData(entry.Level, stand->CatSit, stand->BoxSit);
+      break;
+    }
+    case 0:
+      if (SpawnBoxTime > 0) DropRestoreBox(stand);
+      break;
+    default: break;
+  }
+}
+
+void CatObjectGroup::DropRestoreBox(CatStand* stand) {
+  int level = 1;
+  EBoxType type = EBoxType::Normal;
+  RollSpawnedBox(level, type);
+  platform::GameObject* obj = BoxPrefab ? BoxPrefab(scene(), stand->BoxSit) : nullptr;
+  if (auto* box = obj ? obj->GetComponent<Box>() : nullptr) box->SetBoxData(type, level, stand->BoxSit, stand->CatSit);
+  --SpawnBoxTime;
+}
+
+void CatObjectGroup::SaveGroupState() {
+  if (!PlayerPrefsManager::IsFinishTutorial()) return;
+  std::vector<state::StandStateStruct> list;
+  list.reserve(CatStandList.size());
+  for (auto* stand : CatStandList) {
+    // One entry per stand, always: a stand whose anchor holds something other than a pet or
+    // a box is saved as empty, so the stands after it keep their places in the list.
+    if (auto* cat = CatOn(stand))
+      list.emplace_back(2, 0, cat->Level());
+    else if (auto* box = BoxOn(stand))
+      list.emplace_back(1, static_cast<int>(box->BoxType()), box->SpawnLevel);
+    else
+      list.emplace_back(0, 0, 0);
+  }
+  PlayerPrefsManager::SetStandState(list);
+}
+
+void CatObjectGroup::WaitSave() {
+  // One save one frame later, however many were asked for in this frame.
+  saveFrame_ = static_cast<std::uint64_t>(platform::Services::GameTime().FrameCount());
+  if (savePending_) return;
+  savePending_ = true;
+  Run(platform::Routine()
+          .WaitUntil([this] {
+            return static_cast<std::uint64_t>(platform::Services::GameTime().FrameCount()) > saveFrame_;
+          })
+          .Then([this] {
+            savePending_ = false;
+            SaveGroupState();
+          }));
+}
+
+void CatObjectGroup::CheckEarn() { PlayerPrefsManager::SetMoneyEarn(CalcMoneyEarn()); }
+
+double CatObjectGroup::CalcMoneyEarn() const {
+  auto& pets = state::PetManager::Instance();
+  int stage = Stage();
+  double sum = 0;
+  for (auto* stand : CatStandList)
+    if (auto* cat = CatOn(stand)) sum += pets.Earn(cat->Level(), stage);
+  return sum;
+}
+
+bool CatObjectGroup::CheckStandHasEmpty() const {
+  return std::any_of(CatStandList.begin(), CatStandList.end(), [](CatStand* s) { return IsEmpty(s); });
+}
+
+int CatObjectGroup::GetCatCount(int petLevel) const {
+  int n = 0;
+  for (auto* stand : CatStandList)
+    if (auto* cat = CatOn(stand); cat && cat->Level() == petLevel) ++n;
+  return n;
+}
+
+bool CatObjectGroup::CostCat(int petLevel, int count) {
+  std::vector<Cat*> picked;
+  for (auto* stand : CatStandList) {
+    if (static_cast<int>(picked.size()) >= count) break;
+    if (auto* cat = CatOn(stand); cat && cat->Level() == petLevel) picked.push_back(cat);
+  }
+  if (static_cast<int>(picked.size()) < count) return false;
+  for (auto* cat : picked) {
+    cat->gameObject().SetParent(nullptr);
+    scene().Destroy(&cat->gameObject());
+  }
+  PetCountChange.Invoke();
+  RefreshBoostUpgradeHint();
+  return true;
+}
+
+void CatObjectGroup::ShowMask(int level, Cat* dragCat) {
+  for (auto* stand : CatStandList)
+    if (auto* cat = CatOn(stand); cat && cat != dragCat && cat->Level() == level) stand->ShowMask(true);
+}
+
+void CatObjectGroup::HideMask() {
+  for (auto* stand : CatStandList) stand->ShowMask(false);
+}
+
+bool CatObjectGroup::IsNoMoreMove() const {
+  if (CatStandList.empty()) return false;
+  std::vector<int> levels;
+  levels.reserve(CatStandList.size());
+  for (auto* stand : CatStandList) {
+    auto* cat = CatOn(stand);
+    if (!cat) return false;
+    levels.push_back(cat->Level());
+  }
+  std::sort(levels.begin(), levels.end());
+  return std::adjacent_find(levels.begin(), levels.end()) == levels.end();
+}
+
+void CatObjectGroup::CheckNoMoreMove() {
+  if (!IsNoMoreMove()) return;
+  if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNoMoreMove();
+}
+
+void CatObjectGroup::RemoveLowest5Building() {
+  std::vector<Cat*> cats;
+  for (auto* stand : CatStandList) {
+    if (stand->CatSit && stand->CatSit->childCount() > 0 && !CatOn(stand)) return;
+    if (auto* cat = CatOn(stand)) cats.push_back(cat);
+  }
+  int n = static_cast<int>(cats.size());
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      if (cats[static_cast<std::size_t>(j)]->Level() < cats[static_cast<std::size_t>(i)]->Level()) SwapCat(cats, i, j);
+  for (int i = 0; i < std::min(5, n); ++i) scene().Destroy(&cats[static_cast<std::size_t>(i)]->gameObject());
+  // The earning line and offline earnings must not go on counting the removed pets.
+  CheckEarn();
+  WaitSave();
+}
+
+std::vector<Cat*>& CatObjectGroup::SwapCat(std::vector<Cat*>& catList, int a, int b) {
+  std::swap(catList[static_cast<std::size_t>(a)], catList[static_cast<std::size_t>(b)]);
+  return catList;
+}
+
+}  // namespace board

@@ -1,0 +1,51 @@
+#include "board/MoneyEarn.h"
+
+#include <algorithm>
+
+#include "board/PlaceManager.h"
+#include "foundation/PrefabObjectPool.h"
+#include "foundation/SystemTools.h"
+#include "platform/Scene.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+
+namespace board {
+
+void MoneyEarn::Awake() {
+  if (!ThisRectTransform) ThisRectTransform = gameObject().GetComponent<platform::RectTransform>();
+  // Sized once, for the zoom of the board at the time: the pool hands it out again as it is.
+  int level = state::PlayerPrefsManager::Level();
+  float scale = 1;
+  if (level != 1) {
+    float cameraSize = PlaceManager::Instance().CameraSize("Level_" + std::to_string(std::min(level, 50)));
+    if (cameraSize > 0) scale = 10.0f / cameraSize;
+  }
+  transform().SetLocalScale({scale, scale, 1});
+}
+
+void MoneyEarn::SetMoenyEarn(platform::Vector3 spawnpos, double earn) {
+  auto& t = transform();
+  t.SetPosition({spawnpos.x, spawnpos.y, 0});
+  if (TextEarn) {
+    TextEarn->text = foundation::SystemTools::ToUnitString(earn);
+    TextEarn->color.a = 1;
+  }
+  if (ImageMoney) ImageMoney->color.a = 1;
+  if (auto* m = ui::MusicManager::Instance()) m->PlayGameSound(ui::SoundName::CatEarnMoney);
+
+  auto& tweens = scene().tweens();
+  platform::Vector3 up = t.localPosition() + platform::Vector3{0, MoveDistance, 0};
+  tweens.MoveLocal(t, up, TweenTime)->OnComplete([this] {
+    auto& tw = scene().tweens();
+    if (ImageMoney) tw.Fade(*ImageMoney, 0, TweenFadeTime)->SetDelay(Delay);
+    if (TextEarn) {
+      tw.Fade(*TextEarn, 0, TweenFadeTime)->SetDelay(Delay).OnComplete([this] {
+        foundation::PrefabObjectPool::Destroy(&gameObject(), PoolPath);
+      });
+    } else {
+      foundation::PrefabObjectPool::Destroy(&gameObject(), PoolPath);
+    }
+  });
+}
+
+}  // namespace board
