@@ -16,6 +16,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "rewards/PopupBackEarn.h"
 #include "state/OrvEncryption.h"
+#include "state/PlayerPrefsManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
