@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
@@ -16,9 +17,9 @@ namespace app {
 namespace fs = std::filesystem;
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tindlers";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tindlers";
-  return "tindlers-data";
+  std::string p = foundation::OrvTool::DataPath();
+  if (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
 }
 
 namespace {
