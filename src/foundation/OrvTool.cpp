@@ -35,7 +35,6 @@ using platform::TimeSpan;
 
 namespace {
 
-// The application's name as the paths use it.
 
 // An integer with at least two digits, the sign in front ("05", "-05", "123").
 void AppendTwoDigits(std::string& out, long long v) {
