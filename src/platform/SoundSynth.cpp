@@ -435,15 +435,15 @@ void ShopButtons(Buffer& b) {  // ka-ching: paid
   Normalize(b, 0.6);
 }
 
-void SpinStart(Buffer& b) {  // the reels wind up: a rising whirr with a ratchet in it
+void SpinStart(Buffer& b) {  // the reels whirl for their half second: a rising whirr with a ratchet in it
   double len = b.Size() / kRate;
   Noise rng(51);
   double phase = 0, gatePhase = 0, low = 0;
   for (long n = 0; n < b.Size(); ++n) {
     double t = n / kRate;
-    double k = std::min(t / 0.9, 1.0);
-    double f = 120.0 * std::pow(4.0, k);
-    double rate = 8.0 + 22.0 * k;
+    double k = std::min(t / 0.45, 1.0);
+    double f = 140.0 * std::pow(3.5, k);
+    double rate = 14.0 + 22.0 * k;
     phase += f / kRate;
     phase -= std::floor(phase);
     gatePhase += rate / kRate;
@@ -452,7 +452,7 @@ void SpinStart(Buffer& b) {  // the reels wind up: a rising whirr with a ratchet
     double ratchet = std::exp(-gatePhase * 6.0);
     double v = saw * (0.35 + 0.65 * ratchet) + rng.Next() * 0.25 * ratchet;
     low += (1.0 - std::exp(-2.0 * kPi * 1600.0 / kRate)) * (v - low);
-    double env = std::min(t / 0.05, 1.0) * std::min((len - t) / 0.25, 1.0);
+    double env = std::min(t / 0.03, 1.0) * std::min((len - t) / 0.12, 1.0);
     b.Add(n, static_cast<float>(low * env));
   }
   Normalize(b, 0.5);
@@ -764,7 +764,7 @@ const std::vector<Recipe>& Recipes() {
       {"Confetti", 1.0, Confetti},
       {"Buttons", 0.07, Buttons},
       {"ShopButtons", 0.5, ShopButtons},
-      {"SpinStart", 1.2, SpinStart},
+      {"SpinStart", 0.55, SpinStart},
       {"SpinStop", 0.6, SpinStop},
       {"OpenBox", 0.6, OpenBox},
       {"DragCat1", 0.22, DragCat1},
