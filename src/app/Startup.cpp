@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "foundation/OrvTool.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/sim/SilentAudio.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
@@ -55,6 +57,8 @@ std::string InstallServices(const StartupOptions& options) {
   }
   if (!opened.notice.empty()) platform::Log::Warning("{}", opened.notice);
 
+  // Silent until a window with a sound device replaces it.
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();
