@@ -230,6 +230,7 @@ OpenResult OpenSaveStore(const std::string& dataDir) {
     }
     if (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
       if (errno == EWOULDBLOCK) {
+        result.alreadyRunning = true;
         result.error = fmt::format(
             "The game is already running with the save in {}. Close the other copy and start "
             "again.",

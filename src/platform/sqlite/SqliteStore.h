@@ -20,6 +20,8 @@ struct OpenResult {
   std::shared_ptr<SqliteStore> store;
   std::string error;
   std::string notice;
+  // Another copy of the game holds this folder: the caller must not start at all.
+  bool alreadyRunning = false;
 };
 
 // Opens (creating if needed) the save in `dataDir`. Never throws.
