@@ -7,8 +7,8 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/CatObjectGroup.h"
+#include "foundation/SystemTools.h"
 #include "boosts/PerksManager.h"
-#include "economy/PendingLinks.h"
 #include "platform/Scene.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
@@ -40,7 +40,7 @@ void GameInfo::Start() {
 
 void GameInfo::RefreshMoney() {
   if (!moneyChanged) return;
-  SetText(TextMoney, PendingLinks::UnitString(RealTimeMoney));
+  SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
   PlayerPrefsManager::SetMoney(RealTimeMoney);
   moneyChanged = false;
 }
@@ -139,7 +139,7 @@ std::string GameInfo::MoneyEarnText(double rate, double moneyEarn) {
   if (!(tenths >= lo)) tenths = std::isnan(tenths) ? 0 : lo;
   if (tenths > hi) tenths = hi;
   const float shown = static_cast<float>(static_cast<int>(tenths)) / 10.0f;
-  return fmt::format("{0}/s  ({1}x)", PendingLinks::UnitString(rate * moneyEarn), shown);
+  return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(rate * moneyEarn), shown);
 }
 
 int GameInfo::MoneyEarnColorIndex(double rate) {
