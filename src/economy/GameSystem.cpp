@@ -84,7 +84,7 @@ void GameSystem::Start() {
   PlayerPrefsManager::SetIsSetValue(true);
   CheckTutorial();
   if (PlayerPrefsManager::IsFirstTimeRun()) {
-    platform::Services::Store().SetInt("IsFirstTimeRun", 0);
+    PlayerPrefsManager::SetIsFirstTimeRun(false);
     PlayerPrefsManager::SetFirstTimeRunTime(platform::Services::Clock().UtcNow());
     services::OrvAnalytics::SendRegister();
   }
@@ -275,12 +275,14 @@ void GameSystem::StoreLeaving() {
 
 void GameSystem::OnApplicationPause(bool paused) {
   if (paused) {
+    // A catch-up still waiting from the last return would count this break a second time.
+    resumeCatchUp_.Cancel();
     StoreLeaving();
     return;
   }
   PlayerPrefsManager::SetCurrentStage(platform::SceneManager::ActiveBuildIndex());
   // The frame timers stood still in the background: apply the wall-clock time that passed.
-  Run(platform::Routine().Wait(delay).Then([this] {
+  resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
     CalcBackEarn();
     CalcDoubleMoneyTime();
     CalcFreeGiftTime();

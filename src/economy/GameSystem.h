@@ -76,6 +76,7 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void StoreLeaving();
   platform::TimerHandle freeGiftCountdown_;
   platform::TimerHandle doubleMoneyCountdown_;
+  platform::TimerHandle resumeCatchUp_;
   platform::Event<>::Token adsBegin_ = 0;
   platform::Event<>::Token adsEnd_ = 0;
 };

@@ -298,4 +298,20 @@ TEST_F(LifecycleTest, ResumingAfterAnHourPaysAndCatchesUpOneSecondLater) {
   EXPECT_EQ(game->FreeGiftTime(), 5000 - 3601);
 }
 
+TEST_F(LifecycleTest, ABreakTakenWhileTheLastOneIsBeingCaughtUpIsPaidOnce) {
+  PlayerPrefsManager::SetIsFinishTutorial(true);
+  Boot();
+  PlayerPrefsManager::SetMoneyEarn(10);
+  scene->SendApplicationPause(true);
+  platform::Services::Clock().Advance(platform::TimeSpan::FromSeconds(30));
+  scene->SendApplicationPause(false);
+  run->Seconds(0.5);
+  scene->SendApplicationPause(true);
+  platform::Services::Clock().Advance(platform::TimeSpan::FromHours(1));
+  scene->SendApplicationPause(false);
+  run->Seconds(3);
+  EXPECT_EQ(platform::Log::Count(LogLevel::Log, "Time span total second:"), 1);
+  EXPECT_DOUBLE_EQ(info->Money(), 0.6000000000000001 * (10.0 * 3601));
+}
+
 }  // namespace
