@@ -217,6 +217,10 @@ TEST(Paths, DataPathFollowsTheDesktopDataFolder) {
     EXPECT_EQ(OrvTool::DataPath(), "/home/player/.local/share/tindlers/");
   }
   {
+    ScopedEnv xdg("XDG_DATA_HOME", "/");
+    EXPECT_EQ(OrvTool::DataPath(), "/tindlers/");
+  }
+  {
     ScopedEnv xdg("XDG_DATA_HOME", "relative/dir");  // not absolute: ignored
     EXPECT_EQ(OrvTool::DataPath(), "/home/player/.local/share/tindlers/");
   }
