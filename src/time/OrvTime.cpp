@@ -19,11 +19,18 @@ struct TimeState {
   std::string url = OrvTime::DefaultTimeSourceUrl;
 };
 
-TimeState& State() {
+TimeState& Raw() {
   static TimeState s = [] {
-    platform::ProcessState::OnReset([] { State() = TimeState{}; });
+    platform::ProcessState::OnReset([] { Raw() = TimeState{}; });
     return TimeState{};
   }();
+  return s;
+}
+
+// Any use of the class fixes the unsynchronised time at the device's UTC time of that moment.
+TimeState& State() {
+  auto& s = Raw();
+  if (!s.netTime) s.netTime = platform::Services::Clock().UtcNow();
   return s;
 }
 
@@ -50,11 +57,7 @@ int DaysInMonth(int year, int month) {
 
 bool OrvTime::IsNetTimeSynced() { return State().synced; }
 
-DateTime OrvTime::NetTime() {
-  auto& s = State();
-  if (!s.netTime) s.netTime = platform::Services::Clock().UtcNow();
-  return *s.netTime;
-}
+DateTime OrvTime::NetTime() { return *State().netTime; }
 
 platform::Event<>& OrvTime::OnNetworkTimeUpdate() { return State().onUpdate; }
 
@@ -86,7 +89,10 @@ std::optional<DateTime> OrvTime::ParseDateHeader(const std::string& t) {
   return when;
 }
 
-void OrvTime::Awake() { RequestNetTimeRoutine(); }
+void OrvTime::Awake() {
+  State();
+  RequestNetTimeRoutine();
+}
 
 void OrvTime::RequestNetTimeRoutine() {
   if (requested_) return;
