@@ -23,7 +23,7 @@ std::int32_t Clamp32(std::int64_t v) {
 }  // namespace
 
 OrvTimeBasedCounter::OrvTimeBasedCounter(std::string id, std::int32_t maxCapacitySeconds)
-    : ID_(std::move(id)), _MaxTimeInSeconds(maxCapacitySeconds) {
+    : ID_(std::move(id)), _MaxTimeInSeconds(std::max(maxCapacitySeconds, 1)) {  // the fill divides by it
   if (auto* manager = OrvCounterManager::Instance()) manager->AddCounter(ID_, this);
   Load();
 }

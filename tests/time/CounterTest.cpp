@@ -189,6 +189,9 @@ TEST_F(CounterFixture, CapacityIsAtLeastOneAndDrivesProgress) {
   EXPECT_FLOAT_EQ(c->Progress(), 230.0f);
   OrvTimeBasedCounter plain;
   EXPECT_EQ(plain.MaxTimeInSeconds(), 7200);
+  auto empty = Make("NoCap", 0, 0);  // the same floor from the constructor: no 0/0 fill
+  EXPECT_EQ(empty->MaxTimeInSeconds(), 1);
+  EXPECT_FLOAT_EQ(empty->Progress(), 0.0f);
 }
 
 TEST_F(CounterFixture, StorageUnderTheBareIdAndNothingWithoutOne) {
