@@ -1,0 +1,122 @@
+#include "app/Dump.h"
+
+#include <cmath>
+#include <functional>
+
+#include "app/GameScene.h"
+#include "board/Box.h"
+#include "board/Cat.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "economy/GameInfo.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "ui/Popup.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Number(double v) {
+  // JSON has no NaN or infinity; say what it is instead of writing an invalid document.
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  return v;
+}
+
+Json Store() {
+  Json out = Json::object();
+  for (auto& e : platform::Services::Store().All()) {
+    Json v;
+    v["kind"] = platform::StoreKindName(platform::KindOf(e.value));
+    std::visit(
+        [&](auto&& x) {
+          using T = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, float>)
+            v["value"] = Number(x);
+          else
+            v["value"] = x;
+        },
+        e.value);
+    out[e.key] = v;
+  }
+  return out;
+}
+
+template <typename T>
+T* ChildWith(platform::GameObject* anchor) {
+  if (!anchor) return nullptr;
+  for (auto* ch : anchor->children())
+    if (auto* t = ch->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+Json Board(board::CatObjectGroup* group) {
+  Json out = Json::array();
+  if (!group) return out;
+  for (auto* stand : group->CatStandList) {
+    Json s;
+    std::string name = stand->gameObject().name();
+    const std::string prefix = "CatStand_";
+    s["id"] = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
+    if (auto* cat = ChildWith<board::Cat>(stand->CatSit)) {
+      s["content"] = "pet";
+      s["level"] = cat->Level();
+      s["boxType"] = 0;
+    } else if (auto* box = ChildWith<board::Box>(stand->BoxSit)) {
+      s["content"] = "box";
+      s["level"] = box->SpawnLevel;
+      s["boxType"] = static_cast<int>(box->BoxType());
+    } else {
+      s["content"] = "empty";
+      s["level"] = 0;
+      s["boxType"] = 0;
+    }
+    out.push_back(s);
+  }
+  return out;
+}
+
+void Ui(platform::GameObject* obj, Json& out) {
+  if (obj->GetComponent<platform::RectTransform>()) {
+    Json e;
+    e["active"] = obj->activeInHierarchy();
+    if (auto* p = obj->GetComponent<ui::Popup>()) e["shown"] = p->IsShow();
+    if (auto* t = obj->GetComponent<platform::Text>()) e["text"] = t->text;
+    if (auto* i = obj->GetComponent<platform::Image>()) e["sprite"] = i->sprite;
+    if (auto* b = obj->GetComponent<platform::Button>()) e["interactable"] = b->interactable;
+    if (auto* s = obj->GetComponent<platform::Slider>()) e["value"] = Number(s->value());
+    out[obj->Path()] = e;
+  }
+  for (auto* ch : obj->children()) Ui(ch, out);
+}
+
+}  // namespace
+
+nlohmann::ordered_json DumpState(GameScene* game) {
+  Json out;
+  out["store"] = Store();
+  if (!game) return out;
+  out["board"] = Board(game->Board());
+  Json wallet;
+  if (auto* w = game->Wallet()) {
+    wallet["gold"] = Number(w->Money());
+    wallet["diamonds"] = w->Diamond();
+    wallet["level"] = w->Level();
+    wallet["exp"] = w->Exp();
+  }
+  out["wallet"] = wallet;
+  Json ui = Json::object();
+  for (auto* root : game->scene().Roots())
+    if (root->GetComponent<platform::Canvas>()) Ui(root, ui);
+  out["ui"] = ui;
+  return out;
+}
+
+}  // namespace app

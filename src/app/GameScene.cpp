@@ -1,0 +1,179 @@
+#include "app/GameScene.h"
+
+#include "achievements/PopupAchievement.h"
+#include "app/BoardAssembly.h"
+#include "app/HudLayout.h"
+#include "board/CatObjectGroup.h"
+#include "boosts/PerksManager.h"
+#include "boosts/PopupBoosts.h"
+#include "boosts/PopupUpgradeBoosts.h"
+#include "boosts/PopupUpgradeBox.h"
+#include "economy/GameInfo.h"
+#include "economy/GameSystem.h"
+#include "monetization/AdsManager.h"
+#include "monetization/Popup_DiamondShop.h"
+#include "monetization/Popup_VIPShop.h"
+#include "rewards/PopupBackEarn.h"
+#include "rewards/PopupBackEarnDoubleTips.h"
+#include "rewards/PopupBreadMaker.h"
+#include "rewards/PopupDailyRewards.h"
+#include "rewards/PopupRandomRewards.h"
+#include "rewards/PopupSlotBox.h"
+#include "services/PopupCloudSync.h"
+#include "shop/PopupShop.h"
+#include "shop/PopupShopTips.h"
+#include "ui/MusicManager.h"
+#include "ui/PageClick.h"
+#include "ui/PopupCommonTips.h"
+#include "ui/PopupLoading.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupNewCat.h"
+#include "ui/PopupOption.h"
+#include "ui/PopupPhotoBook.h"
+#include "ui/PopupRateUs.h"
+#include "ui/PopupRewardPetTips.h"
+#include "ui/PopupSharePhoto.h"
+#include "ui/PopupTips.h"
+#include "ui/PopupTutorial.h"
+#include "ui/EventTriggerListener.h"
+#include "ui/UIManager.h"
+
+namespace app {
+
+using platform::Vector2;
+
+GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {}
+
+std::unique_ptr<GameScene> GameScene::Create() {
+  std::unique_ptr<GameScene> g(new GameScene());
+  g->BuildManagers();
+  g->BuildHud();
+  g->BuildPopups();
+  g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
+  // Last, so that its Start runs after the board has restored the stands.
+  g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  return g;
+}
+
+void GameScene::BuildManagers() {
+  scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
+  scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+}
+
+void GameScene::BuildHud() {
+  namespace L = HudLayout;
+  hud_ = ui_.Canvas("HUD", 0);
+  auto* uiManager = scene_->CreateObject("UIManager")->AddComponent<ui::UIManager>();
+  uiManager->HudRoot = hud_;
+  uiManager->UIRoot = hud_;
+
+  wallet_ = scene_->CreateObject("GameInfo")->AddComponent<economy::GameInfo>();
+  auto* top = ui_.Rect(hud_, "TopCenterMoneyGroup", L::TopGroupPos, L::TopGroupSize, {0.5f, 1});
+  ui_.Image(&top->gameObject(), "ImageMoneyBack", "panel_money", {0, 0}, L::MoneyBackSize);
+  ui_.Image(&top->gameObject(), "ImageCoin", "coin", L::CoinPos, L::IconSize);
+  wallet_->TextMoney = ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64);
+  wallet_->TextMoneyEarn =
+      ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36);
+  wallet_->TextMoneyEarnColor = L::EarnColors;
+  ui_.Image(&top->gameObject(), "ImageDiamond", "diamond", L::DiamondIconPos, L::SmallIconSize);
+  wallet_->TextDiamond = ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44);
+
+  auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
+  ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
+  wallet_->TextLevel = ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56);
+  wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
+  wallet_->TextExpLeft = ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32);
+  wallet_->TextExpMid = ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32);
+  wallet_->TextExpRight = ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32);
+
+  auto* page = scene_->CreateObject("PageClick")->AddComponent<ui::PageClick>();
+  page->UIRoot = hud_;
+  auto button = [&](const char* name, const char* sprite, Vector2 pos) {
+    return &ui_.Button(hud_, name, sprite, pos, L::ButtonSize, {0, 0})->gameObject();
+  };
+  page->ButtonShop = button("ButtonShop", "btn_shop", L::ShopButtonPos);
+  page->ButtonShopScript = page->ButtonShop->GetComponent<platform::Button>();
+  page->ImageButtonShop = page->ButtonShop->GetComponent<platform::Image>();
+  page->ButtonAchievement = button("ButtonAchievement", "btn_achievement", L::AchievementButtonPos);
+  page->ButtonOptions = button("ButtonOptions", "btn_options", L::OptionsButtonPos);
+  page->ButtonUpgrade = button("ButtonUpgrade", "btn_upgrade", L::UpgradeButtonPos);
+  page->ButtonDoubleMoney = button("ButtonDoubleMoney", "btn_doublemoney", L::DoubleMoneyButtonPos);
+  page->ButtonAlbum = button("ButtonAlbum", "btn_album", L::AlbumButtonPos);
+  page->ButtonShare = button("ButtonShare", "btn_share", L::ShareButtonPos);
+  auto badge = [&](platform::GameObject* on, const char* name) {
+    auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
+    b->SetActive(false);
+    return b;
+  };
+  page->ImageExclamationShop = badge(page->ButtonShop, "ImageExclamationShop");
+  page->ImageExclamationAchievement = badge(page->ButtonAchievement, "ImageExclamationAchievement");
+  page->ImageExclamationOptions = badge(page->ButtonOptions, "ImageExclamationOptions");
+  page->TipBoostUpgrade = badge(page->ButtonDoubleMoney, "TipBoostUpgrade");
+  page->RightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
+}
+
+namespace {
+
+template <typename T>
+T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& name, const std::string& title) {
+  namespace L = HudLayout;
+  auto* root = ui.Stretch(canvas, name);
+  auto* main = ui.Stretch(&root->gameObject(), "Main");
+  auto* shade = ui.Image(&main->gameObject(), "Shade", "shade", {0, 0}, {1080, 1920});
+  shade->color = {0, 0, 0, 0.55f};
+  ui.Image(&main->gameObject(), "Panel", "panel", L::PopupPanelPos, L::PopupPanelSize);
+  ui.Text(&main->gameObject(), "TextTitle", title, L::PopupTitlePos, L::PopupTitleSize, 60);
+  auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", L::PopupClosePos, L::PopupCloseSize);
+  auto* p = root->gameObject().AddComponent<T>();
+  p->MainGroup = &main->gameObject();
+  p->ThisRectTransform = root;
+  ui::Popup::AddClickEvent(&close->gameObject(), [p](platform::GameObject*) { p->ClosePage(); });
+  return p;
+}
+
+}  // namespace
+
+void GameScene::BuildPopups() {
+  popupCanvas_ = ui_.Canvas("Popups", 10);
+  popups_ = scene_->CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
+  auto& pm = *popups_;
+  auto* c = popupCanvas_;
+  pm.PopupOptionScript = MakePopup<ui::PopupOption>(ui_, c, "PopupOption", "Options");
+  pm.PopupPhotoBookScript = MakePopup<ui::PopupPhotoBook>(ui_, c, "PopupPhotoBook", "Album");
+  pm.PopupSharePhotoScript = MakePopup<ui::PopupSharePhoto>(ui_, c, "PopupSharePhoto", "Share");
+  pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", "Shop");
+  pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", "Shop");
+  pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", "Achievements");
+  pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", "Upgrade");
+  pm.PopupNewCatScript = MakePopup<ui::PopupNewCat>(ui_, c, "PopupNewCat", "New pet!");
+  pm.PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>(ui_, c, "PopupBackEarn", "Welcome back");
+  pm.PopupBackEarnDoubleTipsScript =
+      MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", "Welcome back");
+  pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", "Lucky box");
+  pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", "Loading");
+  pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", "Double money");
+  pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", "No free stand");
+  pm.PopupNewLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNewLand", "New stand!");
+  pm.PopupNoMoreMoveScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNoMoreMove", "No more moves");
+  pm.PopupTutorialScript = MakePopup<ui::PopupTutorial>(ui_, c, "PopupTutorial", "");
+  pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
+  pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
+  pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");
+  pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", "Boosts");
+  pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", "Rate us");
+  pm.PopupRandomRewards = MakePopup<rewards::PopupRandomRewards>(ui_, c, "PopupRandomRewards", "A gift!");
+  pm.PopupCommonTips = MakePopup<ui::PopupCommonTips>(ui_, c, "PopupCommonTips", "");
+  pm.Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(ui_, c, "Popup_VIPShop", "VIP");
+  pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
+  pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
+  pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
+  // Notices close through their stored action.
+  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
+                     pm.PopupNoMoreMoveScript}) {
+    auto* close = tips->MainGroup->Find("ButtonClose");
+    if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
+    ui::Popup::AddClickEvent(close, [tips](platform::GameObject*) { tips->CloseWithAction(); });
+  }
+}
+
+}  // namespace app

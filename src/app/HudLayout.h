@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+
+#include "platform/Math.h"
+
+namespace app {
+
+// Where the HUD and the popups sit on the 1080 x 1920 reference canvas.
+namespace HudLayout {
+using platform::Color;
+using platform::Vector2;
+
+inline constexpr Vector2 TopGroupPos{0, -70};
+inline constexpr Vector2 TopGroupSize{1000, 180};
+inline constexpr Vector2 MoneyBackSize{620, 110};
+inline constexpr Vector2 CoinPos{-260, 0};
+inline constexpr Vector2 IconSize{96, 96};
+inline constexpr Vector2 SmallIconSize{64, 64};
+inline constexpr Vector2 MoneyTextPos{20, 8};
+inline constexpr Vector2 MoneyTextSize{460, 80};
+inline constexpr Vector2 EarnTextPos{20, -72};
+inline constexpr Vector2 EarnTextSize{560, 48};
+inline constexpr Vector2 DiamondIconPos{370, 0};
+inline constexpr Vector2 DiamondTextPos{440, 0};
+inline constexpr Vector2 DiamondTextSize{140, 60};
+inline constexpr std::array<Color, 4> EarnColors{Color{1, 1, 1, 1}, Color{0.55f, 1, 0.45f, 1},
+                                                 Color{1, 0.85f, 0.2f, 1}, Color{1, 0.45f, 0.85f, 1}};
+
+inline constexpr Vector2 LevelGroupPos{-380, -250};
+inline constexpr Vector2 LevelGroupSize{300, 110};
+inline constexpr Vector2 LevelTextPos{-105, 0};
+inline constexpr Vector2 LevelTextSize{80, 80};
+inline constexpr Vector2 ExpBarPos{40, -10};
+inline constexpr Vector2 ExpBarSize{190, 28};
+inline constexpr Vector2 ExpLeftPos{-10, 28};
+inline constexpr Vector2 ExpMidPos{40, 28};
+inline constexpr Vector2 ExpRightPos{95, 28};
+inline constexpr Vector2 ExpTextSize{90, 36};
+
+inline constexpr Vector2 ButtonSize{150, 150};
+inline constexpr Vector2 ShopButtonPos{540, 120};
+inline constexpr Vector2 AchievementButtonPos{110, 120};
+inline constexpr Vector2 OptionsButtonPos{970, 1700};
+inline constexpr Vector2 UpgradeButtonPos{300, 120};
+inline constexpr Vector2 DoubleMoneyButtonPos{780, 120};
+inline constexpr Vector2 AlbumButtonPos{970, 120};
+inline constexpr Vector2 ShareButtonPos{970, 1520};
+inline constexpr Vector2 BadgePos{52, 52};
+inline constexpr Vector2 BadgeSize{48, 48};
+
+inline constexpr Vector2 PopupPanelPos{0, 0};
+inline constexpr Vector2 PopupPanelSize{920, 1200};
+inline constexpr Vector2 PopupTitlePos{0, 520};
+inline constexpr Vector2 PopupTitleSize{760, 90};
+inline constexpr Vector2 PopupClosePos{400, 540};
+inline constexpr Vector2 PopupCloseSize{110, 110};
+}  // namespace HudLayout
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace app {
+
+struct StartupOptions {
+  std::string dataDir;       // empty: the user's data folder
+  std::string resourceDir;   // empty: next to the executable, else the working folder
+  std::string logFile;       // empty: standard error
+  std::string timeUrl;       // empty: the built-in time source
+  std::string remoteConfig;  // empty: remote-config.json in the data folder
+};
+
+// Installs every platform service the game needs for this process: the save store in the data
+// folder, the resources, the clock, randomness and logging. Returns an empty text when the game
+// may start, else the reason it must not (printed for the player).
+std::string InstallServices(const StartupOptions& options);
+
+// The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "tindlers").
+std::string DefaultDataDir();
+
+}  // namespace app

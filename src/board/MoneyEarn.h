@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+
+namespace board {
+
+// The gold amount that floats up from a pet when it earns; returns itself to the pool.
+class MoneyEarn : public platform::Component {
+ public:
+  static constexpr float TweenTime = 0.2f;
+  static constexpr float TweenFadeTime = 0.2f;
+  platform::Image* ImageMoney = nullptr;
+  platform::Text* TextEarn = nullptr;
+  platform::RectTransform* ThisRectTransform = nullptr;
+  float MoveDistance = 140;
+
+  void SetMoenyEarn(platform::Vector3 spawnpos, double earn);
+};
+
+}  // namespace board

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+
+#include "foundation/SingletonMono.h"
+#include "platform/Math.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+namespace economy {
+
+// The live wallet and progress: gold (held in memory, stored every 0.2 s), diamonds,
+// experience and player level, with the HUD texts that show them.
+class GameInfo : public foundation::SingletonMono<GameInfo> {
+ public:
+  double RealTimeMoney = 0;
+  bool moneyChanged = false;
+  int diamond = 0;
+  int exp = 0;
+  int level = 1;
+  bool CanDoExpTween = false;
+  platform::Text* TextMoney = nullptr;
+  platform::Text* TextDiamond = nullptr;
+  platform::Text* TextLevel = nullptr;
+  platform::Slider* SliderExp = nullptr;
+  platform::Text* TextExpLeft = nullptr;
+  platform::Text* TextExpMid = nullptr;
+  platform::Text* TextExpRight = nullptr;
+  platform::Text* TextMoneyEarn = nullptr;
+  std::array<platform::Color, 4> TextMoneyEarnColor{};
+
+  double Money() const { return RealTimeMoney; }
+  void SetMoney(double v) {
+    RealTimeMoney = v;
+    moneyChanged = true;
+  }
+  int Diamond() const { return diamond; }
+  void SetDiamond(int v);
+  int Exp() const { return exp; }
+  void SetExp(int value);
+  int Level() const { return level; }
+  void SetLevel(int value);
+
+  void Awake() override;
+  void Start() override;
+  void DoFlyExp(int addExp, platform::Vector3 spawnPos);
+  void DebugAddExp(int addExp) { SetExp(exp + addExp); }
+  void CheckDoubleMoeny();
+};
+
+}  // namespace economy

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/Popup.h"
+
+namespace monetization {
+
+// The VIP offer (never shown in this game).
+class Popup_VIPShop : public ui::Popup {};
+
+}  // namespace monetization

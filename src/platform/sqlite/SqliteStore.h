@@ -1,0 +1,88 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SqliteStore;
+
+// What opening the save folder gave: the store, or why there is none (the caller then runs on
+// a MemoryStore), and a one-time message for the player when an unreadable save was set aside.
+struct OpenResult {
+  std::shared_ptr<SqliteStore> store;
+  std::string error;
+  std::string notice;
+  // Another copy of the game holds this folder: the caller must not start at all.
+  bool alreadyRunning = false;
+};
+
+// Opens (creating if needed) the save in `dataDir`. Never throws.
+OpenResult OpenSaveStore(const std::string& dataDir);
+
+// The saved game on disk: one SQLite file, save.db, in the data folder. Every row is mirrored in
+// memory when the store opens, so reads never reach SQLite; every write updates the mirror and
+// is committed at once, so a write that returned survives the process being killed.
+//
+// When the disk refuses a write (full, read-only, gone), the game keeps playing on the mirror:
+// the error is logged once, the keys not yet on disk are remembered, and they are written by the
+// next write or Flush() that gets through.
+class SqliteStore : public IKeyValueStore {
+ public:
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  std::int32_t GetInt(const std::string& key, std::int32_t def) override;
+  float GetFloat(const std::string& key, float def) override;
+  std::string GetString(const std::string& key, const std::string& def) override;
+  void SetInt(const std::string& key, std::int32_t value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool HasKey(const std::string& key) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  std::vector<Entry> All() override;
+
+  // Writes whatever earlier writes could not; true when the disk holds everything.
+  // Every write retries while something is pending; the app may also call it on pause.
+  bool Flush();
+  // Keys whose latest value (or deletion) is not on disk yet.
+  std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
+  const std::string& Path() const { return path_; }
+
+  // Makes the database refuse every write, as a full or read-only disk would. Tests only:
+  // running as root, no file mode can make the folder unwritable.
+  void RefuseWritesForTest(bool refuse);
+
+ private:
+  friend OpenResult OpenSaveStore(const std::string& dataDir);
+  SqliteStore(sqlite3* db, int lockFd, std::string path);
+
+  bool Prepare();
+  int Load(std::map<std::string, StoreValue>& rows);
+  void Put(const std::string& key, StoreValue value);
+  int WriteKey(const std::string& key);
+  void WriteFailed();
+  void WriteSucceeded(std::size_t written);
+
+  sqlite3* db_ = nullptr;
+  int lockFd_ = -1;
+  std::string path_;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  std::map<std::string, StoreValue> mirror_;
+  std::set<std::string> pending_;
+  bool wipePending_ = false;
+  bool failing_ = false;
+};
+
+}  // namespace platform

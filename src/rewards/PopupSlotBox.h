@@ -1,0 +1,30 @@
+#pragma once
+#include "board/EBoxType.h"
+#include "platform/GameObject.h"
+#include "ui/Popup.h"
+
+namespace board {
+class Box;
+}
+
+namespace rewards {
+
+// The slot machine that decides what a special box holds.
+class PopupSlotBox : public ui::Popup {
+ public:
+  board::EBoxType BoxType = board::EBoxType::Normal;
+  platform::GameObject* TargetCatSit = nullptr;
+  platform::GameObject* TargetBoxSit = nullptr;
+  board::Box* ReadyBox = nullptr;
+
+  void ShowSlotBox(board::EBoxType boxType, platform::GameObject* targetCatSit, platform::GameObject* targetBoxSit,
+                   board::Box* readyBox) {
+    BoxType = boxType;
+    TargetCatSit = targetCatSit;
+    TargetBoxSit = targetBoxSit;
+    ReadyBox = readyBox;
+    MoveInScreen();
+  }
+};
+
+}  // namespace rewards

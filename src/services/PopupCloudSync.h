@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/Popup.h"
+
+namespace services {
+
+// Cloud save and load.
+class PopupCloudSync : public ui::Popup {};
+
+}  // namespace services

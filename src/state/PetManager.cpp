@@ -1,0 +1,71 @@
+#include "state/PetManager.h"
+
+#include <algorithm>
+
+#include "state/FileModel.h"
+#include "state/TextTable.h"
+
+namespace state {
+
+namespace {
+
+std::function<double()>& DiscountSource() {
+  static std::function<double()> source;
+  return source;
+}
+
+std::function<std::string(std::uint32_t)>& NameSource() {
+  static std::function<std::string(std::uint32_t)> source;
+  return source;
+}
+
+}  // namespace
+
+PetManager::PetManager() { SetTable(1, CatTable); }
+
+void PetManager::SetTable(std::int32_t stage, std::map<std::int32_t, PetData>& table) {
+  std::map<std::int32_t, PetData> fresh;
+  const std::string name = FileModel::StageConfigName("PetData", stage);
+  if (auto all = FileModel::LoadJsonConfig<AllPetData>(name)) {
+    for (auto& row : all->PetData)
+      if (!fresh.emplace(row.ID, row).second)
+        platform::Log::Error("Config table {0} repeats pet level {1}", FileModel::GetLoadResourcePath(name), row.ID);
+  }
+  table = std::move(fresh);
+}
+
+std::string PetManager::Name(std::int32_t id, std::int32_t stage) const {
+  if (stage != 1) return {};
+  auto it = CatTable.find(id);
+  if (it == CatTable.end()) return {};
+  if (NameSource()) return NameSource()(it->second.Name);
+  return TextTable::Instance().Text(it->second.Name);
+}
+
+double PetManager::Earn(std::int32_t id, std::int32_t stage) const {
+  if (stage != 1) return 0;
+  auto it = CatTable.find(id);
+  return it == CatTable.end() ? 0 : it->second.Earn;
+}
+
+double PetManager::Cost(std::int32_t id, std::int32_t stage) const {
+  if (stage != 1) return 0;
+  auto it = CatTable.find(id);
+  if (it == CatTable.end()) return 0;
+  const double cost = it->second.Cost;
+  return cost + cost * std::min(0.5, BuyPetDiscount());
+}
+
+std::int32_t PetManager::Max(std::int32_t stage) const {
+  return stage == 1 ? static_cast<std::int32_t>(CatTable.size()) - 1 : 0;
+}
+
+void PetManager::SetBuyPetDiscountSource(std::function<double()> source) { DiscountSource() = std::move(source); }
+
+double PetManager::BuyPetDiscount() { return DiscountSource() ? DiscountSource()() : 0.0; }
+
+void PetManager::SetNameSource(std::function<std::string(std::uint32_t)> source) {
+  NameSource() = std::move(source);
+}
+
+}  // namespace state

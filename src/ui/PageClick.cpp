@@ -1,0 +1,88 @@
+#include "ui/PageClick.h"
+
+#include "board/CatObjectGroup.h"
+#include "boosts/BoostHandler.h"
+#include "monetization/VersionUpdate.h"
+
+#include "platform/Services.h"
+#include "rewards/PopupBreadMaker.h"
+#include "shop/PopupShop.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+
+namespace ui {
+
+void PageClick::Start() {
+  for (auto* b : {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum,
+                  ButtonShare})
+    Popup::AddClickEvent(b, [this](platform::GameObject* o) { OnClickEvent(o); });
+  ChangeShopState(state::PlayerPrefsManager::MaxLevel() > 4);
+  if (monetization::VersionUpdate::HasNewVersion())
+    ShowUpdateTip();
+  else
+    HideUpdateTip();
+  if (UIRoot) UIRoot->SetActive(true);
+  petCountToken_ = board::CatObjectGroup::PetCountChange.Subscribe([this] { CheckShowBoostUpgrade(); });
+  CheckShowBoostUpgrade();
+  CheckShowBreadMakerTip();
+}
+
+void PageClick::OnDestroy() { board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_); }
+
+void PageClick::OnClickEvent(platform::GameObject* clicked) {
+  auto* pm = PopupManager::Instance();
+  if (!clicked || !pm) return;
+  if (clicked == ButtonShop) {
+    pm->ShowPopupShop();
+  } else if (clicked == ButtonOptions) {
+    pm->ShowPopupOption();
+  } else if (clicked == ButtonAchievement) {
+    pm->ShowPopupAchievement();
+    HideExclamationAchievement();
+  } else if (clicked == ButtonUpgrade) {
+    pm->ShowPopupUpgradeBox();
+  } else if (clicked == ButtonDoubleMoney) {
+    pm->ShowPopupUpgradeBoosts();
+  } else if (clicked == ButtonAlbum) {
+    pm->ShowPopupPhotoBook();
+  }
+  // The share button does nothing.
+}
+
+void PageClick::ChangeShopState(bool unlcok) {
+  if (ButtonShopScript) ButtonShopScript->interactable = unlcok;
+  if (ImageButtonShop) {
+    ImageButtonShop->raycastTarget = unlcok;
+    ImageButtonShop->sprite = SpriteButtonShop[unlcok ? 0 : 1];
+  }
+  if (auto* shop = shop::PopupShop::Instance()) shop->CheckLevelUnlcok();
+  if (RightButtons) RightButtons->SetActive(unlcok);
+}
+
+void PageClick::ShowUpgradeBoosts() {
+  if (auto* pm = PopupManager::Instance()) pm->ShowPopupUpgradeBoosts();
+}
+
+void PageClick::CheckShowBoostUpgrade() {
+  SetShown(TipBoostUpgrade, false);
+  for (auto* h : BoostHandlerList)
+    if (h && h->HasUpgrade()) {
+      SetShown(TipBoostUpgrade, true);
+      return;
+    }
+}
+
+void PageClick::CheckShowBreadMakerTip() {
+  auto elapsed = platform::Services::Clock().UtcNow() - rewards::PopupBreadMaker::CollectTime();
+  auto seconds = static_cast<long long>(elapsed.TotalSeconds());
+  SetShown(BreadMakerTips, seconds > 60);
+}
+
+void PageClick::OnAddGolds() {}
+
+void PageClick::OnAddDiamonds() {
+  if (auto* pm = PopupManager::Instance()) pm->ShowPopupDiamondShop();
+}
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "foundation/SingletonMono.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace boosts {
+class BoostHandler;
+}
+
+namespace ui {
+
+// The main screen around the board: the buttons that open the main popups, their badges, the
+// boost-upgrade and bread-maker markers and the two perk buttons. It holds no game state.
+class PageClick : public foundation::SingletonMono<PageClick> {
+ public:
+  platform::GameObject* ButtonShop = nullptr;
+  platform::GameObject* ButtonAchievement = nullptr;
+  platform::GameObject* ButtonOptions = nullptr;
+  platform::GameObject* ButtonUpgrade = nullptr;
+  platform::GameObject* ButtonDoubleMoney = nullptr;
+  platform::GameObject* ButtonAlbum = nullptr;
+  platform::GameObject* ButtonShare = nullptr;
+  platform::Button* ButtonShopScript = nullptr;
+  platform::Image* ImageButtonShop = nullptr;
+  std::array<std::string, 2> SpriteButtonShop{"btn_shop", "btn_shop_locked"};
+  platform::GameObject* ImageExclamationAchievement = nullptr;
+  platform::GameObject* ImageExclamationShop = nullptr;
+  platform::GameObject* ImageExclamationOptions = nullptr;
+  platform::GameObject* TipBoostUpgrade = nullptr;
+  std::vector<boosts::BoostHandler*> BoostHandlerList;
+  platform::GameObject* BreadMakerTips = nullptr;
+  platform::GameObject* OpenAllBoxButton = nullptr;
+  platform::Text* OpenAllBoxTimerText = nullptr;
+  platform::GameObject* TapToMergePetButton = nullptr;
+  platform::Text* TapToMergePetTimerText = nullptr;
+  platform::GameObject* RightButtons = nullptr;
+  platform::GameObject* UIRoot = nullptr;
+
+  void Start() override;
+  void OnDestroy() override;
+  void OnClickEvent(platform::GameObject* clicked);
+  void ChangeShopState(bool unlcok);
+  void ShowExclamationAchievement() { SetShown(ImageExclamationAchievement, true); }
+  void HideExclamationAchievement() { SetShown(ImageExclamationAchievement, false); }
+  void ShowExclamationShop() { SetShown(ImageExclamationShop, true); }
+  void HideExclamationShop() { SetShown(ImageExclamationShop, false); }
+  void ShowUpdateTip() { SetShown(ImageExclamationOptions, true); }
+  void HideUpdateTip() { SetShown(ImageExclamationOptions, false); }
+  void ShowUpgradeBoosts();
+  void CheckShowBoostUpgrade();
+  void CheckShowBreadMakerTip();
+  void OnAddGolds();
+  void OnAddDiamonds();
+
+ private:
+  static void SetShown(platform::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+  }
+  std::uint64_t petCountToken_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,238 @@
+#include "ui/PopupManager.h"
+
+#include "achievements/PopupAchievement.h"
+#include "board/CatObjectGroup.h"
+#include "boosts/AutoComposePet.h"
+#include "boosts/PopupBoosts.h"
+#include "boosts/PopupUpgradeBoosts.h"
+#include "boosts/PopupUpgradeBox.h"
+#include "monetization/Popup_DiamondShop.h"
+#include "monetization/Popup_VIPShop.h"
+#include "rewards/PopupBackEarn.h"
+#include "rewards/PopupBackEarnDoubleTips.h"
+#include "rewards/PopupBreadMaker.h"
+#include "rewards/PopupDailyRewards.h"
+#include "rewards/PopupRandomRewards.h"
+#include "rewards/PopupSlotBox.h"
+#include "services/OrvAnalytics.h"
+#include "services/PopupCloudSync.h"
+#include "shop/PopupShop.h"
+#include "shop/PopupShopTips.h"
+#include "ui/MusicManager.h"
+#include "ui/PopupCommonTips.h"
+#include "ui/PopupLoading.h"
+#include "ui/PopupNewCat.h"
+#include "ui/PopupOption.h"
+#include "ui/PopupPhotoBook.h"
+#include "ui/PopupRateUs.h"
+#include "ui/PopupRewardPetTips.h"
+#include "ui/PopupSharePhoto.h"
+#include "ui/PopupTips.h"
+#include "ui/PopupTutorial.h"
+
+namespace ui {
+namespace {
+
+void Sound(SoundName s) {
+  if (auto* m = MusicManager::Instance()) m->PlaySound(s);
+}
+
+void Open(Popup* p) {
+  if (p) p->MoveInScreen();
+}
+
+void Hide(Popup* p) {
+  if (p) p->MoveOutScreen();
+}
+
+void OpenTips(PopupTips* p, std::function<void()> afterClose) {
+  if (!p) return;
+  p->AfterClose = std::move(afterClose);
+  p->MoveInScreen();
+}
+
+}  // namespace
+
+void PopupManager::Start() {
+  FillPopupList();
+  CloseAllPage();
+}
+
+void PopupManager::FillPopupList() {
+  // The VIP shop is left out: it never counts as an open page.
+  PopupList = {PopupOptionScript,
+               PopupPhotoBookScript,
+               PopupSharePhotoScript,
+               PopupShopScript,
+               PopupShopTipsScript,
+               PopupAchievementScript,
+               PopupUpgradeBoxScript,
+               PopupNewCatScript,
+               PopupBackEarnScript,
+               PopupBackEarnDoubleTipsScript,
+               PopupSlotBoxScript,
+               PopupLoadingScript,
+               Popup2XMoneyActiveScript,
+               PopupNotEnoughLandScript,
+               PopupNewLandScript,
+               PopupNoMoreMoveScript,
+               PopupTutorialScript,
+               PopupDiamondShopScript,
+               PopupCloudSync,
+               PopupRewardPetTips,
+               PopupUpgradeBoosts,
+               PopupRateUs,
+               PopupRandomRewards,
+               PopupCommonTips,
+               PopupDailyRewards,
+               PopupBoosts,
+               PopupBreadMaker};
+}
+
+void PopupManager::ShowPopupShop() {
+  if (PopupShopScript) PopupShopScript->ShowShop();
+}
+void PopupManager::ShowPopupShopTips() { Open(PopupShopTipsScript); }
+void PopupManager::ShowPopupDiamondShop() {
+  if (PopupDiamondShopScript) PopupDiamondShopScript->ShowDiamondShop();
+}
+void PopupManager::ShowPopupOption() { Open(PopupOptionScript); }
+void PopupManager::ShowPopupAchievement() { Open(PopupAchievementScript); }
+void PopupManager::ShowPopupUpgradeBox() {
+  if (PopupUpgradeBoxScript) PopupUpgradeBoxScript->ShowUpgradeBox();
+}
+void PopupManager::ShowPopupUpgradeBoosts() { Open(PopupUpgradeBoosts); }
+void PopupManager::ShowPopupBoosts() {
+  if (PopupBoosts) PopupBoosts->Show();
+}
+void PopupManager::ShowPopupPhotoBook() {
+  if (PopupPhotoBookScript) PopupPhotoBookScript->ShowPhotoBook();
+}
+void PopupManager::ShowPopupSharePhoto(int id) {
+  if (PopupSharePhotoScript) PopupSharePhotoScript->ShowSharePhoto(id);
+}
+void PopupManager::ShowPopupBackEarn(double earn, const std::string& category) {
+  if (PopupBackEarnScript) PopupBackEarnScript->ShowBackEarn(earn, category);
+}
+void PopupManager::ShowPopupBackEarnDoubleTips(double baseEarn, int multiply) {
+  if (PopupBackEarnDoubleTipsScript) PopupBackEarnDoubleTipsScript->ShowBackEarnTips(baseEarn, multiply);
+}
+void PopupManager::ShowPopupBreadMaker() {
+  if (PopupBreadMaker) PopupBreadMaker->Show();
+}
+void PopupManager::ShowPopupDailyRewards() {
+  if (PopupDailyRewards) PopupDailyRewards->Show();
+}
+void PopupManager::ShowPopupRandomRewards() {
+  if (PopupRandomRewards) PopupRandomRewards->Show();
+}
+void PopupManager::ShowPopupSlotBox(board::EBoxType boxType, platform::GameObject* targetCatSit,
+                                    platform::GameObject* targetBoxSit, board::Box* readyBox) {
+  if (PopupSlotBoxScript) PopupSlotBoxScript->ShowSlotBox(boxType, targetCatSit, targetBoxSit, readyBox);
+}
+void PopupManager::ShowPopupCloudSync() {
+  if (PopupCloudSync) PopupCloudSync->Show();
+}
+
+void PopupManager::ShowPopupTutorial(int step) {
+  if (!PopupTutorialScript) return;
+  switch (step) {
+    case 1: PopupTutorialScript->ShowTutorialStep1(); break;
+    case 2: PopupTutorialScript->ShowTutorialStep2(); break;
+    case 3: PopupTutorialScript->ShowTutorialStep3(); break;
+    case 4: PopupTutorialScript->ShowTutorialStep4(); break;
+    case 5: PopupTutorialScript->ShowTutorialStep5(); break;
+    default: break;
+  }
+}
+
+void PopupManager::ClosePopupTutorialStep4() {
+  if (PopupTutorialScript) PopupTutorialScript->ClosePage();
+}
+
+void PopupManager::ShowPopupNewCat(int id) {
+  services::OrvAnalytics::SendCompletedLevel(id);
+  Sound(SoundName::NewCat);
+  if (boosts::AutoComposePet::IsAutoComposing() || !PopupNewCatScript) return;
+  PopupNewCatScript->ShowNewCat(id);
+}
+
+void PopupManager::ShowPopupNewLand() {
+  Sound(SoundName::NewStand);
+  Sound(SoundName::Confetti);
+  if (boosts::AutoComposePet::IsAutoComposing() || !PopupNewLandScript) return;
+  OpenTips(PopupNewLandScript, nullptr);
+}
+
+void PopupManager::ShowPopupNoMoreMove() {
+  if (!PopupNoMoreMoveScript) return;
+  OpenTips(PopupNoMoreMoveScript, [] {
+    if (auto* b = board::CatObjectGroup::InstanceIfExists()) b->RemoveLowest5Building();
+  });
+}
+
+void PopupManager::ShowPopupNotEnoughLand() { OpenTips(PopupNotEnoughLandScript, nullptr); }
+void PopupManager::ShowPopup2XMoneyActive() { OpenTips(Popup2XMoneyActiveScript, nullptr); }
+
+void PopupManager::ShowPopupTips(const std::string& icon, const std::string& title, const std::string& detail,
+                                 std::function<void()> afterClose) {
+  if (PopupCommonTips) PopupCommonTips->ShowPopupTips(icon, title, detail, std::move(afterClose));
+}
+void PopupManager::ShowPopupRewardPetTips(int petLv) {
+  if (PopupRewardPetTips) PopupRewardPetTips->ShowRewardPetTips(petLv);
+}
+void PopupManager::ShowPopupRateUs() { Open(PopupRateUs); }
+
+void PopupManager::ShowPopupLoading(const std::string& actionDesc) {
+  if (!PopupLoadingScript) return;
+  PopupLoadingScript->ActionDesc = actionDesc;
+  PopupLoadingScript->MoveInScreen();
+}
+
+void PopupManager::ClosePopupLoading() {
+  if (PopupLoadingScript) PopupLoadingScript->ClosePage();
+}
+
+void PopupManager::ShowInGameDebugPanel() {
+  if (InGameDebugPanel) InGameDebugPanel->SetActive(true);
+}
+
+void PopupManager::CloseAllPage() {
+  if (DebugPanelButton) DebugPanelButton->SetActive(false);
+  Popup* pages[] = {PopupOptionScript,
+                    PopupPhotoBookScript,
+                    PopupSharePhotoScript,
+                    PopupShopScript,
+                    PopupShopTipsScript,
+                    PopupAchievementScript,
+                    PopupUpgradeBoxScript,
+                    PopupNewCatScript,
+                    PopupBackEarnScript,
+                    PopupBackEarnDoubleTipsScript,
+                    PopupSlotBoxScript,
+                    Popup2XMoneyActiveScript,
+                    PopupNotEnoughLandScript,
+                    PopupNewLandScript,
+                    PopupNoMoreMoveScript,
+                    PopupDiamondShopScript,
+                    PopupCloudSync,
+                    PopupRewardPetTips,
+                    PopupUpgradeBoosts,
+                    PopupRateUs,
+                    PopupRandomRewards,
+                    PopupCommonTips,
+                    Popup_VIPShop,
+                    PopupDailyRewards,
+                    PopupBoosts,
+                    PopupBreadMaker};
+  for (auto* p : pages) Hide(p);
+  if (InGameDebugPanel) InGameDebugPanel->SetActive(false);
+}
+
+bool PopupManager::HasOtherPageShow(const Popup* popup) const {
+  for (auto* p : PopupList)
+    if (p && !p->IsDestroyed() && p->IsShow() && p != popup) return true;
+  return false;
+}
+
+}  // namespace ui

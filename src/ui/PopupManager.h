@@ -1,0 +1,137 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/EBoxType.h"
+#include "foundation/SingletonMono.h"
+#include "platform/GameObject.h"
+
+namespace board {
+class Box;
+}
+namespace shop {
+class PopupShop;
+class PopupShopTips;
+}
+namespace achievements {
+class PopupAchievement;
+}
+namespace boosts {
+class PopupUpgradeBox;
+class PopupUpgradeBoosts;
+class PopupBoosts;
+}
+namespace rewards {
+class PopupBackEarn;
+class PopupBackEarnDoubleTips;
+class PopupSlotBox;
+class PopupRandomRewards;
+class PopupDailyRewards;
+class PopupBreadMaker;
+}
+namespace monetization {
+class Popup_DiamondShop;
+class Popup_VIPShop;
+}
+namespace services {
+class PopupCloudSync;
+}
+
+namespace ui {
+
+class Popup;
+class PopupOption;
+class PopupPhotoBook;
+class PopupSharePhoto;
+class PopupNewCat;
+class PopupLoading;
+class PopupTips;
+class PopupTutorial;
+class PopupRewardPetTips;
+class PopupRateUs;
+class PopupCommonTips;
+
+// The single owner of every popup. Other code opens popups only through these operations and
+// asks HasOtherPageShow() before the board reacts to a touch.
+class PopupManager : public foundation::SingletonMono<PopupManager> {
+ public:
+  PopupOption* PopupOptionScript = nullptr;
+  PopupPhotoBook* PopupPhotoBookScript = nullptr;
+  PopupSharePhoto* PopupSharePhotoScript = nullptr;
+  shop::PopupShop* PopupShopScript = nullptr;
+  shop::PopupShopTips* PopupShopTipsScript = nullptr;
+  achievements::PopupAchievement* PopupAchievementScript = nullptr;
+  boosts::PopupUpgradeBox* PopupUpgradeBoxScript = nullptr;
+  PopupNewCat* PopupNewCatScript = nullptr;
+  rewards::PopupBackEarn* PopupBackEarnScript = nullptr;
+  rewards::PopupBackEarnDoubleTips* PopupBackEarnDoubleTipsScript = nullptr;
+  rewards::PopupSlotBox* PopupSlotBoxScript = nullptr;
+  PopupLoading* PopupLoadingScript = nullptr;
+  PopupTips* Popup2XMoneyActiveScript = nullptr;
+  PopupTips* PopupNotEnoughLandScript = nullptr;
+  PopupTips* PopupNewLandScript = nullptr;
+  PopupTips* PopupNoMoreMoveScript = nullptr;
+  PopupTutorial* PopupTutorialScript = nullptr;
+  monetization::Popup_DiamondShop* PopupDiamondShopScript = nullptr;
+  services::PopupCloudSync* PopupCloudSync = nullptr;
+  ::ui::PopupRewardPetTips* PopupRewardPetTips = nullptr;
+  boosts::PopupUpgradeBoosts* PopupUpgradeBoosts = nullptr;
+  ::ui::PopupRateUs* PopupRateUs = nullptr;
+  rewards::PopupRandomRewards* PopupRandomRewards = nullptr;
+  ::ui::PopupCommonTips* PopupCommonTips = nullptr;
+  monetization::Popup_VIPShop* Popup_VIPShop = nullptr;
+  rewards::PopupDailyRewards* PopupDailyRewards = nullptr;
+  rewards::PopupBreadMaker* PopupBreadMaker = nullptr;
+  boosts::PopupBoosts* PopupBoosts = nullptr;
+  platform::GameObject* InGameDebugPanel = nullptr;
+  platform::GameObject* DebugPanelButton = nullptr;
+
+  std::vector<Popup*> PopupList;
+
+  void Start() override;
+
+  void ShowPopupShop();
+  void ShowPopupShopTips();
+  void ShowPopupDiamondShop();
+  void ShowPopupVIPShop() {}
+  void ShowPopupOption();
+  void ShowPopupAchievement();
+  void ShowPopupUpgradeBox();
+  void ShowPopupUpgradeBoosts();
+  void ShowPopupBoosts();
+  void ShowPopupPhotoBook();
+  void ShowPopupSharePhoto(int id);
+  void ShowPopupBackEarn(double earn, const std::string& category);
+  void ShowPopupBackEarnDoubleTips(double baseEarn, int multiply);
+  void ShowPopupBreadMaker();
+  void ShowPopupDailyRewards();
+  void ShowPopupRandomRewards();
+  void ShowPopupSlotBox(board::EBoxType boxType, platform::GameObject* targetCatSit,
+                        platform::GameObject* targetBoxSit, board::Box* readyBox);
+  void ShowPopupCloudSync();
+  void ShowPopupTutorial(int step);
+  void ClosePopupTutorialStep4();
+  void ShowPopupNewCat(int id);
+  void ShowPopupNewLand();
+  void ShowPopupNoMoreMove();
+  void ShowPopupNotEnoughLand();
+  void ShowPopup2XMoneyActive();
+  void ShowPopupTips(const std::string& icon, const std::string& title, const std::string& detail,
+                     std::function<void()> afterClose);
+  void ShowPopupRewardPetTips(int petLv);
+  void ShowPopupRateUs();
+  void ShowPopupLoading(const std::string& actionDesc);
+  void ClosePopupLoading();
+  void ShowPopupQuitGame() {}
+  void ShowInGameDebugPanel();
+
+  void CloseAllPage();
+  bool HasOtherPageShow() const { return HasOtherPageShow(nullptr); }
+  bool HasOtherPageShow(const Popup* popup) const;
+
+  // The popups that count as open pages, in the order the scene registers them.
+  void FillPopupList();
+};
+
+}  // namespace ui

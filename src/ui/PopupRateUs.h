@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/Popup.h"
+
+namespace ui {
+
+// Asks for a rating.
+class PopupRateUs : public ui::Popup {};
+
+}  // namespace ui

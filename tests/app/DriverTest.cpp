@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "platform/Services.h"
+
+namespace {
+
+struct Run {
+  int rc;
+  std::string out, err;
+};
+
+Run Script(const std::string& text) {
+  std::ostringstream out, err;
+  std::istringstream in(text);
+  app::Driver d(out, err);
+  int rc = d.Run(in, "test.script");
+  return {rc, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(Driver, BadCommandsStopWithCodeTwoNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"# comment\n\nfly away\n", "test.script:3: unknown command 'fly'"},
+      {"seconds soon\n", "test.script:1: 'seconds' needs a number of seconds"},
+      {"clock tomorrow\n", "test.script:1: 'clock' needs"},
+      {"set Key int 1.5\n", "test.script:1: '1.5' is not a 32-bit integer"},
+      {"set Key bool 1\n", "kind must be int, float or string"},
+      {"tap-box 0\n", "test.script:1: no game scene is running"},
+      {"seed\n", "'seed' takes 1 argument"},
+  };
+  for (auto& c : cases) {
+    auto r = Script(c.script);
+    EXPECT_EQ(r.rc, 2) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(Driver, SetsTheStoreAndTheClockAndDumpsWithoutAScene) {
+  auto r = Script(
+      "clock 2026-01-01T00:00:00Z\n"
+      "clock +90\n"
+      "set IsFinishTutorial int 1\n"
+      "set Stage1Money string 1500.5\n"
+      "set Stage1SpeedUpRatio float 2\n"
+      "dump -\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["store"]["IsFinishTutorial"]["kind"], "int");
+  EXPECT_EQ(j["store"]["IsFinishTutorial"]["value"], 1);
+  EXPECT_EQ(j["store"]["Stage1Money"]["value"], "1500.5");
+  EXPECT_EQ(j["store"]["Stage1SpeedUpRatio"]["kind"], "float");
+  EXPECT_FALSE(j.contains("board"));
+  EXPECT_EQ(platform::Services::Clock().UtcNow(), platform::DateTime(2026, 1, 1, 0, 1, 30));
+}

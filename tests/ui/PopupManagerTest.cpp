@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "monetization/Popup_VIPShop.h"
+#include "platform/Scene.h"
+#include "services/OrvAnalytics.h"
+#include "shop/PopupShop.h"
+#include "ui/PopupLoading.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupNewCat.h"
+#include "ui/PopupOption.h"
+#include "ui/PopupTips.h"
+#include "ui/PopupTutorial.h"
+
+using namespace ui;
+
+namespace {
+
+template <typename T>
+T* MakePopup(platform::Scene& s, const std::string& name) {
+  auto* root = s.CreateObject(name);
+  s.CreateObject("Main", root);
+  return root->AddComponent<T>();
+}
+
+class PopupFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pm = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
+    pm->PopupOptionScript = MakePopup<PopupOption>(scene, "Option");
+    pm->PopupShopScript = MakePopup<shop::PopupShop>(scene, "Shop");
+    pm->PopupLoadingScript = MakePopup<PopupLoading>(scene, "Loading");
+    pm->PopupTutorialScript = MakePopup<PopupTutorial>(scene, "Tutorial");
+    pm->PopupNewCatScript = MakePopup<PopupNewCat>(scene, "NewCat");
+    pm->PopupNoMoreMoveScript = MakePopup<PopupTips>(scene, "NoMoreMove");
+    pm->Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(scene, "VIPShop");
+    scene.Step(0.016f);  // the manager starts: list filled, every page hidden
+  }
+  platform::Scene scene{1};
+  PopupManager* pm = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PopupFixture, StartsWithEveryPageHiddenAndTracksWhatIsOpen) {
+  EXPECT_FALSE(pm->HasOtherPageShow());
+  EXPECT_FALSE(pm->PopupOptionScript->MainGroup->activeSelf());
+  pm->ShowPopupOption();
+  pm->ShowPopupShop();
+  EXPECT_TRUE(pm->HasOtherPageShow(pm->PopupOptionScript));  // because of the shop
+  EXPECT_EQ(pm->PopupShopScript->gameObject().GetSiblingIndex(), static_cast<int>(scene.Roots().size()) - 1);
+  pm->CloseAllPage();
+  EXPECT_FALSE(pm->HasOtherPageShow());
+}
+
+TEST_F(PopupFixture, TheVipShopNeverCountsAndLoadingAndTutorialSurviveCloseAll) {
+  pm->Popup_VIPShop->MoveInScreen();
+  EXPECT_FALSE(pm->HasOtherPageShow());
+  pm->ShowPopupLoading("Show Ads");
+  pm->ShowPopupTutorial(1);
+  pm->CloseAllPage();
+  EXPECT_TRUE(pm->PopupLoadingScript->IsShow());
+  EXPECT_EQ(pm->PopupLoadingScript->ActionDesc, "Show Ads");
+  EXPECT_TRUE(pm->PopupTutorialScript->IsShow());
+  EXPECT_TRUE(pm->HasOtherPageShow());
+}
+
+TEST_F(PopupFixture, TutorialStepsOutsideOneToFiveDoNothing) {
+  pm->ShowPopupTutorial(0);
+  pm->ShowPopupTutorial(6);
+  EXPECT_FALSE(pm->PopupTutorialScript->IsShow());
+  pm->ShowPopupTutorial(3);
+  EXPECT_EQ(pm->PopupTutorialScript->Step, 3);
+}
+
+TEST_F(PopupFixture, NewPetNoticeSendsItsEventEvenWithoutThePopup) {
+  pm->ShowPopupNewCat(6);
+  EXPECT_TRUE(pm->PopupNewCatScript->IsShow());
+  EXPECT_EQ(pm->PopupNewCatScript->PetLevel, 6);
+  pm->PopupNewCatScript = nullptr;
+  pm->ShowPopupNewCat(7);
+  ASSERT_EQ(services::OrvAnalytics::Recent().size(), 2u);
+  EXPECT_EQ(services::OrvAnalytics::Recent()[1].value, 7);
+}
+
+TEST_F(PopupFixture, NoMoreMoveNoticeRunsItsActionOnClose) {
+  pm->ShowPopupNoMoreMove();
+  ASSERT_TRUE(pm->PopupNoMoreMoveScript->AfterClose);
+  pm->PopupNoMoreMoveScript->CloseWithAction();
+  EXPECT_FALSE(pm->PopupNoMoreMoveScript->IsShow());
+}
