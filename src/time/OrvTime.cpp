@@ -16,8 +16,14 @@ struct TimeState {
   bool synced = false;
   std::optional<DateTime> netTime;
   platform::Event<> onUpdate;
-  std::string url = OrvTime::DefaultTimeSourceUrl;
 };
+
+// A setting of the process (the command line's), not game state: it survives the reset that
+// gives a new game start a fresh synchronisation.
+std::string& Url() {
+  static std::string url = OrvTime::DefaultTimeSourceUrl;
+  return url;
+}
 
 TimeState& Raw() {
   static TimeState s = [] {
@@ -63,9 +69,11 @@ platform::Event<>& OrvTime::OnNetworkTimeUpdate() { return State().onUpdate; }
 
 bool OrvTime::IsSameDay(DateTime day1, DateTime day2) { return (day2 - day1).Days() == 0; }
 
-void OrvTime::SetTimeSourceUrl(std::string url) { State().url = std::move(url); }
+void OrvTime::SetTimeSourceUrl(std::string url) {
+  Url() = url.empty() ? std::string(DefaultTimeSourceUrl) : std::move(url);
+}
 
-const std::string& OrvTime::TimeSourceUrl() { return State().url; }
+const std::string& OrvTime::TimeSourceUrl() { return Url(); }
 
 std::optional<DateTime> OrvTime::ParseDateHeader(const std::string& t) {
   // "ddd, dd MMM yyyy HH:mm:ss GMT": fixed positions, 29 characters.

@@ -28,7 +28,8 @@ class OrvTime : public foundation::SingletonMono<OrvTime> {
   // Less than one whole day apart, in either direction; calendar dates are not compared.
   static bool IsSameDay(platform::DateTime day1, platform::DateTime day2);
 
-  // Where the time comes from; any web server answering plain GETs will do.
+  // Where the time comes from; any web server answering plain GETs will do. Empty restores the
+  // default. Kept across ProcessState resets, like any other command-line setting.
   static void SetTimeSourceUrl(std::string url);
   static const std::string& TimeSourceUrl();
 

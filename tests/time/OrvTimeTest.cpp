@@ -32,6 +32,7 @@ class TimeFixture : public ::testing::Test {
     Services::Clock().SetFixed(kDeviceNow);
     OrvTime::OnNetworkTimeUpdate().Subscribe([this] { ++updates; });
   }
+  void TearDown() override { OrvTime::SetTimeSourceUrl(""); }
   Scene scene{1};
   HeadlessRunner run{scene, 60};
   int updates = 0;
@@ -48,7 +49,10 @@ class NetTimeFixture : public TimeFixture {
     options.connectTimeoutMs = 400;
     Services::Install<IHttpClient>(std::make_shared<CurlHttpClient>(options));
   }
-  void TearDown() override { Services::Remove<IHttpClient>(); }
+  void TearDown() override {
+    Services::Remove<IHttpClient>();
+    TimeFixture::TearDown();
+  }
 
   OrvTime* StartAndWait() {
     auto* t = OrvTime::Instance();
@@ -158,7 +162,7 @@ TEST_F(TimeFixture, UtcNowIsASnapshotThatDoesNotAdvance) {
   EXPECT_EQ(OrvTime::UtcNow(), first);
 }
 
-TEST_F(TimeFixture, ResetForgetsTheSynchronisationTheUrlAndTheSubscribers) {
+TEST_F(TimeFixture, ResetForgetsTheSynchronisationAndTheSubscribersButKeepsTheUrl) {
   auto sim = std::make_shared<SimHttpClient>();
   sim->SetResponse("http://time.test/", 200, {{"Date", kGoodDate}});
   Services::Install<IHttpClient>(sim);
@@ -169,7 +173,7 @@ TEST_F(TimeFixture, ResetForgetsTheSynchronisationTheUrlAndTheSubscribers) {
 
   ProcessState::ResetAll();
   EXPECT_FALSE(OrvTime::IsNetTimeSynced());
-  EXPECT_EQ(OrvTime::TimeSourceUrl(), OrvTime::DefaultTimeSourceUrl);
+  EXPECT_EQ(OrvTime::TimeSourceUrl(), "http://time.test/");
   EXPECT_EQ(OrvTime::OnNetworkTimeUpdate().Count(), 0u);
   EXPECT_EQ(OrvTime::UtcNow(), Services::Clock().UtcNow());
 }
