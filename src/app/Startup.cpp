@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "foundation/OrvTool.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/sim/SilentAudio.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
@@ -16,9 +19,9 @@ namespace app {
 namespace fs = std::filesystem;
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tindlers";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tindlers";
-  return "tindlers-data";
+  std::string p = foundation::OrvTool::DataPath();
+  if (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
 }
 
 namespace {
@@ -54,6 +57,8 @@ std::string InstallServices(const StartupOptions& options) {
   }
   if (!opened.notice.empty()) platform::Log::Warning("{}", opened.notice);
 
+  // Silent until a window with a sound device replaces it.
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();

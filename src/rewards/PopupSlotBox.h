@@ -25,6 +25,11 @@ class PopupSlotBox : public ui::Popup {
     ReadyBox = readyBox;
     MoveInScreen();
   }
+
+  // The level rules of a special box's pet, also used when all boxes open at once.
+  static int MathLevel(board::EBoxType type);
+  static int MathLevelReward(int baseLevel);
+  static int MathGoldenGiftLevelReward(int baseLevel);
 };
 
 }  // namespace rewards
