@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/OrvTool.h"
 #include "platform/Services.h"
 #include "time/OrvCounterManager.h"
 
@@ -67,6 +68,8 @@ void OrvTimeBasedCounter::SetMaxTimeInSeconds(std::int32_t value) {
 float OrvTimeBasedCounter::Progress() const {
   return static_cast<float>(TimeLeftSeconds()) / static_cast<float>(_MaxTimeInSeconds);
 }
+
+std::string OrvTimeBasedCounter::DisplayString() const { return foundation::OrvTool::ShowTimeSpan(TimeLeft(), true); }
 
 DateTime OrvTimeBasedCounter::AddTime(std::int64_t seconds) {
   if (TimeLeftSeconds() <= 0) _FunctionEndTime = 0;

@@ -12,6 +12,7 @@
 #include "time/OrvCounterManager.h"
 #include "time/OrvTimeBasedCounter.h"
 #include "time/OrvTimeBasedCounterUpdater_Progressbar.h"
+#include "time/OrvTimeBasedCounterUpdater_Text.h"
 
 using namespace platform;
 using gametime::OrvCounterManager;
@@ -284,4 +285,21 @@ TEST_F(CounterFixture, ProgressBarFollowsItsCounterEveryFrameAndStopsWithItsSlid
   EXPECT_EQ(bar->Control(), nullptr);
   bar.reset();
   EXPECT_TRUE(m->Updaters().empty());
+}
+
+TEST_F(CounterFixture, TimeTextsShowWhatIsLeftOnTheCounterAndItsLabel) {
+  auto c = Make("Label", 90);
+  EXPECT_EQ(c->DisplayString(), "01:30");
+  auto* text = scene.CreateObject("Time")->AddComponent<Text>();
+  gametime::OrvTimeBasedCounterUpdater_Text label(text, c.get());
+  run.Frames(1);
+  EXPECT_EQ(text->text, "01:30");
+  c->AddSeconds(86400 + 3600 - 90 + 61);  // 1 day, 1 hour, 1 minute, 1 second
+  run.Frames(1);
+  EXPECT_EQ(text->text, c->DisplayString());
+  EXPECT_EQ(text->text, "1d 01:01:01");
+  c->FromNowOn();
+  label.SetCounter(nullptr);  // no counter: the text is left alone
+  run.Frames(1);
+  EXPECT_EQ(text->text, "1d 01:01:01");
 }
