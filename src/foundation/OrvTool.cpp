@@ -442,7 +442,7 @@ std::string OrvTool::DataPath() {
   std::string base;
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') base = x;
   else base = HomeFolder() + "/.local/share";
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/" + LowerAppName() + "/";
 }
 
