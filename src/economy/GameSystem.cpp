@@ -6,7 +6,6 @@
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
-#include "economy/PendingLinks.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
@@ -18,6 +17,7 @@
 #include "services/SocialController.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
+#include "time/OrvCounterManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
@@ -163,7 +163,7 @@ void GameSystem::CheckRecoverDoubleMoney() {
   const std::int64_t left = static_cast<std::int64_t>(PlayerPrefsManager::DoubleMoneyTime()) - p;
   PlayerPrefsManager::SetDoubleMoneyTime(
       left > 0 ? static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max())) : 0);
-  PendingLinks::CheckRecover(p);
+  if (auto* counters = gametime::OrvCounterManager::Instance()) counters->CheckRecover(p);
 }
 
 void GameSystem::CalcDoubleMoneyTime() { CheckRecoverDoubleMoney(); }
@@ -270,7 +270,7 @@ void GameSystem::StoreLeaving() {
   PlayerPrefsManager::SetLeaveTime(now);
   PlayerPrefsManager::SetCloseTime(now);
   rewards::PopupBreadMaker::SetCollected(false);
-  PendingLinks::SaveCounters();
+  if (auto* counters = gametime::OrvCounterManager::Instance()) counters->SaveCounters();
 }
 
 void GameSystem::OnApplicationPause(bool paused) {

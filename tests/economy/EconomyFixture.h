@@ -30,6 +30,11 @@ inline const char* kLevelTable =
     R"({"LevelData": [{"Level": 1, "Exp": 0}, {"Level": 2, "Exp": 10}, {"Level": 3, "Exp": 20},)"
     R"( {"Level": 4, "Exp": 30}]})";
 
+// The offline-earnings upgrade: level 1 adds half the payout again.
+inline const char* kOfflineAddTable =
+    R"({"CostInfos": [{"PetLevel": 0, "CostCount": 0, "VarValue": 0.0},)"
+    R"( {"PetLevel": 3, "CostCount": 2, "VarValue": 0.5}]})";
+
 inline const platform::DateTime kNow(2026, 3, 14, 12, 0, 0);
 
 // A headless game scene with the wallet and its texts, the popups the lifecycle opens, the HUD
@@ -40,9 +45,11 @@ class EconomyFixture : public ::testing::Test {
   EconomyFixture() {
     platform::Services::Clock().SetFixed(kNow);
     auto resources = std::make_shared<platform::MemoryResources>();
-    std::string t = kLevelTable;
-    resources->Put("Config/LevelData",
-                   state::OrvEncryption::SimpleEncryptBytes(std::vector<std::uint8_t>(t.begin(), t.end())));
+    auto put = [&](const char* name, std::string t) {
+      resources->Put(name, state::OrvEncryption::SimpleEncryptBytes(std::vector<std::uint8_t>(t.begin(), t.end())));
+    };
+    put("Config/LevelData", kLevelTable);
+    put("Config/OfflineAdd", kOfflineAddTable);
     platform::Services::Install<platform::IResources>(resources);
     scene = std::make_unique<platform::Scene>(1);
     // Every frame is a power-of-two fraction of a second, so both clocks stay exact.

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
+#include "time/OrvTimeBasedCounter.h"
 #include "ui/MusicManager.h"
 
 using economy::GameSystem;
@@ -123,6 +124,16 @@ TEST_F(LifecycleTest, VipAndTheOfflineUpgradeAddTheirSharesOnTopOfTheBase) {
   EXPECT_DOUBLE_EQ(info->Money(), 1500);
 }
 
+TEST_F(LifecycleTest, TheOfflineUpgradeAddsItsShareToThePayout) {
+  Boot();
+  PlayerPrefsManager::SetMoneyEarn(10);
+  PlayerPrefsManager::SetOfflineAddLevel(1);
+  SavedAway(1000);
+  game->CalcBackEarn();
+  EXPECT_DOUBLE_EQ(info->Money(), 6000.000000000001 * 1.5);
+  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * 10000);  // the popup shows the base amount
+}
+
 TEST_F(LifecycleTest, TheStartPaysWhatTheBoardEarnedWhileAway) {
   SavedAway(100);
   PlayerPrefsManager::SetMoney(50);
@@ -153,6 +164,17 @@ TEST_F(LifecycleTest, DoubleMoneyRunsDownByTheBreakAndThenEverySecond) {
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 399);  // the countdown's first step is immediate
   run->Seconds(1);
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 398);
+}
+
+TEST_F(LifecycleTest, CountersCatchUpOnTheBreakAtStartAndAreSavedOnPause) {
+  platform::Services::Store().SetInt("TestBoost", 500);
+  gametime::OrvTimeBasedCounter boost("TestBoost", 7200);
+  SavedAway(100);
+  Boot();
+  EXPECT_EQ(boost.TimeLeftSeconds(), 400);
+  boost.Tick(50);  // not saved yet
+  scene->SendApplicationPause(true);
+  EXPECT_EQ(platform::Services::Store().GetInt("TestBoost", 0), 350);
 }
 
 TEST_F(LifecycleTest, AddDoubleMoneyAddsTwoHoursEachTime) {
@@ -234,10 +256,13 @@ TEST_F(LifecycleTest, AdvertsShowTheLoadingPopupAndMuteMusicWithoutTouchingTheSe
   EXPECT_FALSE(popups->PopupLoadingScript->IsShow());
   EXPECT_FALSE(music->MuteByAds);
 
+  // Other managers listen too; the lifecycle leaves with its own two handlers.
+  const auto begins = monetization::AdsManager::OnShowAdsBegin.Count();
+  const auto ends = monetization::AdsManager::OnShowAdsEnd.Count();
   scene->Destroy(&game->gameObject());
   run->Frames(1);
-  EXPECT_EQ(monetization::AdsManager::OnShowAdsBegin.Count(), 0u);
-  EXPECT_EQ(monetization::AdsManager::OnShowAdsEnd.Count(), 0u);
+  EXPECT_EQ(monetization::AdsManager::OnShowAdsBegin.Count(), begins - 1);
+  EXPECT_EQ(monetization::AdsManager::OnShowAdsEnd.Count(), ends - 1);
 }
 
 TEST_F(LifecycleTest, TheDoubleMoneyButtonShinesAfterFourIdleMinutes) {
