@@ -11,6 +11,7 @@
 #include "economy/GameInfo.h"
 #include "economy/GameSystem.h"
 #include "monetization/AdsManager.h"
+#include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
 #include "rewards/PopupBackEarn.h"
@@ -58,6 +59,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
   scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
 }
 
 void GameScene::BuildHud() {

@@ -5,7 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "foundation/OrvTool.h"
+#include "platform/Audio.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/RemoteSettings.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/sim/JsonRemoteConfig.h"
+#include "time/OrvTime.h"
+#include "platform/sim/SilentAudio.h"
+#include "platform/sim/SimDialogService.h"
+#include "platform/sim/SimHaptics.h"
+#include "platform/sim/SimNetworkState.h"
 #include "platform/MemoryStore.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
@@ -16,9 +27,9 @@ namespace app {
 namespace fs = std::filesystem;
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tindlers";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tindlers";
-  return "tindlers-data";
+  std::string p = foundation::OrvTool::DataPath();
+  if (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
 }
 
 namespace {
@@ -54,6 +65,17 @@ std::string InstallServices(const StartupOptions& options) {
   }
   if (!opened.notice.empty()) platform::Log::Warning("{}", opened.notice);
 
+  // Dialogs, haptics and the network as a desktop has them: dialogs are recorded (a window
+  // draws them), there is nothing to vibrate, and the network is the machine's own.
+  platform::Services::Install<platform::IDialogService>(std::make_shared<platform::SimDialogService>());
+  platform::Services::Install<platform::IHaptics>(std::make_shared<platform::SimHaptics>());
+  platform::Services::Install<platform::INetworkState>(std::make_shared<platform::SimNetworkState>());
+  platform::Services::Install<platform::IHttpClient>(std::make_shared<platform::CurlHttpClient>());
+  platform::RemoteSettings::Install(std::make_shared<platform::JsonRemoteConfig>(
+      options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig));
+  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  // Silent until a window with a sound device replaces it.
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();

@@ -1,19 +1,177 @@
 #include "boosts/PerksManager.h"
 
-#include "platform/SceneManager.h"
+#include "monetization/AdsManager.h"
+#include "platform/Log.h"
+#include "platform/RemoteSettings.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
+#include "state/FileModel.h"
+#include "state/PetManager.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/PageClick.h"
 
 namespace boosts {
+namespace {
 
-float PerksManager::SpeedUpRatio() {
-  return platform::Services::Store().GetFloat(
-      "Stage" + std::to_string(platform::SceneManager::ActiveBuildIndex()) + "SpeedUpRatio", 1.0f);
+float StoredFactor(const char* name) {
+  return platform::Services::Store().GetFloat(state::PlayerPrefsManager::NowStageString() + name, 1.0f);
+}
+void StoreFactor(const char* name, float v) {
+  platform::Services::Store().SetFloat(state::PlayerPrefsManager::NowStageString() + name, v);
+}
+
+bool Running(gametime::OrvTimeBasedCounter& c) { return c.TimeLeftSeconds() > 0; }
+
+// The tap boosts' buttons on the HUD: shown while their counter runs, with its seconds.
+void ShowTapButton(platform::GameObject* button, platform::Text* timer, gametime::OrvTimeBasedCounter& c) {
+  bool on = Running(c);
+  if (button) button->SetActive(on);
+  if (timer) timer->text = std::to_string(c.TimeLeftSeconds());
+}
+
+}  // namespace
+
+gametime::OrvTimeBasedCounter& PerksManager::Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
+                                                      const char* id, int capacity) {
+  PerksManager* m = Instance();
+  auto& p = m->*slot;
+  if (!p) p = std::make_unique<gametime::OrvTimeBasedCounter>(id, capacity);
+  return *p;
+}
+
+int PerksManager::TapBoostCapacity() { return platform::RemoteSettings::GetInt("BoostTapToMergeTime", 120); }
+
+gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimer() { return Counter(&PerksManager::speedUp_, "SpeedUp", 86400); }
+gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimer4X() {
+  return Counter(&PerksManager::speedUp4X_, "SpeedUp4X", 60);
+}
+gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimerX() { return Counter(&PerksManager::speedUpX_, "SpeedUpX", 60); }
+gametime::OrvTimeBasedCounter& PerksManager::MoneyXTimer() {
+  return Counter(&PerksManager::moneyX_, "MoneyXTimer", 86400);
+}
+gametime::OrvTimeBasedCounter& PerksManager::TapOpenAllBoxTimer() {
+  return Counter(&PerksManager::tapOpenAll_, "TapOpenAllBoxTimer", TapBoostCapacity());
+}
+gametime::OrvTimeBasedCounter& PerksManager::TapMergePetTimer() {
+  return Counter(&PerksManager::tapMerge_, "TapMergePetTimer", TapBoostCapacity());
+}
+
+float PerksManager::SpeedUpRatio() { return StoredFactor("SpeedUpRatio"); }
+void PerksManager::SetSpeedUpRatio(float v) { StoreFactor("SpeedUpRatio", v); }
+float PerksManager::SpeedUpMultiplyTimes() { return StoredFactor("SpeedUpMultiplyTimes"); }
+void PerksManager::SetSpeedUpMultiplyTimes(float v) { StoreFactor("SpeedUpMultiplyTimes", v); }
+float PerksManager::SpeedUpMultiplyTimesAdd() { return StoredFactor("SpeedUpMultiplyTimesAdd"); }
+void PerksManager::SetSpeedUpMultiplyTimesAdd(float v) { StoreFactor("SpeedUpMultiplyTimesAdd", v); }
+float PerksManager::SpeedUpXMultiplyTimesAdd() { return StoredFactor("SpeedUpXMultiplyTimesAdd"); }
+void PerksManager::SetSpeedUpXMultiplyTimesAdd(float v) { StoreFactor("SpeedUpXMultiplyTimesAdd", v); }
+
+float PerksManager::TotalSpeedUpMultiplyTimes() {
+  return SpeedUpMultiplyTimes() * SpeedUpMultiplyTimesAdd() * SpeedUpXMultiplyTimesAdd();
+}
+
+double PerksManager::TotalSpeedXRate() {
+  float a = Running(SpeedUpTimer()) ? SpeedUpMultiplyTimes() : 1.0f;
+  float b = Running(SpeedUpTimer4X()) ? SpeedUpMultiplyTimesAdd() : 1.0f;
+  return static_cast<double>(a * b);
 }
 
 double PerksManager::TotalMoneyXRate() {
-  double r = 1.0 + MoneyEarnGlobalRate();
-  if (platform::Services::Store().GetInt("DoubleMoneyTime", 0) > 0) r *= 2;
+  double r = MoneyEarnGlobalRate() + 1;
+  if (state::PlayerPrefsManager::DoubleMoneyTime() > 0) r *= 2;
+  if (Running(MoneyXTimer())) r *= state::PlayerPrefsManager::XMoneyEarnAdd();
   return r;
+}
+
+double PerksManager::TotalMoneyEarnRate() { return TotalMoneyXRate() * TotalSpeedXRate(); }
+
+double PerksManager::RowValue(const std::vector<state::CostInfo>& table, int level) {
+  if (level < 0 || level >= static_cast<int>(table.size())) return 0.0;
+  return static_cast<double>(table[static_cast<std::size_t>(level)].VarValue);
+}
+
+double PerksManager::MoneyEarnGlobalRate() {
+  auto* m = InstanceIfExists();
+  return m ? RowValue(m->CostConfig_GlobalMoneyEarn, state::PlayerPrefsManager::GlobalMoneyEarnLevel()) : 0.0;
+}
+double PerksManager::BuyPetDiscount() {
+  auto* m = InstanceIfExists();
+  return m ? RowValue(m->CostConfig_BuyPetDiscount, state::PlayerPrefsManager::BuyPetDiscountLevel()) : 0.0;
+}
+double PerksManager::OfflineEarnAdd() {
+  auto* m = InstanceIfExists();
+  return m ? RowValue(m->CostConfig_OfflineAdd, state::PlayerPrefsManager::OfflineAddLevel()) : 0.0;
+}
+
+void PerksManager::Awake() {
+  SetInstance(this);
+  // The counters exist before the game's start-up lets them catch up with the time away;
+  // one made later would load its saved seconds without the reduction.
+  SpeedUpTimer();
+  SpeedUpTimer4X();
+  SpeedUpTimerX();
+  MoneyXTimer();
+  TapOpenAllBoxTimer();
+  TapMergePetTimer();
+}
+
+void PerksManager::Start() {
+  Repeat(0, 1, [this] { CheckSpeedUp(); });
+  Repeat(0, 1, [this] { CheckOpenAllBoxes(); });
+  Repeat(0, 1, [this] { CheckTapToMerge(); });
+  adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
+  adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
+  LoadCostTables();
+  state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
+}
+
+void PerksManager::OnDestroy() {
+  monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBeginToken_);
+  monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEndToken_);
+  state::PetManager::SetBuyPetDiscountSource(nullptr);
+}
+
+void PerksManager::LoadCostTables() {
+  auto load = [](const char* name) {
+    auto t = state::FileModel::LoadJsonConfig<state::AllCostInfo>(name);
+    return t ? t->CostInfos : std::vector<state::CostInfo>{};
+  };
+  CostConfig_GlobalMoneyEarn = load("Config/GlobalMoneyEarnRate");
+  CostConfig_BuyPetDiscount = load("Config/BuyPetDiscount");
+  CostConfig_OfflineAdd = load("Config/OfflineAdd");
+}
+
+void PerksManager::CheckSpeedUp() {
+  if (!Running(SpeedUpTimer4X())) SetSpeedUpMultiplyTimesAdd(1);
+  if (!Running(SpeedUpTimer())) SetSpeedUpMultiplyTimes(1);
+  if (!Running(SpeedUpTimerX())) SetSpeedUpXMultiplyTimesAdd(1);
+  SetSpeedUpRatio(TotalSpeedUpMultiplyTimes());
+  if (auto* hud = ui::PageClick::InstanceIfExists()) hud->CheckShowBreadMakerTip();
+}
+
+void PerksManager::CheckOpenAllBoxes() {
+  if (auto* hud = ui::PageClick::InstanceIfExists())
+    ShowTapButton(hud->OpenAllBoxButton, hud->OpenAllBoxTimerText, TapOpenAllBoxTimer());
+}
+
+void PerksManager::CheckTapToMerge() {
+  if (auto* hud = ui::PageClick::InstanceIfExists())
+    ShowTapButton(hud->TapToMergePetButton, hud->TapToMergePetTimerText, TapMergePetTimer());
+}
+
+void PerksManager::OnAdsBegin() {
+  // An advert must not eat into the short tap boosts the player paid for.
+  for (auto* c : {&TapOpenAllBoxTimer(), &TapMergePetTimer()})
+    if (Running(*c)) c->Pause();
+}
+
+void PerksManager::OnAdsEnd() {
+  if (TapOpenAllBoxTimer().HasPaused()) TapOpenAllBoxTimer().Restore();
+  auto& merge = TapMergePetTimer();
+  if (merge.HasPaused()) {
+    platform::Log::Info("******** Resotre TapMergePetTimer PauseSecondsLeft:{0} CurrentLeft:{1}",
+                        merge.PauseSecondsLeft(), merge.TimeLeftSeconds());
+    merge.Restore();
+  }
 }
 
 }  // namespace boosts

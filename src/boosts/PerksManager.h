@@ -1,20 +1,68 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "foundation/SingletonMono.h"
+#include "state/CostInfo.h"
+#include "time/OrvTimeBasedCounter.h"
 
 namespace boosts {
 
-// Which boosts run and how strong they are. The counters and upgrade tables arrive with the
-// boost work; until then every rate is the unboosted one, except that the persisted speed
-// ratio and the double-money time already count.
+// The one place that knows which boosts run and how strong they are: six wall-clock counters,
+// the persisted multipliers that go with them and the three upgrade tables. Every rate is
+// recomputed from the saved values on each query, so a change anywhere shows at once.
 class PerksManager : public foundation::SingletonMono<PerksManager> {
  public:
+  std::vector<state::CostInfo> CostConfig_GlobalMoneyEarn;
+  std::vector<state::CostInfo> CostConfig_BuyPetDiscount;
+  std::vector<state::CostInfo> CostConfig_OfflineAdd;
+
+  // The counters, each created on first use and kept for the manager's life.
+  static gametime::OrvTimeBasedCounter& SpeedUpTimer();
+  static gametime::OrvTimeBasedCounter& SpeedUpTimer4X();
+  static gametime::OrvTimeBasedCounter& SpeedUpTimerX();
+  static gametime::OrvTimeBasedCounter& MoneyXTimer();
+  static gametime::OrvTimeBasedCounter& TapOpenAllBoxTimer();
+  static gametime::OrvTimeBasedCounter& TapMergePetTimer();
+
+  // Persisted multipliers (stage-prefixed floats, default 1).
   static float SpeedUpRatio();
+  static void SetSpeedUpRatio(float v);
+  static float SpeedUpMultiplyTimes();
+  static void SetSpeedUpMultiplyTimes(float v);
+  static float SpeedUpMultiplyTimesAdd();
+  static void SetSpeedUpMultiplyTimesAdd(float v);
+  static float SpeedUpXMultiplyTimesAdd();
+  static void SetSpeedUpXMultiplyTimesAdd(float v);
+
+  // Derived rates.
+  static float TotalSpeedUpMultiplyTimes();
+  static double TotalSpeedXRate();
   static double TotalMoneyXRate();
-  static double TotalSpeedXRate() { return 1.0; }
-  static double TotalMoneyEarnRate() { return TotalMoneyXRate() * TotalSpeedXRate(); }
-  static double MoneyEarnGlobalRate() { return 0.0; }
-  static double BuyPetDiscount() { return 0.0; }
-  static double OfflineEarnAdd() { return 0.0; }
+  static double TotalMoneyEarnRate();
+  static double MoneyEarnGlobalRate();
+  static double BuyPetDiscount();
+  static double OfflineEarnAdd();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void LoadCostTables();
+  void CheckSpeedUp();
+  void CheckOpenAllBoxes();
+  void CheckTapToMerge();
+  void OnAdsBegin();
+  void OnAdsEnd();
+
+ private:
+  static gametime::OrvTimeBasedCounter& Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
+                                                 const char* id, int capacity);
+  static int TapBoostCapacity();
+  static double RowValue(const std::vector<state::CostInfo>& table, int level);
+
+  std::unique_ptr<gametime::OrvTimeBasedCounter> speedUp_, speedUp4X_, speedUpX_, moneyX_, tapOpenAll_, tapMerge_;
+  std::uint64_t adsBeginToken_ = 0, adsEndToken_ = 0;
 };
 
 }  // namespace boosts

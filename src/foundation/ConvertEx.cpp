@@ -93,7 +93,8 @@ std::optional<NormalizedReal> Normalize(std::string_view in, const FormatProvide
     }
     if (i == start) return std::nullopt;
     if (expNegative) exponent = -exponent;
-    expText = "e" + std::to_string(exponent);
+    expText.push_back('e');
+    expText.append(std::to_string(exponent));
   }
   if (i != s.size()) return std::nullopt;
 
@@ -106,10 +107,15 @@ std::optional<NormalizedReal> Normalize(std::string_view in, const FormatProvide
     out.magnitude = fracLead == std::string::npos ? 0 : -static_cast<long long>(fracLead) - 1 + exponent;
   }
 
-  out.text = out.negative ? "-" : "";
-  out.text += intDigits.empty() ? "0" : intDigits;
-  if (!fracDigits.empty()) out.text += "." + fracDigits;
-  out.text += expText;
+  out.text.clear();
+  if (out.negative) out.text.push_back('-');
+  if (intDigits.empty()) out.text.push_back('0');
+  out.text.append(intDigits);
+  if (!fracDigits.empty()) {
+    out.text.push_back('.');
+    out.text.append(fracDigits);
+  }
+  out.text.append(expText);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/OrvTool.h"
 
+#include "economy/GameConst.h"
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -33,9 +35,6 @@ using platform::TimeSpan;
 
 namespace {
 
-// The application's name as the paths use it.
-// TODO: read economy::GameConst::AppName here once GameConst exists; it must stay "Tindlers".
-constexpr std::string_view kAppName = "Tindlers";
 
 // An integer with at least two digits, the sign in front ("05", "-05", "123").
 void AppendTwoDigits(std::string& out, long long v) {
@@ -162,7 +161,7 @@ std::string HomeFolder() {
 }
 
 std::string LowerAppName() {
-  std::string s(kAppName);
+  std::string s(economy::GameConst::AppName);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -443,7 +442,7 @@ std::string OrvTool::DataPath() {
   std::string base;
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && x[0] == '/') base = x;
   else base = HomeFolder() + "/.local/share";
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/" + LowerAppName() + "/";
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/CatObjectGroup.h"
 #include "boosts/BoostHandler.h"
+#include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 
 #include "platform/Services.h"
@@ -79,7 +80,7 @@ void PageClick::CheckShowBreadMakerTip() {
   SetShown(BreadMakerTips, seconds > 60);
 }
 
-void PageClick::OnAddGolds() {}
+void PageClick::OnAddGolds() { foundation::OrvTool::ShowDialog("Add", "Golds", nullptr, "OK"); }
 
 void PageClick::OnAddDiamonds() {
   if (auto* pm = PopupManager::Instance()) pm->ShowPopupDiamondShop();

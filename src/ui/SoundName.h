@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 
 namespace ui {
 
-// Effects by clip slot.
-enum class SoundName {
+// Effects; the value is the effect's clip slot.
+enum class SoundName : std::int32_t {
   TapBox = 0,
   BoxShow = 1,
   FuseCat = 2,
@@ -21,5 +22,16 @@ enum class SoundName {
   DragCat3 = 14,
   BallnoonExplode = 15,
 };
+
+inline constexpr std::int32_t SoundNameCount = 16;
+
+// The name of the clip an effect plays, as the audio service knows it; empty when out of range.
+inline const char* SoundNameText(SoundName s) {
+  static const char* const names[SoundNameCount] = {
+      "TapBox",      "BoxShow",   "FuseCat",  "NewCat",   "NewStand", "CatEarnMoney", "Confetti", "Buttons",
+      "ShopButtons", "SpinStart", "SpinStop", "OpenBox",  "DragCat1", "DragCat2",     "DragCat3", "BallnoonExplode"};
+  auto i = static_cast<std::int32_t>(s);
+  return i >= 0 && i < SoundNameCount ? names[i] : "";
+}
 
 }  // namespace ui

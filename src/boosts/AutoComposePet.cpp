@@ -1,0 +1,90 @@
+#include "boosts/AutoComposePet.h"
+
+#include "board/Box.h"
+#include "board/Cat.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "foundation/OrvTool.h"
+#include "platform/Log.h"
+#include "rewards/PopupSlotBox.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+
+namespace boosts {
+namespace {
+
+template <typename T>
+T* OnAnchor(platform::GameObject* anchor) {
+  if (!anchor) return nullptr;
+  for (auto* ch : anchor->children())
+    if (auto* t = ch->GetComponent<T>()) return t;
+  return nullptr;
+}
+
+void Vibrate(foundation::OrvTool::EHaptickFeedbackType type) {
+  if (state::PlayerPrefsManager::Vibrate()) foundation::OrvTool::Vibrate(type);
+}
+
+void ButtonSound() {
+  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(ui::SoundName::Buttons);
+}
+
+}  // namespace
+
+bool AutoComposePet::MergeOnePair() {
+  auto* group = board::CatObjectGroup::InstanceIfExists();
+  if (!group) return false;
+  auto& stands = group->CatStandList;
+  for (std::size_t i = 0; i < stands.size(); ++i) {
+    auto* a = OnAnchor<board::Cat>(stands[i]->CatSit);
+    if (!a) continue;
+    for (std::size_t j = i + 1; j < stands.size(); ++j) {
+      auto* b = OnAnchor<board::Cat>(stands[j]->CatSit);
+      if (!b || b->Level() != a->Level() || a->Level() == board::Cat::MaxLevel) continue;
+      platform::Log::Info("Compose Pet Lv:{0}", a->Level());
+      scene().Destroy(&a->gameObject());
+      b->DoCatFuse();
+      Vibrate(foundation::OrvTool::EHaptickFeedbackType::Heavy);
+      return true;
+    }
+  }
+  return false;
+}
+
+void AutoComposePet::OpenNormalBoxes() {
+  auto* group = board::CatObjectGroup::InstanceIfExists();
+  if (!group) return;
+  // A copy: opening a box changes the board as we walk it.
+  auto stands = group->CatStandList;
+  for (auto* stand : stands) {
+    if (OnAnchor<board::Cat>(stand->CatSit)) continue;
+    auto* box = OnAnchor<board::Box>(stand->BoxSit);
+    if (!box || box->BoxType() != board::EBoxType::Normal) continue;
+    box->SpawnLevel = rewards::PopupSlotBox::MathLevel(board::EBoxType::Normal);
+    box->CommonDo();
+    Vibrate(foundation::OrvTool::EHaptickFeedbackType::Midum);
+  }
+}
+
+void AutoComposePet::DoAutoCompose() {
+  ButtonSound();
+  MergeOnePair();
+}
+
+void AutoComposePet::OpenAllBoxes() {
+  ButtonSound();
+  OpenNormalBoxes();
+}
+
+void AutoComposePet::ToggleAutoCompose() {
+  EnableAutoCompose = !EnableAutoCompose;
+  autoLoop_.Cancel();
+  autoLoop_ = Repeat(0, 0.1f, [this] {
+    if (!EnableAutoCompose) return;
+    OpenNormalBoxes();
+    MergeOnePair();
+  });
+  state::PlayerPrefsManager::SetSpawnTime(0);
+}
+
+}  // namespace boosts
