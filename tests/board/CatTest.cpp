@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "board/AllCatSprite.h"
 #include "board/MoneyEarn.h"
+#include "boosts/PerksManager.h"
 #include "foundation/PrefabObjectPool.h"
 
 using namespace boardtest;
@@ -27,10 +28,13 @@ TEST_F(CatTest, EachPetEarnsItsTableAmountOncePerCycle) {
   // A cycle completes once the timer has passed 3 s ÷ speed-up: at 3.5 s, or at 2 s.
   const Case cases[] = {{1, false, 2, 10}, {2, false, 3, 10}, {1, true, 2, 20}};
   for (const auto& c : cases) {
-    platform::Services::Store().SetFloat("Stage1SpeedUpRatio", c.speedUp);
     platform::Services::Store().SetInt("DoubleMoneyTime", c.doubleMoney ? 600 : 0);
     SaveStands({Pet(4)});
     Build(2);
+    // A running speed-up perk.
+    boosts::PerksManager::SpeedUpTimer().AddSeconds(600);
+    boosts::PerksManager::SetSpeedUpMultiplyTimes(c.speedUp);
+    boosts::PerksManager::SetSpeedUpRatio(c.speedUp);
     auto* cat = CatAt(0);
     cat->EarnCheckTimer = 0;
     wallet->SetMoney(0);
