@@ -461,7 +461,7 @@ void PaintStand(cairo_t* cr, int style) {
 void PaintMask(cairo_t* cr) {
   // Wide faint strokes under narrow bright ones read as a glow.
   const double widths[] = {40, 30, 22, 15, 9, 5};
-  const double alphas[] = {0.10, 0.14, 0.2, 0.3, 0.55, 0.95};
+  const double alphas[] = {0.16, 0.22, 0.3, 0.42, 0.65, 1.0};
   for (int i = 0; i < 6; ++i) {
     Ellipse(cr, kCx, kTopY + 8, kRx - 4, kRy + 14);
     cairo_set_source_rgba(cr, 1.0, 0.97, 0.72, alphas[i]);
