@@ -3,6 +3,7 @@
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
+#include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
@@ -53,6 +54,8 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
+    g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return g;
 }
 

@@ -48,6 +48,11 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
 
   void Awake() override;
   void Start() override;
+  // Gold earned since the last 0.2 s store must not be lost when the app stops.
+  void OnApplicationPause(bool paused) override {
+    if (paused) RefreshMoney();
+  }
+  void OnApplicationQuit() override { RefreshMoney(); }
   void DoFlyExp(int addExp, platform::Vector3 spawnPos);
   // The two steps of the experience gain; the second adds the experience on its first step.
   void PlayFlyExp(int addExp, platform::Vector3 spawnPos);

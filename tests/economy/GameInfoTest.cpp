@@ -141,3 +141,14 @@ TEST(ShopPrices, GrowFasterForHigherPetLevels) {
 }
 
 }  // namespace
+
+TEST_F(WalletTest, GoldNotYetStoredIsWrittenWhenTheAppStops) {
+  Boot();
+  run->Seconds(1);
+  info->SetMoney(1234.5);  // earned after the last 0.2 s store
+  scene->SendApplicationPause(true);
+  EXPECT_EQ(PlayerPrefsManager::Money(), 1234.5);
+  info->SetMoney(2000);
+  scene->SendApplicationQuit();
+  EXPECT_EQ(PlayerPrefsManager::Money(), 2000);
+}
