@@ -32,14 +32,16 @@ inline constexpr float CameraStartSize = 13;
 // The camera looks a little above the middle of the starting stands, where the pets stand.
 inline constexpr float CameraLift = 2;
 
-inline constexpr float StandWidth = 3.2f;
-// Drawn height of a stand of each type: what it gives to a place built on it, at least a rim.
-inline constexpr float MinStandHeight = 0.6f;
-inline constexpr float StandFrontHeight = 0.5f;
-inline constexpr Vector3 CatSitPos{0, 0.3f, 0};
-inline constexpr Vector3 BoxSitPos{0, 0.3f, 0};
-inline constexpr Vector2 MaskSize{3.4f, 3.0f};
-inline constexpr Vector3 MaskPos{0, 1.3f, 0};
+// A stand picture is 3:2; its lower half is drawn again in front of the pet's feet, which
+// stand a little below the middle of the picture.
+inline constexpr Vector2 StandSize{3.2f, 2.1333f};
+inline constexpr Vector3 StandPos{0, 0, 0};
+inline constexpr Vector2 StandFrontSize{3.2f, 1.0667f};
+inline constexpr Vector3 StandFrontPos{0, -0.5333f, 0};
+inline constexpr Vector3 CatSitPos{0, -0.15f, 0};
+inline constexpr Vector3 BoxSitPos{0, -0.15f, 0};
+inline constexpr Vector2 MaskSize = StandSize;
+inline constexpr Vector3 MaskPos = StandPos;
 inline constexpr Vector2 ToySize{0.6f, 0.6f};
 inline constexpr Vector3 BallBluePos{-1.1f, 0.3f, 0};
 inline constexpr Vector3 BallYellowPos{1.1f, 0.3f, 0};
@@ -65,7 +67,6 @@ inline constexpr int BoardSortingOrder = -1000;
 inline constexpr Vector2 SpawnerAnchor{0, 0};
 inline constexpr Vector2 SpawnerPos{540, 360};
 inline constexpr Vector2 SpawnerSize{240, 240};
-inline constexpr Vector2 BoxIconSize{140, 140};
 inline constexpr Vector2 TimerTextPos{0, -4};
 inline constexpr Vector2 TimerTextSize{160, 80};
 inline constexpr int TimerFontSize = 60;
@@ -105,10 +106,9 @@ platform::GameObject* MakeStand(platform::Scene& scene, platform::GameObject* pa
   auto* stand = root->AddComponent<board::CatStand>();
   stand->CatStandTransform = root;
   std::string art = "stand_" + std::to_string(type);
-  float height = std::max(L::MinStandHeight, board::PlaceManager::StepOfType(type));
-  stand->StandSprite = Sprite(scene, root, "StandSprite", art, "Stand", {L::StandWidth, height}, {0, height / 2 - 0.3f, 0});
-  stand->StandFrontSprite = Sprite(scene, root, "StandFrontSprite", art + "_front", "Stand Front",
-                                   {L::StandWidth, L::StandFrontHeight}, {0, L::StandFrontHeight / 2 - 0.3f, 0});
+  stand->StandSprite = Sprite(scene, root, "StandSprite", art, "Stand", L::StandSize, L::StandPos);
+  stand->StandFrontSprite =
+      Sprite(scene, root, "StandFrontSprite", art + "_front", "Stand Front", L::StandFrontSize, L::StandFrontPos);
   stand->MaskSprite = Sprite(scene, root, "Mask", "stand_mask", "Stand", L::MaskSize, L::MaskPos);
   stand->Mask = &stand->MaskSprite->gameObject();
   stand->Mask->SetActive(false);
@@ -195,12 +195,11 @@ void PlaceCamera(platform::Camera& camera) {
 }
 
 board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
-  auto* button = ui.Image(hud, "ButtonSpawnBox", "spawner", L::SpawnerPos, L::SpawnerSize, L::SpawnerAnchor);
+  auto* button = ui.Image(hud, "ButtonSpawnBox", "btn_spawn", L::SpawnerPos, L::SpawnerSize, L::SpawnerAnchor);
   auto* obj = &button->gameObject();
   auto* ring = ui.Image(obj, "ImageSpawnBox", "ring", {0, 0}, L::SpawnerSize);
   ring->fillMethod = platform::FillMethod::Radial360;
   ring->raycastTarget = false;
-  ui.Image(obj, "ImageBox", "box_normal", {0, 0}, L::BoxIconSize)->raycastTarget = false;
   auto* timer = ui.Text(obj, "TextSpawnTimer", "", L::TimerTextPos, L::TimerTextSize, L::TimerFontSize);
   timer->bold = true;
   auto* full = ui.Image(obj, "ImageFull", "full", {0, 0}, L::FullMarkSize);

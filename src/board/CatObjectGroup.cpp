@@ -1,9 +1,7 @@
 #include "board/CatObjectGroup.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "achievements/PopupAchievement.h"
 #include "board/Box.h"
 #include "board/Cat.h"
 #include "board/CatStand.h"
