@@ -37,9 +37,9 @@ void MoneyEarn::SetMoenyEarn(platform::Vector3 spawnpos, double earn) {
   platform::Vector3 up = t.localPosition() + platform::Vector3{0, MoveDistance, 0};
   tweens.MoveLocal(t, up, TweenTime)->OnComplete([this] {
     auto& tw = scene().tweens();
-    if (ImageMoney) tw.Fade(*ImageMoney, 0, TweenFadeTime)->SetDelay(Delay);
+    if (ImageMoney) tw.Fade(*ImageMoney, 0, TweenFadeTime)->SetDelay(delay);
     if (TextEarn) {
-      tw.Fade(*TextEarn, 0, TweenFadeTime)->SetDelay(Delay).OnComplete([this] {
+      tw.Fade(*TextEarn, 0, TweenFadeTime)->SetDelay(delay).OnComplete([this] {
         foundation::PrefabObjectPool::Destroy(&gameObject(), PoolPath);
       });
     } else {

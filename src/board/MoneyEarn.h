@@ -13,8 +13,8 @@ class MoneyEarn : public platform::Component {
   static constexpr float TweenTime = 0.2f;
   static constexpr float TweenFadeTime = 0.2f;
   // Waits: before the fade, and a short one the float-up keeps for its look.
-  static constexpr float Delay = 0.3f;
-  static constexpr float Delay01 = 0.1f;
+  static constexpr float delay = 0.3f;
+  static constexpr float delay01 = 0.1f;
   platform::Image* ImageMoney = nullptr;
   platform::Text* TextEarn = nullptr;
   platform::RectTransform* ThisRectTransform = nullptr;
