@@ -172,13 +172,19 @@ void GameScene::BuildPopups() {
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
-  // Notices close through their stored action.
-  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
-                     pm.PopupNoMoreMoveScript}) {
-    auto* close = tips->MainGroup->Find("ButtonClose");
+  // Popups with their own close handling take over their close button.
+  auto takeOverClose = [](ui::Popup* p) {
+    auto* close = p->MainGroup->Find("ButtonClose");
     if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
-    ui::Popup::AddClickEvent(close, [tips](platform::GameObject*) { tips->CloseWithAction(); });
-  }
+    return close;
+  };
+  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
+                     pm.PopupNoMoreMoveScript})
+    tips->ButtonClose = takeOverClose(tips);
+  auto* newCat = pm.PopupNewCatScript;
+  newCat->ButtonClose = takeOverClose(newCat);
+  newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
+  newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
 }
 
 }  // namespace app
