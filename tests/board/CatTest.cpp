@@ -138,7 +138,7 @@ TEST_F(CatTest, AMergeGrantsExperienceAndRecordsANewTopLevel) {
   EXPECT_EQ(wallet->Exp(), 5);
   EXPECT_EQ(PlayerPrefsManager::MaxLevel(), 6);
   EXPECT_TRUE(popups->PopupNewCatScript->IsShow());
-  EXPECT_EQ(popups->PopupNewCatScript->PetLevel, 6);
+  EXPECT_EQ(popups->PopupNewCatScript->ID, 6);
   EXPECT_EQ(levelUps, std::vector<int>{6});
   EXPECT_EQ(fuses, 1);
   EXPECT_EQ(PlayerPrefsManager::FuseTimes(), 1);
