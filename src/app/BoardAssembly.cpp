@@ -29,8 +29,6 @@ using platform::Vector3;
 // its anchors sit on its floor), reference-canvas units for the spawner on the HUD.
 namespace BoardLayout {
 inline constexpr float CameraStartSize = 13;
-// The camera looks a little above the middle of the starting stands, where the pets stand.
-inline constexpr float CameraLift = 2;
 
 // A stand picture is 3:2; its lower half is drawn again in front of the pet's feet, which
 // stand a little below the middle of the picture.
@@ -60,7 +58,8 @@ inline constexpr Vector3 BoxSpritePos{0, 0.9f, 0};
 inline constexpr Vector2 BoxTouchSize{2.0f, 2.0f};
 inline constexpr Vector2 BoxTouchOffset{0, 1.0f};
 
-inline constexpr Vector2 BoardStartSize{25, 40};
+// Used where the place table gives no width; the height covers the screen at every zoom.
+inline constexpr Vector2 BoardStartSize{25, 48};
 inline constexpr int BoardSortingOrder = -1000;
 
 // The spawner, bottom centre of the HUD, above the shop button.
@@ -179,19 +178,18 @@ void RegisterTemplates() {
   platform::Templates::Register(board::MoneyEarn::PoolPath, MakeMoneyEarn);
 }
 
-// Centre the camera on the six starting stands.
-void PlaceCamera(platform::Camera& camera) {
+// The view before any level-up: the camera looks at the origin and the group of stands sits
+// where the starting places want it, as every later level moves it (the camera never moves).
+void PlaceStartView(platform::Camera& camera, board::CatObjectGroup& group) {
   auto& places = board::PlaceManager::Instance();
-  float minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (int i = 1; i <= board::CatObjectGroup::StartStandCount; ++i) {
-    Vector2 p = places.SetPosition("Default_" + std::to_string(i));
-    if (i == 1 || p.x < minX) minX = p.x;
-    if (i == 1 || p.x > maxX) maxX = p.x;
-    if (i == 1 || p.y < minY) minY = p.y;
-    if (i == 1 || p.y > maxY) maxY = p.y;
-  }
+  const std::string first = "Default_1";
   camera.orthographicSize = L::CameraStartSize;
-  camera.position = {(minX + maxX) / 2, (minY + maxY) / 2 + L::CameraLift, camera.position.z};
+  camera.position = {0, 0, camera.position.z};
+  Vector2 move = places.MoveTarget(first);
+  group.ThisTransform->transform().SetPosition({move.x, move.y, 0});
+  group.BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
+  float width = places.BoardWidth(first);
+  group.BoardSpriteRenderer->size = {width > 0 ? width : L::BoardStartSize.x, L::BoardStartSize.y};
 }
 
 board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
@@ -236,7 +234,6 @@ board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
 
 board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder& ui, platform::GameObject* hud) {
   RegisterTemplates();
-  PlaceCamera(scene.mainCamera());
   scene.CreateObject("AllCatSprite")->AddComponent<board::AllCatSprite>();
 
   auto* root = scene.CreateObject("Board");
@@ -251,6 +248,7 @@ board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder& ui, platfor
   group->BoardSpriteRenderer->sliced = true;
   group->BoardSpriteRenderer->sortingOrder = L::BoardSortingOrder;
   group->BoardTransform = &group->BoardSpriteRenderer->gameObject();
+  PlaceStartView(scene.mainCamera(), *group);
 
   if (!hud) hud = ui.Canvas("HUD", 0);
   BuildSpawner(ui, hud);
