@@ -3,6 +3,7 @@
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
+#include "app/ShopAssembly.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
@@ -144,6 +145,7 @@ void GameScene::BuildPopups() {
   pm.PopupPhotoBookScript = MakePopup<ui::PopupPhotoBook>(ui_, c, "PopupPhotoBook", "Album");
   pm.PopupSharePhotoScript = MakePopup<ui::PopupSharePhoto>(ui_, c, "PopupSharePhoto", "Share");
   pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", "Shop");
+  BuildShop(ui_, pm.PopupShopScript);
   pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", "Shop");
   pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", "Achievements");
   pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", "Upgrade");
