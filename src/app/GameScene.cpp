@@ -4,6 +4,7 @@
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
 #include "app/ShopAssembly.h"
+#include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
@@ -54,6 +55,8 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
+    g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return g;
 }
 
@@ -171,13 +174,19 @@ void GameScene::BuildPopups() {
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
-  // Notices close through their stored action.
-  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
-                     pm.PopupNoMoreMoveScript}) {
-    auto* close = tips->MainGroup->Find("ButtonClose");
+  // Popups with their own close handling take over their close button.
+  auto takeOverClose = [](ui::Popup* p) {
+    auto* close = p->MainGroup->Find("ButtonClose");
     if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
-    ui::Popup::AddClickEvent(close, [tips](platform::GameObject*) { tips->CloseWithAction(); });
-  }
+    return close;
+  };
+  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
+                     pm.PopupNoMoreMoveScript})
+    tips->ButtonClose = takeOverClose(tips);
+  auto* newCat = pm.PopupNewCatScript;
+  newCat->ButtonClose = takeOverClose(newCat);
+  newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
+  newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
 }
 
 }  // namespace app

@@ -54,6 +54,10 @@ inline constexpr Vector2 PopupTitlePos{0, 520};
 inline constexpr Vector2 PopupTitleSize{760, 90};
 inline constexpr Vector2 PopupClosePos{400, 540};
 inline constexpr Vector2 PopupCloseSize{110, 110};
+inline constexpr Vector2 NewCatImagePos{0, 60};
+inline constexpr Vector2 NewCatImageSize{520, 520};
+inline constexpr Vector2 NewCatNamePos{0, -300};
+inline constexpr Vector2 NewCatNameSize{760, 90};
 }  // namespace HudLayout
 
 }  // namespace app

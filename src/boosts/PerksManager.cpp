@@ -112,6 +112,9 @@ void PerksManager::Awake() {
   MoneyXTimer();
   TapOpenAllBoxTimer();
   TapMergePetTimer();
+  // The tables are needed by the offline earnings paid in the game's own start, which runs
+  // before this component's Start.
+  LoadCostTables();
 }
 
 void PerksManager::Start() {
@@ -120,7 +123,6 @@ void PerksManager::Start() {
   Repeat(0, 1, [this] { CheckTapToMerge(); });
   adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
   adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
-  LoadCostTables();
   state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "foundation/SingletonMono.h"
 #include "platform/Math.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
+#include "platform/Tween.h"
 
 namespace economy {
 
@@ -12,6 +14,10 @@ namespace economy {
 // experience and player level, with the HUD texts that show them.
 class GameInfo : public foundation::SingletonMono<GameInfo> {
  public:
+  // Period of the gold and earning-line refresh loops.
+  static constexpr float delay = 0.2f;
+  static constexpr float ExpTweenSeconds = 0.25f;
+
   double RealTimeMoney = 0;
   bool moneyChanged = false;
   int diamond = 0;
@@ -42,9 +48,27 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
 
   void Awake() override;
   void Start() override;
+  // Gold earned since the last 0.2 s store must not be lost when the app stops.
+  void OnApplicationPause(bool paused) override {
+    if (paused) RefreshMoney();
+  }
+  void OnApplicationQuit() override { RefreshMoney(); }
   void DoFlyExp(int addExp, platform::Vector3 spawnPos);
+  // The two steps of the experience gain; the second adds the experience on its first step.
+  void PlayFlyExp(int addExp, platform::Vector3 spawnPos);
+  void PlayScaleExp(int addExp);
   void DebugAddExp(int addExp) { SetExp(exp + addExp); }
   void CheckDoubleMoeny();
+
+  // The earning-rate line for a boost rate r and the board's table earning.
+  static std::string MoneyEarnText(double rate, double moneyEarn);
+  // Which of the four colours the earning-rate line takes for a boost rate r.
+  static int MoneyEarnColorIndex(double rate);
+
+ private:
+  void RefreshMoney();
+  void ShowExpMax();
+  platform::TweenPtr expTween_;
 };
 
 }  // namespace economy

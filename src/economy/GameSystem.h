@@ -1,6 +1,19 @@
 #pragma once
+#include <cstdint>
+
 #include "foundation/SingletonMono.h"
 #include "platform/Animator.h"
+#include "platform/DateTime.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Timers.h"
+
+namespace shop {
+class PopupShop;
+}
+namespace boosts {
+class PopupBoosts;
+}
 
 namespace economy {
 
@@ -9,12 +22,25 @@ namespace economy {
 class GameSystem : public foundation::SingletonMono<GameSystem> {
  public:
   static constexpr float MaxDoubleMoneyTime = 86400;
+  // Step of the timers.
+  static constexpr float delay = 1.0f;
+  // Offline earnings: away this long or less pays nothing; longer is capped.
+  static constexpr int MinBackEarnSeconds = 60;
+  static constexpr int MaxBackEarnSeconds = 7200;
+  static constexpr int FreeGiftSeconds = 600;
+  static constexpr int DoubleMoneySeconds = 7200;
+
   int freegifttime = 0;
   float TimerCheckDouble = 0;
   float CheckDoubleMax = 240;
   platform::Animator* AnimatorLigth = nullptr;
   bool CurrentMuteBgm = false;
   bool CurrentMuteSound = false;
+  // Given by the scene; no rule here uses them.
+  platform::GameObject* Canvas1RectTransform = nullptr;
+  platform::GameObject* MoneyEarnGroupRectTransform = nullptr;
+  platform::Component* PopupDoubleMoneyScript = nullptr;
+  shop::PopupShop* PopupShopScript = nullptr;
 
   int FreeGiftTime() const { return freegifttime; }
   void SetFreeGiftTime(int value);
@@ -27,8 +53,11 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
   void CalcBackEarn();
+  // Adds an offline payout to the wallet: the base amount, the VIP share and the upgrade share.
+  static void PayBackEarn(double earn, bool isVip, double offlineEarnAdd);
   void CheckRecoverDoubleMoney();
   void CalcDoubleMoneyTime();
   void CheckRecoverFreeGiftTime();
@@ -37,6 +66,19 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void CheckDoubleMoneyNotActive();
   void OnShowAdsBegin();
   void OnShowAdsEnd();
+
+  // Whole seconds from `then` to the device's now, the fraction dropped toward zero; negative
+  // when `then` lies ahead (the clock was set back).
+  static std::int32_t SecondsSince(platform::DateTime then);
+
+ private:
+  void StartFreeGiftCountdown();
+  void StoreLeaving();
+  platform::TimerHandle freeGiftCountdown_;
+  platform::TimerHandle doubleMoneyCountdown_;
+  platform::TimerHandle resumeCatchUp_;
+  platform::Event<>::Token adsBegin_ = 0;
+  platform::Event<>::Token adsEnd_ = 0;
 };
 
 }  // namespace economy

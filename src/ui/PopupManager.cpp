@@ -46,9 +46,7 @@ void Hide(Popup* p) {
 }
 
 void OpenTips(PopupTips* p, std::function<void()> afterClose) {
-  if (!p) return;
-  p->AfterClose = std::move(afterClose);
-  p->MoveInScreen();
+  if (p) p->ShowTips(std::move(afterClose));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "ui/PopupOption.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/PopupRateUs.h"
+#include "shop/PopupShopTips.h"
+#include "state/PlayerPrefsManager.h"
 
 using namespace ui;
 
@@ -75,7 +78,7 @@ TEST_F(PopupFixture, TutorialStepsOutsideOneToFiveDoNothing) {
 TEST_F(PopupFixture, NewPetNoticeSendsItsEventEvenWithoutThePopup) {
   pm->ShowPopupNewCat(6);
   EXPECT_TRUE(pm->PopupNewCatScript->IsShow());
-  EXPECT_EQ(pm->PopupNewCatScript->PetLevel, 6);
+  EXPECT_EQ(pm->PopupNewCatScript->ID, 6);
   pm->PopupNewCatScript = nullptr;
   pm->ShowPopupNewCat(7);
   ASSERT_EQ(services::OrvAnalytics::Recent().size(), 2u);
@@ -84,7 +87,38 @@ TEST_F(PopupFixture, NewPetNoticeSendsItsEventEvenWithoutThePopup) {
 
 TEST_F(PopupFixture, NoMoreMoveNoticeRunsItsActionOnClose) {
   pm->ShowPopupNoMoreMove();
-  ASSERT_TRUE(pm->PopupNoMoreMoveScript->AfterClose);
+  ASSERT_TRUE(pm->PopupNoMoreMoveScript->CloseAfterDo);
   pm->PopupNoMoreMoveScript->CloseWithAction();
   EXPECT_FALSE(pm->PopupNoMoreMoveScript->IsShow());
+}
+
+TEST_F(PopupFixture, ClosingTheNewPetNoticeLeadsOn) {
+  pm->PopupShopTipsScript = MakePopup<shop::PopupShopTips>(scene, "ShopTips");
+  pm->PopupRateUs = MakePopup<ui::PopupRateUs>(scene, "RateUs");
+  pm->FillPopupList();
+  auto* newCat = pm->PopupNewCatScript;
+  newCat->ShowNewCat(0);
+  EXPECT_EQ(newCat->ID, 1);
+  newCat->ShowNewCat(60);
+  EXPECT_EQ(newCat->ID, 50);
+
+  state::PlayerPrefsManager::SetIsFinishTutorial(true);
+  newCat->ShowNewCat(5);
+  newCat->OnClose();
+  EXPECT_TRUE(pm->PopupShopTipsScript->IsShow());
+  EXPECT_FALSE(newCat->IsShow());
+
+  state::PlayerPrefsManager::SetIsRateUs(true);
+  newCat->ShowNewCat(9);
+  newCat->OnClose();
+  EXPECT_FALSE(pm->PopupRateUs->IsShow());
+  state::PlayerPrefsManager::SetIsRateUs(false);
+  newCat->ShowNewCat(13);
+  newCat->OnClose();
+  EXPECT_TRUE(pm->PopupRateUs->IsShow());
+
+  state::PlayerPrefsManager::SetIsFinishTutorial(false);  // the first merge of the tutorial
+  newCat->ShowNewCat(2);
+  newCat->OnClose();
+  EXPECT_EQ(pm->PopupTutorialScript->Step, 5);
 }

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "economy/GameConst.h"
+#include "economy/GameInfo.h"
+#include "state/PlayerPrefsManager.h"
+#include "economy/EconomyFixture.h"
+
+using economy::GameInfo;
+using state::PlayerPrefsManager;
+
+namespace {
+
+class WalletTest : public economytest::EconomyFixture {};
+
+TEST_F(WalletTest, ExperienceGainsOneLevelPerChangeAndKeepsTheSurplus) {
+  info->SetExp(35);  // 10 leaves level 1; the rest waits for the next change
+  EXPECT_EQ(info->Level(), 2);
+  EXPECT_EQ(info->Exp(), 25);
+  EXPECT_EQ(PlayerPrefsManager::Level(), 2);
+  EXPECT_EQ(PlayerPrefsManager::Exp(), 25);
+  EXPECT_FALSE(ShopMarkShown());
+
+  info->SetExp(25);
+  EXPECT_EQ(info->Level(), 3);
+  EXPECT_EQ(info->Exp(), 5);
+  EXPECT_EQ(PlayerPrefsManager::Exp(), 5);
+  EXPECT_EQ(info->TextLevel->text, "3");
+  EXPECT_EQ(info->TextExpLeft->text, "5");
+  EXPECT_EQ(info->TextExpRight->text, "30");
+  EXPECT_TRUE(ShopMarkShown());  // the shop opens at level 3
+}
+
+TEST_F(WalletTest, ALevelBeyondTheTableIsIgnored) {
+  info->SetLevel(2);
+  info->SetLevel(5);
+  EXPECT_EQ(info->Level(), 2);
+  EXPECT_EQ(info->TextLevel->text, "2");
+  EXPECT_EQ(PlayerPrefsManager::Level(), 2);
+  info->SetLevel(4);
+  EXPECT_EQ(info->Level(), 4);
+}
+
+TEST_F(WalletTest, TheLastLevelShowsMaxAndExperienceKeepsCounting) {
+  info->SetLevel(3);
+  info->SetExp(31);
+  EXPECT_EQ(info->Level(), 4);
+  EXPECT_EQ(info->Exp(), 0);  // the surplus is dropped on arrival
+  EXPECT_EQ(PlayerPrefsManager::Exp(), 0);
+  EXPECT_EQ(info->TextExpMid->text, "MAX");
+  EXPECT_EQ(info->TextExpLeft->text, "");
+  EXPECT_EQ(info->TextExpRight->text, "");
+  EXPECT_FLOAT_EQ(info->SliderExp->value(), info->SliderExp->maxValue);
+
+  info->SetExp(12);
+  info->DebugAddExp(100);
+  EXPECT_EQ(info->Level(), 4);
+  EXPECT_EQ(info->Exp(), 112);
+  EXPECT_EQ(PlayerPrefsManager::Exp(), 112);
+  EXPECT_EQ(info->TextExpMid->text, "MAX");
+}
+
+TEST_F(WalletTest, TheFirstBarValueIsSetAndLaterOnesAnimate) {
+  info->SetExp(5);
+  EXPECT_FLOAT_EQ(info->SliderExp->value(), 0.5f);
+  info->SetExp(8);
+  EXPECT_FLOAT_EQ(info->SliderExp->value(), 0.5f);
+  run->Seconds(0.25);
+  EXPECT_FLOAT_EQ(info->SliderExp->value(), 0.8f);
+}
+
+TEST_F(WalletTest, FlyingExperienceArrivesAtOnceWithOrWithoutTheTutorial) {
+  info->DoFlyExp(3, {});
+  EXPECT_EQ(info->Exp(), 3);
+  PlayerPrefsManager::SetIsFinishTutorial(true);
+  info->DoFlyExp(4, {});
+  EXPECT_EQ(info->Exp(), 7);
+}
+
+TEST_F(WalletTest, DiamondsAreShownAndStored) {
+  int raised = -1;
+  PlayerPrefsManager::OnDiamondChanged.Subscribe([&](int d) { raised = d; });
+  info->SetDiamond(42);
+  EXPECT_EQ(info->TextDiamond->text, "42");
+  EXPECT_EQ(PlayerPrefsManager::Diamond(), 42);
+  EXPECT_EQ(raised, 42);
+}
+
+TEST_F(WalletTest, GoldChangedTwiceWithinALoopIsStoredOnceWithTheLaterValue) {
+  std::vector<double> stored;
+  PlayerPrefsManager::OnMoneyChange.Subscribe([&](double m) { stored.push_back(m); });
+  run->Frames(1);  // the wallet starts; its loops first run 0.2 s later
+  info->SetMoney(5);
+  run->Frames(2);
+  info->SetMoney(1234567);
+  run->Seconds(0.15);
+  EXPECT_TRUE(stored.empty());
+  run->Seconds(0.05);
+  ASSERT_EQ(stored, std::vector<double>{1234567});
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::Money(), 1234567);
+  EXPECT_EQ(info->TextMoney->text, "1.23M");
+  run->Seconds(1);
+  EXPECT_EQ(stored.size(), 1u);  // nothing changed, nothing written
+}
+
+TEST_F(WalletTest, TheEarningLineIsRefreshedEveryFifthOfASecond) {
+  PlayerPrefsManager::SetMoneyEarn(10);
+  run->Frames(1);
+  EXPECT_EQ(info->TextMoneyEarn->text, "");
+  run->Seconds(0.2);
+  EXPECT_EQ(info->TextMoneyEarn->text, "10/s  (1x)");
+  EXPECT_EQ(info->TextMoneyEarn->color, info->TextMoneyEarnColor[0]);
+}
+
+struct EarnLineCase {
+  double rate;
+  double moneyEarn;
+  const char* text;
+  int colour;
+};
+
+TEST(EarningLine, CutsTheMultiplierToOneDecimalAndPicksTheColourBand) {
+  const EarnLineCase cases[] = {
+      {2.97, 100, "297/s  (2.9x)", 1}, {8, 1000, "8.00K/s  (8x)", 3}, {1, 10, "10/s  (1x)", 0},
+      {1.99, 1, "1/s  (1.9x)", 0},     {2.5, 2, "5/s  (2.5x)", 1},    {4, 0.5, "2/s  (4x)", 2},
+      {7.99, 0, "0/s  (7.9x)", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GameInfo::MoneyEarnText(c.rate, c.moneyEarn), c.text) << c.rate;
+    EXPECT_EQ(GameInfo::MoneyEarnColorIndex(c.rate), c.colour) << c.rate;
+  }
+}
+
+TEST(ShopPrices, GrowFasterForHigherPetLevels) {
+  const double one = 100 * 1.1299999952316284;
+  const std::pair<int, double> cases[] = {{1, 1}, {30, 1}, {31, 2}, {34, 2}, {35, 3},
+                                          {39, 3}, {40, 4}, {44, 4}, {45, 5}, {50, 5}};
+  for (auto [level, m] : cases) EXPECT_DOUBLE_EQ(economy::GameConst::GetCostUpgrade(100, level), one * m) << level;
+  EXPECT_EQ(economy::GameConst::GetCostUpgrade(100, 30), one);  // the float rate widened, exactly
+}
+
+}  // namespace
+
+TEST_F(WalletTest, GoldNotYetStoredIsWrittenWhenTheAppStops) {
+  Boot();
+  run->Seconds(1);
+  info->SetMoney(1234.5);  // earned after the last 0.2 s store
+  scene->SendApplicationPause(true);
+  EXPECT_EQ(PlayerPrefsManager::Money(), 1234.5);
+  info->SetMoney(2000);
+  scene->SendApplicationQuit();
+  EXPECT_EQ(PlayerPrefsManager::Money(), 2000);
+}

@@ -1,0 +1,233 @@
+// The art generator: every sprite the game asks for exists with its size, is a real picture, and
+// the pets of different levels never look alike. Built only when Cairo is there to read PNGs back.
+#ifdef TINDLERS_ART_EXE
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ArtRun {
+  int status;
+  std::string output;
+};
+
+ArtRun Art(const std::string& args) {
+  const std::string command = std::string("'") + TINDLERS_ART_EXE + "' " + args + " 2>&1";
+  ArtRun run{-1, {}};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A decoded picture: non-premultiplied alpha is not needed, cairo's ARGB words compare fine.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+bool Load(const fs::path& file, Picture& out) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  if (ok) {
+    out.width = cairo_image_surface_get_width(s);
+    out.height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x)
+        out.pixels[static_cast<size_t>(y) * out.width + x] = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+  }
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+struct Expected {
+  std::string name;
+  int width, height;
+};
+
+// The names and sizes the game and the renderer load.
+std::vector<Expected> Contract() {
+  std::vector<Expected> e;
+  for (int i = 1; i <= 100; ++i) e.push_back({std::to_string(i), 256, 256});
+  for (int i = 0; i <= 8; ++i) {
+    e.push_back({"stand_" + std::to_string(i), 360, 240});
+    e.push_back({"stand_" + std::to_string(i) + "_front", 360, 120});
+  }
+  e.push_back({"stand_mask", 360, 240});
+  for (const char* box : {"box_normal", "box_lowreward", "box_gift", "box_goldengift"}) e.push_back({box, 220, 220});
+  e.push_back({"board", 1024, 1024});
+  e.push_back({"ring", 256, 256});
+  e.push_back({"panel", 920, 1200});
+  e.push_back({"shade", 1, 1});
+  for (const char* b : {"btn_shop", "btn_shop_locked", "btn_achievement", "btn_options", "btn_upgrade",
+                        "btn_doublemoney", "btn_album", "btn_share", "btn_spawn"})
+    e.push_back({b, 200, 200});
+  for (const char* b : {"btn_green", "btn_grey", "btn_blue"}) e.push_back({b, 400, 140});
+  // Sizes the game is free to scale: only their presence is part of the contract.
+  for (const char* n : {"coin", "diamond", "badge", "hand", "lock", "full", "panel_money", "panel_level", "btn_close",
+                        "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back", "slider_fill", "star",
+                        "confetti"})
+    e.push_back({n, 0, 0});
+  return e;
+}
+
+class ArtTool : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new fs::path(fs::temp_directory_path() / ("tindlers_art_" + std::to_string(::getpid())));
+    fs::remove_all(*dir_);
+    const ArtRun run = Art("--out " + Quoted(*dir_));
+    status_ = run.status;
+    output_ = new std::string(run.output);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dir_);
+    delete dir_;
+    delete output_;
+  }
+  void SetUp() override { ASSERT_EQ(status_, 0) << *output_; }
+
+  static Picture Sprite(const std::string& name) {
+    Picture p;
+    EXPECT_TRUE(Load(*dir_ / (name + ".png"), p)) << name;
+    return p;
+  }
+
+  static fs::path* dir_;
+  static std::string* output_;
+  static int status_;
+};
+
+fs::path* ArtTool::dir_ = nullptr;
+std::string* ArtTool::output_ = nullptr;
+int ArtTool::status_ = -1;
+
+TEST_F(ArtTool, EverySpriteExistsWithItsSizeAndIsARealPicture) {
+  for (const Expected& e : Contract()) {
+    SCOPED_TRACE(e.name);
+    const fs::path file = *dir_ / (e.name + ".png");
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_GT(fs::file_size(file), 0u);
+    Picture p;
+    ASSERT_TRUE(Load(file, p));
+    if (e.width > 0) {
+      EXPECT_EQ(p.width, e.width);
+      EXPECT_EQ(p.height, e.height);
+    }
+    if (e.name == "shade") {
+      EXPECT_EQ(p.At(0, 0), 0xFFFFFFFFu);  // plain white, for the game to tint
+      continue;
+    }
+    std::unordered_set<std::uint32_t> colours(p.pixels.begin(), p.pixels.end());
+    EXPECT_GE(colours.size(), 200u) << "a flat picture, not drawn art";
+    // Transparent around the drawing, except for the opaque meadow.
+    if (e.name != "board") {
+      EXPECT_EQ(p.At(0, 0) >> 24, 0u);
+    }
+  }
+}
+
+TEST_F(ArtTool, NoTwoPetLevelsLookAlikeAndEachBlinksWithTheSameBody) {
+  std::vector<Picture> open, blink;
+  for (int level = 1; level <= 50; ++level) {
+    open.push_back(Sprite(std::to_string(2 * level - 1)));
+    blink.push_back(Sprite(std::to_string(2 * level)));
+  }
+  auto differing = [](const Picture& a, const Picture& b) {
+    size_t n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+    return static_cast<double>(n) / a.pixels.size();
+  };
+  for (size_t a = 0; a < open.size(); ++a) {
+    for (size_t b = a + 1; b < open.size(); ++b)
+      EXPECT_GT(differing(open[a], open[b]), 0.1) << "levels " << a + 1 << " and " << b + 1;
+    // Only the eyes close: the blink differs, but a little.
+    const double eyes = differing(open[a], blink[a]);
+    EXPECT_GT(eyes, 0.002) << "level " << a + 1;
+    EXPECT_LT(eyes, 0.05) << "level " << a + 1;
+  }
+}
+
+TEST_F(ArtTool, StandFrontIsTheLowerHalfOfItsStand) {
+  for (int i = 0; i <= 8; ++i) {
+    SCOPED_TRACE(i);
+    const Picture stand = Sprite("stand_" + std::to_string(i));
+    const Picture front = Sprite("stand_" + std::to_string(i) + "_front");
+    ASSERT_EQ(front.width, stand.width);
+    ASSERT_EQ(front.height * 2, stand.height);
+    size_t same = 0;
+    for (int y = 0; y < front.height; ++y)
+      for (int x = 0; x < front.width; ++x) same += front.At(x, y) == stand.At(x, y + front.height);
+    EXPECT_EQ(same, front.pixels.size());
+  }
+}
+
+TEST_F(ArtTool, BoardRepeatsSidewaysWithoutASeam) {
+  const Picture board = Sprite("board");
+  // Rows where the colour jumps between two columns that sit side by side on screen.
+  auto jumps = [&](int x0, int x1) {
+    int rows = 0;
+    for (int y = 0; y < board.height; ++y) {
+      const std::uint32_t a = board.At(x0, y), b = board.At(x1, y);
+      int gap = 0;
+      for (int shift : {0, 8, 16}) gap += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+      rows += gap > 12;
+    }
+    return rows;
+  };
+  std::vector<int> inside;
+  for (int x = 16; x < board.width - 1; x += 16) inside.push_back(jumps(x, x + 1));
+  std::sort(inside.begin(), inside.end());
+  EXPECT_LE(jumps(board.width - 1, 0), 2 * inside[inside.size() / 2] + 10);
+}
+
+TEST_F(ArtTool, SamePicturesOnEveryRun) {
+  const fs::path again = *dir_ / "again";
+  const ArtRun run = Art("--out " + Quoted(again) + " --only =7 =board =btn_shop_locked");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (const char* name : {"7", "board", "btn_shop_locked"})
+    EXPECT_EQ(Bytes(again / (std::string(name) + ".png")), Bytes(*dir_ / (std::string(name) + ".png"))) << name;
+}
+
+TEST_F(ArtTool, ReportsAnOutputFolderItCannotCreate) {
+  const fs::path blocker = *dir_ / "not_a_folder";
+  std::ofstream(blocker) << "x";
+  const ArtRun run = Art("--out " + Quoted(blocker / "Art"));
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("cannot create the output folder"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+#endif  // TINDLERS_ART_EXE

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Sprites.h"
+
+namespace tools::art {
+
+// Sprites whose name contains one of `filters`, or equals it when the filter starts with "="
+// (all sprites when the list is empty).
+std::vector<Sprite> Select(const std::vector<std::string>& filters);
+
+// Paints each sprite and writes <folder>/<name>.png. Returns false, after writing what it could,
+// when the folder or a file cannot be written; `error` says which.
+bool WriteSprites(const std::vector<Sprite>& sprites, const std::string& folder, std::string& error);
+
+// One picture with every sprite scaled down into a labelled square cell of `cell` pixels, for
+// looking the art over.
+bool WriteSheet(const std::vector<Sprite>& sprites, const std::string& file, int cell, std::string& error);
+
+}  // namespace tools::art

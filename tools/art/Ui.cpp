@@ -1,0 +1,770 @@
+// Interface pictures: money, buttons and their icons, panels, bars and small marks.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Paint.h"
+#include "Sprites.h"
+
+namespace tools::art {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Stroke(cairo_t* cr, const Rgb& c, double w) {
+  SetColor(cr, c);
+  cairo_set_line_width(cr, w);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// Icons are drawn in a 100-unit box centred on the origin, then placed and scaled.
+struct Place {
+  cairo_t* cr;
+  Place(cairo_t* c, double cx, double cy, double size) : cr(c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size / 100, size / 100);
+  }
+  ~Place() { cairo_restore(cr); }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+};
+
+// ---- Money and marks -------------------------------------------------------------------------
+
+void PaintDiamondAt(cairo_t* cr, double cx, double cy, double size) {
+  Place p(cr, cx, cy, size);
+  SoftShadow(cr, 0, 44, 34, 7, 0.25);
+  const Rgb outline = Hex(0x1B4F8A);
+  // Crown facets then the pavilion.
+  const Point top[] = {{-46, -14}, {-26, -38}, {26, -38}, {46, -14}};
+  cairo_new_path(cr);
+  cairo_move_to(cr, top[0].x, top[0].y);
+  for (const Point& q : top) cairo_line_to(cr, q.x, q.y);
+  cairo_line_to(cr, 0, 44);
+  cairo_close_path(cr);
+  SourceVertical(cr, -38, 44, Hex(0x9FF0FF), Hex(0x2D8CF0));
+  FillStroke(cr, outline, 5);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -46, -14);
+  cairo_line_to(cr, 46, -14);
+  cairo_move_to(cr, -26, -38);
+  cairo_line_to(cr, -16, -14);
+  cairo_line_to(cr, 0, 44);
+  cairo_line_to(cr, 16, -14);
+  cairo_line_to(cr, 26, -38);
+  cairo_move_to(cr, 0, -38);
+  cairo_line_to(cr, -16, -14);
+  cairo_move_to(cr, 0, -38);
+  cairo_line_to(cr, 16, -14);
+  Stroke(cr, WithAlpha(outline, 0.55), 3);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -26, -36);
+  cairo_line_to(cr, -16, -15);
+  cairo_line_to(cr, -43, -15);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -16, -12);
+  cairo_line_to(cr, 0, 40);
+  cairo_line_to(cr, -40, -12);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+  cairo_fill(cr);
+  Sparkle(cr, 30, -34, 10, Hex(0xFFFFFF));
+}
+
+void PaintStarAt(cairo_t* cr, double cx, double cy, double size) {
+  Place p(cr, cx, cy, size);
+  SoftShadow(cr, 0, 44, 34, 7, 0.22);
+  StarPath(cr, 0, 4, 48, 22, 5, 0, 0.35);
+  SourceVertical(cr, -44, 48, Hex(0xFFF3A0), Hex(0xFFB21A));
+  FillStroke(cr, Hex(0x8A5208), 5);
+  StarPath(cr, 0, 4, 30, 13, 5, 0, 0.35);
+  cairo_set_source_rgba(cr, 1, 1, 0.85, 0.45);
+  cairo_fill(cr);
+  Gloss(cr, -12, -16, 14, 7, 0.7);
+}
+
+void PaintLockAt(cairo_t* cr, double cx, double cy, double size) {
+  Place p(cr, cx, cy, size);
+  const Rgb outline = Hex(0x4A3A1A);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -12, 24, kPi, 2 * kPi);
+  cairo_line_to(cr, 24, 4);
+  Stroke(cr, outline, 19);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -12, 24, kPi, 2 * kPi);
+  cairo_line_to(cr, 24, 4);
+  cairo_move_to(cr, -24, -12);
+  cairo_line_to(cr, -24, 4);
+  Stroke(cr, Hex(0xC9D0DA), 10);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -12, 24, kPi * 1.1, kPi * 1.45);
+  Stroke(cr, Hex(0xFFFFFF, 0.8), 3);
+  RoundedRect(cr, -38, -2, 76, 56, 12);
+  SourceVertical(cr, -2, 54, Hex(0xFFE27A), Hex(0xE39E16));
+  FillStroke(cr, outline, 5);
+  Circle(cr, 0, 20, 8);
+  SetColor(cr, outline);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -4, 22);
+  cairo_line_to(cr, -6, 38);
+  cairo_line_to(cr, 6, 38);
+  cairo_line_to(cr, 4, 22);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  Gloss(cr, -14, 8, 16, 5, 0.6);
+}
+
+void PaintBadge(cairo_t* cr) {
+  SoftShadow(cr, 32, 36, 28, 26, 0.3);
+  Circle(cr, 32, 31, 26);
+  SourceBall(cr, 32, 31, 26, Hex(0xFF8A8A), Hex(0xF03A3A), Hex(0xB01624));
+  FillStroke(cr, Hex(0xFFFFFF), 4);
+  CenteredText(cr, "!", 32, 32, 34, Hex(0xFFFFFF));
+}
+
+void PaintHand(cairo_t* cr) {
+  // A cartoon hand pointing up and to the left; the fingertip is near the top-left corner.
+  cairo_save(cr);
+  cairo_translate(cr, 90, 92);
+  cairo_scale(cr, 0.82, 0.82);
+  cairo_rotate(cr, -0.35);
+  const Rgb skin = Hex(0xFFE2C6), shade = Hex(0xF2B98F), outline = Hex(0x5A3420);
+  // Cuff.
+  RoundedRect(cr, -30, 44, 62, 30, 10);
+  SourceVertical(cr, 44, 74, Hex(0x7FC8FF), Hex(0x3B8BE0));
+  FillStroke(cr, outline, 5);
+  // Palm with curled fingers.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -26, 48);
+  cairo_curve_to(cr, -34, 26, -34, 0, -22, -6);
+  cairo_line_to(cr, -14, -6);
+  cairo_line_to(cr, -14, -58);
+  cairo_curve_to(cr, -14, -74, 8, -74, 8, -58);
+  cairo_line_to(cr, 8, -10);
+  cairo_curve_to(cr, 16, -16, 26, -12, 26, -4);
+  cairo_curve_to(cr, 36, -8, 42, 0, 40, 8);
+  cairo_curve_to(cr, 48, 8, 50, 20, 44, 26);
+  cairo_curve_to(cr, 42, 40, 36, 48, 28, 48);
+  cairo_close_path(cr);
+  SourceVertical(cr, -70, 48, skin, shade);
+  FillStroke(cr, outline, 5);
+  cairo_move_to(cr, 8, -8);
+  cairo_curve_to(cr, 10, 2, 10, 6, 8, 10);
+  cairo_move_to(cr, 26, -4);
+  cairo_curve_to(cr, 28, 4, 28, 8, 26, 12);
+  cairo_move_to(cr, 40, 8);
+  cairo_curve_to(cr, 42, 14, 42, 18, 40, 22);
+  Stroke(cr, WithAlpha(outline, 0.6), 3.5);
+  // Thumb across the palm.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -24, 16);
+  cairo_curve_to(cr, -10, 10, 8, 14, 12, 24);
+  Stroke(cr, WithAlpha(outline, 0.7), 4);
+  Gloss(cr, -4, -50, 5, 10, 0.6);
+  cairo_restore(cr);
+  // Tap marks by the fingertip.
+  for (int i = 0; i < 3; ++i) {
+    const double a = -kPi * 0.85 + i * kPi * 0.35;
+    cairo_move_to(cr, 66 + std::cos(a) * 17, 34 + std::sin(a) * 17);
+    cairo_line_to(cr, 66 + std::cos(a) * 28, 34 + std::sin(a) * 28);
+  }
+  Stroke(cr, Hex(0x5A3420), 9);
+  for (int i = 0; i < 3; ++i) {
+    const double a = -kPi * 0.85 + i * kPi * 0.35;
+    cairo_move_to(cr, 66 + std::cos(a) * 17, 34 + std::sin(a) * 17);
+    cairo_line_to(cr, 66 + std::cos(a) * 28, 34 + std::sin(a) * 28);
+  }
+  Stroke(cr, Hex(0xFFFFFF), 5);
+}
+
+void PaintFull(cairo_t* cr) {
+  SoftShadow(cr, 100, 80, 90, 10, 0.25);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 34, 10);
+  cairo_line_to(cr, 180, 10);
+  cairo_arc(cr, 180, 24, 14, -kPi / 2, 0);
+  cairo_line_to(cr, 194, 62);
+  cairo_arc(cr, 180, 62, 14, 0, kPi / 2);
+  cairo_line_to(cr, 34, 76);
+  cairo_line_to(cr, 6, 43);
+  cairo_close_path(cr);
+  SourceVertical(cr, 10, 76, Hex(0xFF6B6B), Hex(0xD42A3A));
+  FillStroke(cr, Hex(0x6E1020), 5);
+  Circle(cr, 30, 43, 7);
+  SetColor(cr, Hex(0xFFFFFF));
+  FillStroke(cr, Hex(0x6E1020), 3);
+  CenteredText(cr, "FULL", 114, 44, 38, Hex(0xFFFFFF), Hex(0x6E1020), 5);
+  Gloss(cr, 110, 20, 64, 6, 0.4);
+}
+
+void PaintRing(cairo_t* cr) {
+  SoftShadow(cr, 128, 134, 122, 118, 0.2);
+  Circle(cr, 128, 128, 112);
+  cairo_set_line_width(cr, 34);
+  SetColor(cr, Hex(0x3A2A4A));
+  cairo_stroke(cr);
+  Circle(cr, 128, 128, 112);
+  cairo_set_line_width(cr, 26);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 16, 0, 240);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.9, 0.97);
+  cairo_set_source(cr, p);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(p);
+  cairo_new_path(cr);
+  cairo_arc(cr, 128, 128, 118, kPi * 1.1, kPi * 1.45);
+  Stroke(cr, Hex(0xFFFFFF, 0.9), 5);
+}
+
+void PaintPanel(cairo_t* cr) {
+  const double w = 920, h = 1200;
+  // Shadow: a few widening translucent layers.
+  for (int i = 0; i < 6; ++i) {
+    RoundedRect(cr, 20 - i * 2, 34 - i, w - 40 + i * 4, h - 46 + i * 2, 64 + i * 2);
+    cairo_set_source_rgba(cr, 0.15, 0.1, 0.2, 0.07);
+    cairo_fill(cr);
+  }
+  RoundedRect(cr, 16, 12, w - 32, h - 40, 64);
+  SetColor(cr, Hex(0xC98A4B));
+  cairo_fill(cr);
+  RoundedRect(cr, 16, 10, w - 32, h - 48, 64);
+  SourceVertical(cr, 10, h - 38, Hex(0xFFE8B5), Hex(0xF6C97E));
+  FillStroke(cr, Hex(0x7A4A20), 8);
+  RoundedRect(cr, 40, 34, w - 80, h - 100, 44);
+  SourceVertical(cr, 34, h - 66, Hex(0xFFFDF5), Hex(0xFFF3DA));
+  FillStroke(cr, Hex(0xE7C48A), 5);
+  // Stitching inside the border.
+  RoundedRect(cr, 56, 50, w - 112, h - 132, 34);
+  const double dash[] = {14, 12};
+  cairo_set_dash(cr, dash, 2, 0);
+  Stroke(cr, Hex(0xF0D6A6), 3);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  Gloss(cr, w / 2, 26, w / 2 - 80, 10, 0.6);
+}
+
+void PaintPill(cairo_t* cr, const Rgb& light, const Rgb& dark) {
+  const double w = 360, h = 96;
+  SoftShadow(cr, w / 2, h - 12, w / 2 - 10, 14, 0.25);
+  RoundedRect(cr, 6, 8, w - 12, h - 20, (h - 20) / 2);
+  SourceVertical(cr, 8, h - 12, light, dark);
+  FillStroke(cr, Hex(0xFFFFFF, 0.9), 5);
+  RoundedRect(cr, 20, 14, w - 40, 20, 10);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+  cairo_fill(cr);
+}
+
+void PaintSlider(cairo_t* cr, bool fill) {
+  const double w = 600, h = 48;
+  RoundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
+  if (fill) {
+    SourceVertical(cr, 3, h - 3, Hex(0x9BF06A), Hex(0x3FB83A));
+    FillStroke(cr, Hex(0x24701F), 4);
+    RoundedRect(cr, 16, 8, w - 32, 12, 6);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_fill(cr);
+  } else {
+    SourceVertical(cr, 3, h - 3, Hex(0x5A4A6A), Hex(0x806E92));
+    FillStroke(cr, Hex(0x2E2340), 4);
+    RoundedRect(cr, 12, h - 16, w - 24, 6, 3);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.15);
+    cairo_fill(cr);
+  }
+}
+
+void PaintConfetti(cairo_t* cr) {
+  Rand rng(77);
+  const Rgb colors[] = {Hex(0xFF5A6E), Hex(0xFFD23F), Hex(0x4FC3F7), Hex(0x7BE08A), Hex(0xB07BFF), Hex(0xFF9F43)};
+  for (int i = 0; i < 34; ++i) {
+    const double x = rng.Uniform(20, 236), y = rng.Uniform(20, 236), a = rng.Uniform(0, kPi);
+    const Rgb c = colors[i % 6];
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    switch (i % 4) {
+      case 0: RoundedRect(cr, -9, -4, 18, 8, 2); break;
+      case 1: Circle(cr, 0, 0, 5); break;
+      case 2: StarPath(cr, 0, 0, 8, 3.5, 5, 0, 0.2); break;
+      default:
+        cairo_new_path(cr);
+        cairo_move_to(cr, -10, 0);
+        cairo_curve_to(cr, -5, -8, 0, 8, 5, 0);
+        cairo_curve_to(cr, 8, -5, 10, -2, 12, 0);
+        SetColor(cr, c);
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        continue;
+    }
+    SourceVertical(cr, -8, 8, Lighter(c, 0.3), Darker(c, 0.1));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+// ---- Buttons ---------------------------------------------------------------------------------
+
+struct Tone {
+  Rgb light, base, dark, outline;
+};
+
+const Tone kOrange{Hex(0xFFD36B), Hex(0xFFA62B), Hex(0xD9771A), Hex(0x7A3D08)};
+const Tone kGreen{Hex(0xA6F27A), Hex(0x5CCB3C), Hex(0x3A9A26), Hex(0x1F5A14)};
+const Tone kBlue{Hex(0x8FD8FF), Hex(0x3C9CF0), Hex(0x2470C8), Hex(0x163E7A)};
+const Tone kGrey{Hex(0xE6E9EE), Hex(0xB9BFC8), Hex(0x8C939E), Hex(0x444A55)};
+const Tone kPurple{Hex(0xD7B4FF), Hex(0xA874F0), Hex(0x7A4CC8), Hex(0x3E2470)};
+const Tone kPink{Hex(0xFFB8D6), Hex(0xFF7AB0), Hex(0xD94D8A), Hex(0x6E1E44)};
+const Tone kTeal{Hex(0x9BF0E4), Hex(0x3CCBB8), Hex(0x22998A), Hex(0x12524A)};
+const Tone kRed{Hex(0xFF9A9A), Hex(0xF04848), Hex(0xC02030), Hex(0x5E0E18)};
+
+// A chunky rounded button: a darker base gives it depth, a gloss band gives it shine.
+void ButtonBase(cairo_t* cr, double x, double y, double w, double h, double r, const Tone& t) {
+  SoftShadow(cr, x + w / 2, y + h - 2, w / 2, 10, 0.3);
+  RoundedRect(cr, x, y + 8, w, h - 8, r);
+  SetColor(cr, t.dark);
+  FillStroke(cr, t.outline, 5);
+  RoundedRect(cr, x, y, w, h - 12, r);
+  SourceVertical(cr, y, y + h - 12, t.light, t.base);
+  FillStroke(cr, t.outline, 5);
+  RoundedRect(cr, x + 12, y + 7, w - 24, (h - 12) * 0.36, r * 0.6);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  cairo_fill(cr);
+}
+
+void IconShop(cairo_t* cr) {
+  const Rgb ol = Hex(0x5A2E10);
+  RoundedRect(cr, -36, -6, 72, 50, 6);
+  SourceVertical(cr, -6, 44, Hex(0xFFF3DA), Hex(0xF2D4A0));
+  FillStroke(cr, ol, 5);
+  RoundedRect(cr, -10, 8, 22, 36, 4);
+  SourceVertical(cr, 8, 44, Hex(0xB57A45), Hex(0x8A5428));
+  FillStroke(cr, ol, 4);
+  RoundedRect(cr, -30, 6, 16, 16, 3);
+  SetColor(cr, Hex(0x9FE0FF));
+  FillStroke(cr, ol, 3.5);
+  RoundedRect(cr, 18, 6, 14, 16, 3);
+  SetColor(cr, Hex(0x9FE0FF));
+  FillStroke(cr, ol, 3.5);
+  // Striped, scalloped awning.
+  for (int i = 0; i < 5; ++i) {
+    const double x0 = -44 + i * 17.6;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0 + 4, -40);
+    cairo_line_to(cr, x0 + 21.6 - 4 + 0.01, -40);
+    cairo_line_to(cr, x0 + 17.6, -12);
+    cairo_arc(cr, x0 + 8.8, -12, 8.8, 0, kPi);
+    cairo_close_path(cr);
+    SetColor(cr, i % 2 == 0 ? Hex(0xF04848) : Hex(0xFFFFFF));
+    FillStroke(cr, ol, 4);
+  }
+  RoundedRect(cr, -40, -48, 80, 12, 5);
+  SetColor(cr, Hex(0xF04848));
+  FillStroke(cr, ol, 4);
+}
+
+void IconTrophy(cairo_t* cr) {
+  const Rgb ol = Hex(0x7A4A06);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    cairo_arc(cr, side * 30, -22, 14, 0, 2 * kPi);
+    Stroke(cr, ol, 12);
+    cairo_new_path(cr);
+    cairo_arc(cr, side * 30, -22, 14, 0, 2 * kPi);
+    Stroke(cr, Hex(0xFFD451), 5);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, -34, -44);
+  cairo_line_to(cr, 34, -44);
+  cairo_curve_to(cr, 34, -6, 20, 10, 0, 12);
+  cairo_curve_to(cr, -20, 10, -34, -6, -34, -44);
+  cairo_close_path(cr);
+  SourceVertical(cr, -44, 12, Hex(0xFFF1A0), Hex(0xE9A41E));
+  FillStroke(cr, ol, 5);
+  RoundedRect(cr, -8, 10, 16, 18, 3);
+  SetColor(cr, Hex(0xE9A41E));
+  FillStroke(cr, ol, 4);
+  RoundedRect(cr, -28, 26, 56, 18, 5);
+  SourceVertical(cr, 26, 44, Hex(0xB57A45), Hex(0x7A4A20));
+  FillStroke(cr, ol, 4.5);
+  StarPath(cr, 0, -22, 14, 6, 5, 0, 0.3);
+  SetColor(cr, Hex(0xFFFFFF, 0.85));
+  cairo_fill(cr);
+  Gloss(cr, -16, -36, 8, 5, 0.7);
+}
+
+void GearPath(cairo_t* cr, double r, double depth, int teeth) {
+  cairo_new_path(cr);
+  for (int i = 0; i < teeth * 4; ++i) {
+    const double a = i * 2 * kPi / (teeth * 4);
+    const double rr = (i % 4 < 2) ? r : r - depth;
+    const double aa = a + ((i % 4 == 1 || i % 4 == 3) ? -0.05 : 0.05);
+    cairo_line_to(cr, std::cos(aa) * rr, std::sin(aa) * rr);
+  }
+  cairo_close_path(cr);
+}
+
+void IconGear(cairo_t* cr) {
+  GearPath(cr, 44, 12, 8);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, 0, 0, 14, 2 * kPi, 0);
+  SourceVertical(cr, -44, 44, Hex(0xF2F5F9), Hex(0xA4ADBB));
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  FillStroke(cr, Hex(0x353C48), 5);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  Circle(cr, 0, 0, 24);
+  Stroke(cr, Hex(0x8E98A8, 0.8), 3);
+  Gloss(cr, -12, -24, 12, 6, 0.6);
+}
+
+void UpArrow(cairo_t* cr, double cx, double cy, double s, const Rgb& light, const Rgb& dark, const Rgb& ol) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy - 30 * s);
+  cairo_line_to(cr, cx + 28 * s, cy);
+  cairo_line_to(cr, cx + 12 * s, cy);
+  cairo_line_to(cr, cx + 12 * s, cy + 28 * s);
+  cairo_line_to(cr, cx - 12 * s, cy + 28 * s);
+  cairo_line_to(cr, cx - 12 * s, cy);
+  cairo_line_to(cr, cx - 28 * s, cy);
+  cairo_close_path(cr);
+  SourceVertical(cr, cy - 30 * s, cy + 28 * s, light, dark);
+  FillStroke(cr, ol, 5);
+}
+
+void IconUpgrade(cairo_t* cr) {
+  PaintCardboardBox(cr, -6, 12, 96);
+  UpArrow(cr, 26, -14, 1.05, Hex(0xA6F27A), Hex(0x3A9A26), Hex(0x1F5A14));
+}
+
+void IconDoubleMoney(cairo_t* cr) {
+  PaintCoin(cr, -10, -4, 38);
+  cairo_save(cr);
+  cairo_translate(cr, 22, 26);
+  cairo_rotate(cr, -0.15);
+  RoundedRect(cr, -26, -18, 52, 36, 14);
+  SourceVertical(cr, -18, 18, Hex(0xFF7A7A), Hex(0xD42A3A));
+  FillStroke(cr, Hex(0xFFFFFF), 4);
+  CenteredText(cr, "x2", 0, 0, 28, Hex(0xFFFFFF), Hex(0x6E1020), 4);
+  cairo_restore(cr);
+}
+
+void IconAlbum(cairo_t* cr) {
+  const Rgb ol = Hex(0x3E2470);
+  RoundedRect(cr, -34, -40, 72, 86, 8);
+  SetColor(cr, Hex(0xFFFFFF));
+  FillStroke(cr, ol, 5);
+  RoundedRect(cr, -40, -46, 72, 86, 8);
+  SourceVertical(cr, -46, 40, Hex(0xFF9FC8), Hex(0xE0508E));
+  FillStroke(cr, ol, 5);
+  cairo_rectangle(cr, -40, -44, 12, 82);
+  SetColor(cr, Hex(0xC43A78));
+  cairo_fill(cr);
+  // A paw print on the cover.
+  Ellipse(cr, 6, 4, 13, 11);
+  SetColor(cr, Hex(0xFFFFFF));
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double a = -kPi / 2 + (i - 1.5) * 0.55;
+    Ellipse(cr, 6 + std::cos(a) * 22, 2 + std::sin(a) * 20, 5.5, 6.5);
+    cairo_fill(cr);
+  }
+}
+
+void IconShare(cairo_t* cr) {
+  const Rgb ol = Hex(0x163E7A);
+  // A tray with an arrow curving out of it.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -40, -4);
+  cairo_line_to(cr, -40, 40);
+  cairo_line_to(cr, 40, 40);
+  cairo_line_to(cr, 40, 14);
+  Stroke(cr, ol, 18);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -40, -4);
+  cairo_line_to(cr, -40, 40);
+  cairo_line_to(cr, 40, 40);
+  cairo_line_to(cr, 40, 14);
+  Stroke(cr, Hex(0xFFFFFF), 9);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -18, 22);
+  cairo_curve_to(cr, -18, -12, 2, -24, 18, -24);
+  cairo_line_to(cr, 18, -42);
+  cairo_line_to(cr, 48, -16);
+  cairo_line_to(cr, 18, 10);
+  cairo_line_to(cr, 18, -6);
+  cairo_curve_to(cr, 4, -6, -10, 2, -18, 22);
+  cairo_close_path(cr);
+  SourceVertical(cr, -42, 22, Hex(0xFFE27A), Hex(0xFFA62B));
+  FillStroke(cr, ol, 5);
+}
+
+void DownArrow(cairo_t* cr, double cx, double cy, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, -1);
+  UpArrow(cr, 0, 0, s, Hex(0x3A9A26), Hex(0xA6F27A), Hex(0x1F5A14));
+  cairo_restore(cr);
+}
+
+void IconSpawn(cairo_t* cr) {
+  PaintCardboardBox(cr, 0, 18, 92);
+  DownArrow(cr, 0, -30, 0.75);
+}
+
+void IconSpeed(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 10, -48);
+  cairo_line_to(cr, -30, 6);
+  cairo_line_to(cr, -4, 6);
+  cairo_line_to(cr, -14, 48);
+  cairo_line_to(cr, 32, -10);
+  cairo_line_to(cr, 6, -10);
+  cairo_close_path(cr);
+  SourceVertical(cr, -48, 48, Hex(0xFFF6A8), Hex(0xFFB21A));
+  FillStroke(cr, Hex(0x7A3D08), 5);
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, -46, -16 + i * 16);
+    cairo_line_to(cr, -32 - i * 3, -16 + i * 16);
+  }
+  Stroke(cr, Hex(0xFFFFFF), 5);
+}
+
+void IconMoney(cairo_t* cr) {
+  // A money bag with a coin.
+  const Rgb ol = Hex(0x5A3A10);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -12, -30);
+  cairo_curve_to(cr, -44, -10, -48, 40, -10, 44);
+  cairo_line_to(cr, 18, 44);
+  cairo_curve_to(cr, 52, 40, 46, -10, 14, -30);
+  cairo_close_path(cr);
+  SourceVertical(cr, -30, 44, Hex(0xF0D29A), Hex(0xC9954E));
+  FillStroke(cr, ol, 5);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -14, -30);
+  cairo_line_to(cr, -22, -46);
+  cairo_curve_to(cr, -8, -40, 8, -40, 22, -46);
+  cairo_line_to(cr, 16, -30);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xE7BE78));
+  FillStroke(cr, ol, 4.5);
+  cairo_move_to(cr, -16, -30);
+  cairo_line_to(cr, 18, -30);
+  Stroke(cr, Hex(0xD42A3A), 6);
+  CenteredText(cr, "$", 2, 12, 40, Hex(0xFFD451), ol, 5);
+  PaintCoin(cr, 34, 30, 16);
+}
+
+void IconOpenAll(cairo_t* cr) {
+  // An open box with light and sparkles bursting out.
+  cairo_save(cr);
+  for (int i = 0; i < 5; ++i) {
+    const double a = -kPi / 2 + (i - 2) * 0.38;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, std::cos(a - 0.12) * 56, std::sin(a - 0.12) * 56);
+    cairo_line_to(cr, std::cos(a + 0.12) * 56, std::sin(a + 0.12) * 56);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 0.95, 0.55, 0.8);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  const Rgb ol = Hex(0x6B3F18);
+  RoundedRect(cr, -34, 0, 68, 44, 6);
+  SourceVertical(cr, 0, 44, Hex(0xE9B978), Hex(0xC98A4B));
+  FillStroke(cr, ol, 5);
+  for (int side = -1; side <= 1; side += 2) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, side * 34, 0);
+    cairo_line_to(cr, side * 50, -16);
+    cairo_line_to(cr, side * 22, -16);
+    cairo_line_to(cr, side * 4, 0);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0xF6D29C));
+    FillStroke(cr, ol, 4.5);
+  }
+  Sparkle(cr, -20, -38, 10, Hex(0xFFFFFF));
+  Sparkle(cr, 18, -46, 8, Hex(0xFFFFFF));
+  Sparkle(cr, 2, -26, 6, Hex(0xFFFFFF));
+}
+
+void IconMerge(cairo_t* cr) {
+  // Two hearts flowing into one.
+  auto heart = [&](double cx, double cy, double s, const Rgb& a, const Rgb& b) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy + 18 * s);
+    cairo_curve_to(cr, cx - 30 * s, cy - 2 * s, cx - 18 * s, cy - 26 * s, cx, cy - 12 * s);
+    cairo_curve_to(cr, cx + 18 * s, cy - 26 * s, cx + 30 * s, cy - 2 * s, cx, cy + 18 * s);
+    cairo_close_path(cr);
+    SourceVertical(cr, cy - 22 * s, cy + 18 * s, a, b);
+    FillStroke(cr, Hex(0x6E1E44), 4.5);
+  };
+  heart(-26, -22, 0.75, Hex(0xFFB8D6), Hex(0xFF7AB0));
+  heart(26, -22, 0.75, Hex(0xFFB8D6), Hex(0xFF7AB0));
+  cairo_new_path(cr);
+  cairo_move_to(cr, -22, -2);
+  cairo_curve_to(cr, -18, 8, -8, 10, -4, 14);
+  cairo_move_to(cr, 22, -2);
+  cairo_curve_to(cr, 18, 8, 8, 10, 4, 14);
+  Stroke(cr, Hex(0xFFFFFF), 5);
+  heart(0, 26, 1.05, Hex(0xFF9A9A), Hex(0xF04848));
+  Sparkle(cr, 30, 22, 8, Hex(0xFFFFFF));
+}
+
+// A disc behind the boost icons.
+void IconDisc(cairo_t* cr, const Tone& t) {
+  Circle(cr, 0, 0, 48);
+  SourceBall(cr, 0, 0, 48, t.light, t.base, t.dark);
+  FillStroke(cr, t.outline, 4);
+  Circle(cr, 0, 0, 41);
+  Stroke(cr, Hex(0xFFFFFF, 0.45), 3);
+}
+
+// Paints `icon` (placed like the button icons) without its colour and faded, as on a button that
+// cannot be used yet. The grey is worked out per pixel so transparent parts stay transparent.
+void PaintGreyedIcon(cairo_t* cr, int w, int h, void (*icon)(cairo_t*)) {
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* lc = cairo_create(layer);
+  {
+    Place p(lc, 100, 92, 128);
+    icon(lc);
+  }
+  cairo_destroy(lc);
+  cairo_surface_flush(layer);
+  unsigned char* data = cairo_image_surface_get_data(layer);
+  const int stride = cairo_image_surface_get_stride(layer);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t px = row[x];
+      const std::uint32_t a = px >> 24, r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+      const std::uint32_t l = (r * 77 + g * 150 + b * 29) >> 8;  // premultiplied stays premultiplied
+      row[x] = (a << 24) | (l << 16) | (l << 8) | l;
+    }
+  }
+  cairo_surface_mark_dirty(layer);
+  cairo_set_source_surface(cr, layer, 0, 0);
+  cairo_paint_with_alpha(cr, 0.7);
+  cairo_surface_destroy(layer);
+}
+
+Sprite SquareButton(const std::string& name, const Tone& tone, void (*icon)(cairo_t*), bool locked = false) {
+  return {name, 200, 200, [tone, icon, locked](cairo_t* cr) {
+            ButtonBase(cr, 10, 10, 180, 180, 40, locked ? kGrey : tone);
+            if (locked) {
+              PaintGreyedIcon(cr, 200, 200, icon);
+              PaintLockAt(cr, 142, 134, 76);
+            } else {
+              Place p(cr, 100, 92, 128);
+              icon(cr);
+            }
+          }};
+}
+
+Sprite WideButton(const std::string& name, const Tone& tone) {
+  return {name, 400, 140, [tone](cairo_t* cr) { ButtonBase(cr, 10, 8, 380, 124, 44, tone); }};
+}
+
+Sprite IconSprite(const std::string& name, const Tone& tone, void (*icon)(cairo_t*)) {
+  return {name, 160, 160, [tone, icon](cairo_t* cr) {
+            SoftShadow(cr, 80, 146, 62, 10, 0.3);
+            Place p(cr, 80, 78, 144);
+            IconDisc(cr, tone);
+            cairo_scale(cr, 0.72, 0.72);
+            icon(cr);
+          }};
+}
+
+void PaintCloseButton(cairo_t* cr) {
+  SoftShadow(cr, 60, 108, 46, 8, 0.3);
+  Circle(cr, 60, 60, 50);
+  SetColor(cr, Hex(0xFFFFFF));
+  cairo_fill(cr);
+  Circle(cr, 60, 58, 44);
+  SourceBall(cr, 60, 58, 44, kRed.light, kRed.base, kRed.dark);
+  FillStroke(cr, kRed.outline, 5);
+  cairo_move_to(cr, 42, 40);
+  cairo_line_to(cr, 78, 76);
+  cairo_move_to(cr, 78, 40);
+  cairo_line_to(cr, 42, 76);
+  Stroke(cr, kRed.outline, 18);
+  cairo_move_to(cr, 42, 40);
+  cairo_line_to(cr, 78, 76);
+  cairo_move_to(cr, 78, 40);
+  cairo_line_to(cr, 42, 76);
+  Stroke(cr, Hex(0xFFFFFF), 10);
+  Gloss(cr, 48, 30, 18, 8, 0.5);
+}
+
+}  // namespace
+
+void PaintCoin(cairo_t* cr, double cx, double cy, double r) {
+  const Rgb ol = Hex(0x8A5208);
+  Circle(cr, cx, cy + r * 0.1, r);
+  SetColor(cr, Hex(0xD98A12));
+  FillStroke(cr, ol, std::max(2.0, r * 0.09));
+  Circle(cr, cx, cy, r);
+  SourceBall(cr, cx, cy, r, Hex(0xFFF6C0), Hex(0xFFD23F), Hex(0xE59A14));
+  FillStroke(cr, ol, std::max(2.0, r * 0.09));
+  Circle(cr, cx, cy, r * 0.74);
+  SetColor(cr, Hex(0xF0A81C, 0.9));
+  cairo_set_line_width(cr, std::max(1.5, r * 0.07));
+  cairo_stroke(cr);
+  StarPath(cr, cx, cy + r * 0.04, r * 0.46, r * 0.2, 5, 0, 0.3);
+  SourceVertical(cr, cy - r * 0.46, cy + r * 0.46, Hex(0xFFF1A0), Hex(0xF0A81C));
+  FillStroke(cr, WithAlpha(ol, 0.8), std::max(1.5, r * 0.05));
+  Gloss(cr, cx - r * 0.3, cy - r * 0.52, r * 0.32, r * 0.16, 0.7);
+}
+
+void PaintLock(cairo_t* cr, double cx, double cy, double size) { PaintLockAt(cr, cx, cy, size); }
+
+void AddUi(std::vector<Sprite>& out) {
+  out.push_back({"coin", 128, 128, [](cairo_t* cr) {
+                   SoftShadow(cr, 64, 118, 44, 7, 0.25);
+                   PaintCoin(cr, 64, 60, 52);
+                 }});
+  out.push_back({"diamond", 128, 128, [](cairo_t* cr) { PaintDiamondAt(cr, 64, 62, 112); }});
+  out.push_back({"badge", 64, 64, PaintBadge});
+  out.push_back({"hand", 160, 160, PaintHand});
+  out.push_back({"lock", 128, 128, [](cairo_t* cr) { PaintLockAt(cr, 64, 60, 112); }});
+  out.push_back({"full", 200, 90, PaintFull});
+  out.push_back({"ring", 256, 256, PaintRing});
+  out.push_back({"panel", 920, 1200, PaintPanel});
+  out.push_back({"panel_money", 360, 96, [](cairo_t* cr) { PaintPill(cr, Hex(0x6B4A2A, 0.8), Hex(0x3E2614, 0.85)); }});
+  out.push_back({"panel_level", 360, 96, [](cairo_t* cr) { PaintPill(cr, Hex(0x6A4FB8, 0.8), Hex(0x3A2A78, 0.85)); }});
+  out.push_back({"shade", 1, 1, [](cairo_t* cr) {
+                   cairo_set_source_rgb(cr, 1, 1, 1);
+                   cairo_paint(cr);
+                 }});
+  out.push_back({"btn_close", 120, 120, PaintCloseButton});
+  out.push_back(SquareButton("btn_shop", kOrange, IconShop));
+  out.push_back(SquareButton("btn_shop_locked", kOrange, IconShop, true));
+  out.push_back(SquareButton("btn_achievement", kPurple, IconTrophy));
+  out.push_back(SquareButton("btn_options", kBlue, IconGear));
+  out.push_back(SquareButton("btn_upgrade", kGreen, IconUpgrade));
+  out.push_back(SquareButton("btn_doublemoney", kOrange, IconDoubleMoney));
+  out.push_back(SquareButton("btn_album", kPink, IconAlbum));
+  out.push_back(SquareButton("btn_share", kTeal, IconShare));
+  out.push_back(SquareButton("btn_spawn", kBlue, IconSpawn));
+  out.push_back(WideButton("btn_green", kGreen));
+  out.push_back(WideButton("btn_grey", kGrey));
+  out.push_back(WideButton("btn_blue", kBlue));
+  out.push_back(IconSprite("icon_speed", kBlue, IconSpeed));
+  out.push_back(IconSprite("icon_money", kGreen, IconMoney));
+  out.push_back(IconSprite("icon_openall", kPurple, IconOpenAll));
+  out.push_back(IconSprite("icon_merge", kPink, IconMerge));
+  out.push_back({"slider_back", 600, 48, [](cairo_t* cr) { PaintSlider(cr, false); }});
+  out.push_back({"slider_fill", 600, 48, [](cairo_t* cr) { PaintSlider(cr, true); }});
+  out.push_back({"star", 128, 128, [](cairo_t* cr) { PaintStarAt(cr, 64, 62, 112); }});
+  out.push_back({"confetti", 256, 256, PaintConfetti});
+}
+
+}  // namespace tools::art

@@ -1,0 +1,43 @@
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "ArtTool.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Paints every Tindlers sprite into PNG files."};
+  std::string out, sheet;
+  std::vector<std::string> only;
+  int cell = 180;
+  bool list = false;
+  app.add_option("--out", out, "Folder for the sprites (<name>.png)");
+  app.add_option("--sheet", sheet, "Also write one contact sheet of the sprites to this PNG file");
+  app.add_option("--cell", cell, "Cell size of the contact sheet in pixels")->check(CLI::Range(32, 1200));
+  app.add_option("--only", only, "Keep only sprites whose name contains one of these texts");
+  app.add_flag("--list", list, "Print the sprite names with their sizes");
+  CLI11_PARSE(app, argc, argv);
+
+  if (out.empty() && sheet.empty() && !list) {
+    std::cerr << "tindlers-art: give --out, --sheet or --list\n" << app.help();
+    return 2;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto sprites = tools::art::Select(only);
+  if (list)
+    for (const auto& s : sprites) std::cout << s.name << " " << s.width << "x" << s.height << "\n";
+  std::string error;
+  if (!out.empty() && !tools::art::WriteSprites(sprites, out, error)) {
+    std::cerr << "tindlers-art: " << error << "\n";
+    return 1;
+  }
+  if (!sheet.empty() && !tools::art::WriteSheet(sprites, sheet, cell, error)) {
+    std::cerr << "tindlers-art: " << error << "\n";
+    return 1;
+  }
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  if (!out.empty()) std::cout << "tindlers-art: " << sprites.size() << " sprites in " << ms.count() << " ms\n";
+  return 0;
+}
