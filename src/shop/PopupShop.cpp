@@ -14,8 +14,8 @@
 #include "shop/Button_CostDiamonds.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
-#include "state/TextTable.h"
 #include "time/OrvTime.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
@@ -141,7 +141,7 @@ void PopupShop::UnlockDiamondBuyShopElement() {
 void PopupShop::CheckButtonState(int time) {
   const bool ready = time <= 0;
   if (TextTime)
-    TextTime->text = ready ? state::TextTable::Instance().Text(kGiftReadyTextId) : foundation::SystemTools::TimeString(time);
+    TextTime->text = ready ? ui::LocaliztionManager::Text(kGiftReadyTextId) : foundation::SystemTools::TimeString(time);
   if (ImageButtonGift) {
     ImageButtonGift->sprite = SpriteButtonGift[ready ? 0 : 1];
     ImageButtonGift->raycastTarget = ready;

@@ -6,7 +6,7 @@
 #include "platform/Canvas.h"
 #include "services/OrvAnalytics.h"
 #include "shop/ShopFixture.h"
-#include "state/TextTable.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
 
 using monetization::AdShowResult;
@@ -28,8 +28,8 @@ TEST_F(ShopFixture, TheGiftButtonShowsReadyOrTheTimeLeft) {
     bool ready;
     std::string text;
   } cases[] = {
-      {0, true, state::TextTable::Instance().Text(1000009)},
-      {-5, true, state::TextTable::Instance().Text(1000009)},
+      {0, true, ui::LocaliztionManager::Text(1000009)},
+      {-5, true, ui::LocaliztionManager::Text(1000009)},
       {125, false, "0:02:05"},
       {3725, false, "1:02:05"},
   };
@@ -80,7 +80,7 @@ TEST_F(ShopFixture, TheGiftWaitsForPlayerLevelThreeAndTheCooldown) {
     PlayerPrefsManager::SetLevel(c.playerLevel);
     PlayerPrefsManager::SetFreeGiftTime(c.cooldown);
     Start();
-    auto* page = scene->CreateObject("PageClick")->AddComponent<ui::PageClick>();
+    auto* page = ui::PageClick::Instance();
     page->ImageExclamationShop = scene->CreateObject("ImageExclamationShop");
     system->SetFreeGiftTime(c.cooldown);
     Frame();
