@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/SystemTools.h"
 #include "monetization/AdShowResult.h"
 #include "platform/Canvas.h"
+#include "platform/Log.h"
 #include "services/OrvAnalytics.h"
 #include "shop/ShopFixture.h"
 #include "ui/LocaliztionManager.h"
@@ -65,6 +67,14 @@ TEST_F(ShopFixture, AReadyGiftIsAClosedGiftBoxOnTheBoard) {
   EXPECT_EQ(gift.level, 1);
   EXPECT_TRUE(Sent("Click.FreeGift", "Value", 1));
   EXPECT_TRUE(shop->IsShow());
+  // The ten-minute cooldown starts (its first tick may already have run), and the button shows it.
+  EXPECT_GE(system->FreeGiftTime(), 599);
+  EXPECT_LE(system->FreeGiftTime(), 600);
+  EXPECT_EQ(PlayerPrefsManager::FreeGiftTime(), system->FreeGiftTime());
+  EXPECT_EQ(shop->TextTime->text, foundation::SystemTools::TimeString(system->FreeGiftTime()));
+  EXPECT_FALSE(shop->ButtonGiftScript->interactable);
+  Click(kGift);  // no second gift
+  EXPECT_EQ(On(1).box, false);
 }
 
 // The gift can be taken from player level 3, and only once the cooldown is over; the HUD's
@@ -117,6 +127,35 @@ TEST_F(ShopFixture, TheSpeedUpButtonAsksForAnAdvert) {
   Click(kSpeedUp);  // no advert network is ready: Failed
   EXPECT_TRUE(Sent("Click.SpeedUpFreeGift", "Value", 5));
   EXPECT_EQ(system->FreeGiftTime(), 400);
+}
+
+// Closing the shop shows an interstitial advert when something was bought since it opened,
+// unless a finished rewarded advert came after the last purchase.
+TEST_F(ShopFixture, AnInterstitialFollowsAShoppingTripWithAPurchase) {
+  struct Case {
+    const char* steps;  // b: buy a pet, a: a finished rewarded advert, c: close, o: open
+    int interstitials;
+  } cases[] = {
+      {"oc", 0}, {"obc", 1}, {"obbc", 1}, {"obac", 0}, {"obabc", 1}, {"obcoc", 1}, {"obcobc", 2},
+  };
+  for (auto& c : cases) {
+    PlayerPrefsManager::SetMaxLevel(5);
+    Start();
+    SetMoney(1e15);
+    const int before = platform::Log::Count(platform::LogLevel::Log, "Interstitial requested");
+    for (const char* step = c.steps; *step; ++step) {
+      switch (*step) {
+        case 'o': shop->ShowShop(); Frame(); break;
+        case 'b': Click(RowPath(0, "ButtonBuy")); break;
+        case 'a': shop->AfterSpeedUpWithVideoAds(AdShowResult::Finished); break;
+        case 'c': Click(kClose); break;
+      }
+    }
+    EXPECT_FALSE(shop->IsShow()) << c.steps;
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Log, "Interstitial requested") - before, c.interstitials)
+        << c.steps;
+    scene.reset();
+  }
 }
 
 TEST_F(ShopFixture, TheWalletDrawsAboveTheShopWhileItIsOpen) {
