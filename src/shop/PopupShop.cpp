@@ -218,6 +218,8 @@ void PopupShop::AfterSpeedUpWithVideoAds(monetization::AdShowResult result) {
 void PopupShop::OnShopEnabled() {
   PurchaseCount = 0;
   CheckButtonState(FreeGiftSecondsLeft());
+  // Rows do not follow the wallet while hidden; the first picture on screen must be right.
+  for (auto* row : ShopElementList) row->RefreshAffordability();
 }
 
 void PopupShop::OnShopDisabled() {

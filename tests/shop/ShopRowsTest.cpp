@@ -147,6 +147,7 @@ TEST_F(ShopFixture, RowsDrawWhatTheyOffer) {
   PlayerPrefsManager::SetMaxLevel(5);
   Start();
   shop->ShowShop();
+  EXPECT_EQ(Row(0)->State(), S::MoneyNotEnough);  // drawn for the empty wallet from the first frame on
   auto* locked = Row(5);
   EXPECT_EQ(locked->TextName->text, "?????");
   EXPECT_EQ(locked->TextCost->text, "???");
