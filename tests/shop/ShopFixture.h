@@ -46,6 +46,8 @@ class ShopFixture : public ::testing::Test {
     configtest::InstallFixtureTables();
     PlayerPrefsManager::SetIsFinishTutorial(true);
     PlayerPrefsManager::SetLevel(5);
+    // Just back: the board drops no boxes for time away.
+    PlayerPrefsManager::SetLeaveTime(platform::Services::Clock().UtcNow());
   }
   // The discount source is wiring that outlives a reset.
   void TearDown() override { state::PetManager::SetBuyPetDiscountSource(nullptr); }
@@ -65,7 +67,11 @@ class ShopFixture : public ::testing::Test {
     board = scene->CreateObject("Board")->AddComponent<board::CatObjectGroup>();
     board->BoxPrefab = [](platform::Scene& s, platform::GameObject* parent) {
       auto* o = s.CreateObject("Box", parent);
-      o->AddComponent<board::Box>();
+      o->AddComponent<board::Box>()->CatPrefab = [](platform::Scene& s2, platform::GameObject* seat) {
+        auto* pet = s2.CreateObject("Pet", seat);
+        pet->AddComponent<board::Cat>();
+        return pet;
+      };
       return o;
     };
     for (int i = 0; i < kStands; ++i) {
@@ -81,6 +87,11 @@ class ShopFixture : public ::testing::Test {
   }
 
   void Frame() { scene->Step(0.016f); }
+  // Ends the scene and forgets what stood on the board, for the next case of a table.
+  void EndScene() {
+    scene.reset();
+    PlayerPrefsManager::SetStandState({});
+  }
 
   shop::ShopElement* Row(int i) const { return shop->ShopElementList.at(static_cast<std::size_t>(i)); }
   platform::GameObject* Find(const std::string& path) const { return scene->Find(path); }

@@ -99,7 +99,7 @@ TEST_F(ShopFixture, TheGiftWaitsForPlayerLevelThreeAndTheCooldown) {
     EXPECT_EQ(page->ImageExclamationShop->activeSelf(), c.markerStays) << c.playerLevel << "/" << c.cooldown;
     shop->OnClickEvent(shop->ButtonGift);
     EXPECT_EQ(On(0).box, c.taken) << c.playerLevel << "/" << c.cooldown;
-    scene.reset();
+    EndScene();
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(ShopFixture, AnInterstitialFollowsAShoppingTripWithAPurchase) {
     EXPECT_FALSE(shop->IsShow()) << c.steps;
     EXPECT_EQ(platform::Log::Count(platform::LogLevel::Log, "Interstitial requested") - before, c.interstitials)
         << c.steps;
-    scene.reset();
+    EndScene();
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(ShopPurchase, GoldBuysAnOpenedBoxOnTheFirstEmptyStandAndRaisesThePrice) {
     const double raised = Row(0)->Cost();
     shop->SetShpElementData();
     EXPECT_EQ(Row(0)->Cost(), raised);
-    scene.reset();
+    EndScene();
     PlayerPrefsManager::SetBuyTimes({});
     PlayerPrefsManager::SetBuyCatsTimes(0);
   }
@@ -167,7 +167,7 @@ TEST_F(ShopPurchase, AFullBoardRefusesEveryPurchaseAndTheGift) {
     EXPECT_EQ(PlayerPrefsManager::BuyCatsTimes(), 0) << action;
     EXPECT_EQ(system->FreeGiftTime(), 0) << action;
     for (int i = 0; i < kStands; ++i) EXPECT_FALSE(On(i).box) << action;
-    scene.reset();
+    EndScene();
   }
 }
 

@@ -26,7 +26,7 @@ TEST_F(ShopFixture, TheGameSceneSells44LevelsAndOtherScenes24) {
     for (std::size_t i = 0; i < c.rows; ++i) EXPECT_EQ(shop->ShopElementList[i]->Level, static_cast<int>(i) + 2);
     EXPECT_EQ(Find(RowPath(static_cast<int>(c.rows) - 1, "ButtonBuy")), &Row(static_cast<int>(c.rows) - 1)->ButtonBuy->gameObject());
     EXPECT_EQ(PlayerPrefsManager::BuyTimes().size(), c.rows);
-    scene.reset();
+    EndScene();
   }
 }
 
