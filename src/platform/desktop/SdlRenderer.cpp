@@ -71,6 +71,14 @@ SDL_Texture* MakeDisc(SDL_Renderer* renderer, int d) {
   return t;
 }
 
+// The nearest size on a ladder of steps 4 % apart.
+int LadderSize(int px) {
+  if (px <= 8) return std::max(1, px);
+  constexpr double kStep = 0.0392207131532813;  // ln 1.04
+  double rung = std::round(std::log(static_cast<double>(px)) / kStep);
+  return std::max(1, static_cast<int>(std::lround(std::exp(rung * kStep))));
+}
+
 bool AncestorsActive(const GameObject* obj) {
   for (const GameObject* o = obj->parent(); o; o = o->parent())
     if (!o->activeSelf()) return false;
@@ -124,14 +132,21 @@ void SdlRenderer::Draw(Scene& scene) {
   stats_ = {};
   vp_ = CurrentViewport(scene.mainCamera());
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(style_.letterbox.r), Byte(style_.letterbox.g), Byte(style_.letterbox.b), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   screenClip_ = {vp_.x, vp_.y, vp_.x + vp_.screenW * vp_.scale, vp_.y + vp_.screenH * vp_.scale};
+  // The bars around the screen, then the screen: each pixel written once.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Color bars{style_.letterbox.r, style_.letterbox.g, style_.letterbox.b, 1};
+  float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
+  FillRect({0, 0, fw, screenClip_.y0}, bars);
+  FillRect({0, screenClip_.y1, fw, fh - screenClip_.y1}, bars);
+  FillRect({0, screenClip_.y0, screenClip_.x0, screenClip_.y1 - screenClip_.y0}, bars);
+  FillRect({screenClip_.x1, screenClip_.y0, fw - screenClip_.x1, screenClip_.y1 - screenClip_.y0}, bars);
   ApplyClip(screenClip_);
+  Color backdrop = style_.backdrop;
+  backdrop.a = 1;
   FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
-           style_.backdrop);
+           backdrop);
 
   DrawWorld(scene);
   for (GameObject* layer : CanvasesInDrawOrder(scene)) DrawLayer(layer);
@@ -253,39 +268,30 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
   FillMethod method = f >= 1 ? FillMethod::None : image.fillMethod;
   if (method != FillMethod::None && f <= 0) return;
   ++stats_.widgets;
-  SDL_FRect r = software_ ? Snap(dst) : dst;
-  if (image.sprite.empty()) {  // a plain coloured panel
-    switch (method) {
-      case FillMethod::None: FillRect(r, c); break;
-      case FillMethod::Horizontal: FillRect({r.x, r.y, r.w * f, r.h}, c); break;
-      case FillMethod::Vertical: FillRect({r.x, r.y + r.h * (1 - f), r.w, r.h * f}, c); break;
-      case FillMethod::Radial360: DrawRadial(nullptr, r, f, c); break;
-    }
-    return;
-  }
   if (method == FillMethod::None) {
-    DrawPicture(&image, image.sprite, r, c, 0, SDL_FLIP_NONE);
+    DrawPicture(&image, image.sprite, dst, c, 0, SDL_FLIP_NONE);
     return;
   }
-  SDL_Texture* tex = PictureFor(&image, image.sprite, static_cast<int>(r.w), static_cast<int>(r.h));
-  if (!tex) return;
+  SDL_FRect r = software_ ? Snap(dst) : dst;
+  if (r.w <= 0 || r.h <= 0) return;
+  SpriteLibrary::Pick pick = Prepare(&image, image.sprite, static_cast<int>(r.w), static_cast<int>(r.h), c);
+  if (!pick.texture) return;
   if (method == FillMethod::Radial360) {
-    DrawRadial(tex, r, f, c);
+    DrawRadial(pick.texture, r, f, pick.exact ? Color::White() : c);
     return;
   }
   int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  Modulate(tex, c);
+  SDL_QueryTexture(pick.texture, nullptr, nullptr, &tw, &th);
   if (method == FillMethod::Horizontal) {
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * f))), th};
     SDL_FRect d{r.x, r.y, r.w * static_cast<float>(src.w) / static_cast<float>(tw), r.h};
-    SDL_RenderCopyF(renderer_, tex, &src, &d);
+    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
   } else {
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * f)));
     SDL_Rect src{0, th - sh, tw, sh};
     float dh = r.h * static_cast<float>(sh) / static_cast<float>(th);
     SDL_FRect d{r.x, r.y + r.h - dh, r.w, dh};
-    SDL_RenderCopyF(renderer_, tex, &src, &d);
+    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
   }
 }
 
@@ -300,9 +306,9 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   int basePx = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * baseScale * vp_.scale));
   // While its size is changing (a popup growing in) a text is drawn from its resting size
   // rather than rasterised anew every frame.
-  int px = (truePx == basePx || Settled(&text, truePx, 0)) ? truePx : basePx;
+  int px = (truePx == basePx || Settled(&text, truePx, 0, 0)) ? truePx : basePx;
   if (px < 1) return;
-  const TextCache::Block* block = texts_->Get(text.text, px, text.bold);
+  const TextCache::Block* block = texts_->Get(text.text, px, text.bold, {Byte(c.r), Byte(c.g), Byte(c.b), 255});
   if (!block) return;
   ++stats_.widgets;
   float ratio = exact / static_cast<float>(px);
@@ -319,7 +325,7 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
     float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip) * ratio;
     SDL_FRect d{x, y, lw, lh};
     if (oneToOne) d = {std::round(x), std::round(y), static_cast<float>(l.w), static_cast<float>(l.h)};
-    Modulate(l.texture, c);
+    SDL_SetTextureAlphaMod(l.texture, Byte(c.a));
     SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
   }
 }
@@ -338,25 +344,58 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
                               SDL_RendererFlip flip) {
   if (software_) dst = Snap(dst);
   if (dst.w <= 0 || dst.h <= 0) return;
-  SDL_Texture* tex = PictureFor(who, sprite, static_cast<int>(dst.w), static_cast<int>(dst.h));
-  if (!tex) return;
-  Modulate(tex, c);
-  if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, flip);
+  SpriteLibrary::Pick pick = Prepare(who, sprite, static_cast<int>(dst.w), static_cast<int>(dst.h), c);
+  if (!pick.texture) return;
+  if (software_ && pick.exact) {
+    // A copy from the size ladder is drawn 1:1 about the same centre: a couple of percent off
+    // in size for a frame of motion, but an unscaled copy is several times faster.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(pick.texture, nullptr, nullptr, &tw, &th);
+    float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    dst = {std::round(cx - static_cast<float>(tw) / 2), std::round(cy - static_cast<float>(th) / 2),
+           static_cast<float>(tw), static_cast<float>(th)};
+  }
+  if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
 }
 
-SDL_Texture* SdlRenderer::PictureFor(const void* who, const std::string& sprite, int w, int h) {
-  if (!software_) return sprites_->Texture(sprite);
-  if (!still_ && !Settled(who, w, h)) return sprites_->Texture(sprite);
-  return sprites_->Texture(sprite, w, h);
+SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& sprite, int w, int h, Color c) {
+  SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                         (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
+  SpriteLibrary::Pick pick;
+  if (!software_) {
+    pick = sprites_->Own(sprite);
+  } else {
+    switch (Track(who, w, h, packed)) {
+      case Motion::Still: pick = sprites_->Made(sprite, w, h, tint); break;
+      // Growing or shrinking (a pet breathing, a popup opening): from copies at sizes on a
+      // ladder a few percent apart, which the frames of the motion share.
+      case Motion::Resizing: pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), tint); break;
+      // Fading: each frame has a new colour, so no copy would be used twice.
+      case Motion::Recolouring: pick = sprites_->Own(sprite); break;
+    }
+  }
+  if (!pick.texture) return pick;
+  if (pick.exact) Modulate(pick.texture, Color::White());
+  else Modulate(pick.texture, c);
+  // An opaque picture drawn at full strength is a plain copy, much cheaper than a blend.
+  bool copy = pick.opaque && (pick.exact || tint.a == 255);
+  SDL_SetTextureBlendMode(pick.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return pick;
 }
 
-bool SdlRenderer::Settled(const void* who, int w, int h) {
+SdlRenderer::Motion SdlRenderer::Track(const void* who, int w, int h, std::uint32_t colour) {
   int frames = 0;
+  bool recoloured = false;
   auto it = seen_.find(who);
-  if (it != seen_.end() && it->second.w == w && it->second.h == h) frames = it->second.frames + 1;
-  seenNext_[who] = {w, h, frames};
-  return still_ || frames >= 2;
+  if (it != seen_.end()) {
+    recoloured = it->second.colour != colour;
+    if (!recoloured && it->second.w == w && it->second.h == h) frames = it->second.frames + 1;
+  }
+  seenNext_[who] = {w, h, colour, frames};
+  if (still_ || frames >= 2) return Motion::Still;
+  return recoloured ? Motion::Recolouring : Motion::Resizing;
 }
 
 void SdlRenderer::DrawRadial(SDL_Texture* texture, const SDL_FRect& r, float amount, Color c) {
@@ -390,13 +429,20 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const SDL_FRect& r, float amo
     idx[m++] = i;
     idx[m++] = i + 1;
   }
-  if (texture) Modulate(texture, Color::White());
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   SDL_RenderGeometry(renderer_, texture, v, n + 1, idx, m);
 }
 
 void SdlRenderer::FillRect(const SDL_FRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  Uint8 a = Byte(c.a);
+  // An opaque fill needs no blending, which the software renderer does slowly.
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), a);
   SDL_RenderFillRectF(renderer_, &r);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -100,11 +101,17 @@ class SdlRenderer {
   void FillRect(const SDL_FRect& r, Color c);
   void FillPill(const SDL_FRect& r, Color c);
   void ApplyClip(const Clip& c);
-  // A picture texture fit for drawing at w × h: resampled when the renderer does not filter
-  // and the drawn size has held still for a couple of frames (a tween in flight would
-  // otherwise cost a resample every frame).
-  SDL_Texture* PictureFor(const void* who, const std::string& sprite, int w, int h);
-  bool Settled(const void* who, int w, int h);
+  // A picture texture ready to draw at w × h in colour c (blend mode and modulation set).
+  // The software renderer scales and tints slowly, so there it is a copy made for that size
+  // and tint once they have held still for a couple of frames (a tween in flight would
+  // otherwise cost a new copy every frame).
+  SpriteLibrary::Pick Prepare(const void* who, const std::string& sprite, int w, int h, Color c);
+  enum class Motion { Still, Resizing, Recolouring };
+  // How a drawer's size and colour compare with the frames before.
+  Motion Track(const void* who, int w, int h, std::uint32_t colour);
+  bool Settled(const void* who, int w, int h, std::uint32_t colour) {
+    return Track(who, w, h, colour) == Motion::Still;
+  }
   SDL_Texture* Disc(int diameter);
 
   SDL_Renderer* renderer_;
@@ -118,7 +125,9 @@ class SdlRenderer {
   Clip screenClip_{};
 
   struct Seen {
-    int w = 0, h = 0, frames = 0;
+    int w = 0, h = 0;
+    std::uint32_t colour = 0;
+    int frames = 0;
   };
   std::unordered_map<const void*, Seen> seen_, seenNext_;
   std::unordered_map<int, SDL_Texture*> discs_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/Log.h"
@@ -121,6 +122,34 @@ Pixels Resample1D(const Pixels& in, int m, bool alongX) {
   return out;
 }
 
+bool AllOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_LockSurface(s);
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 255u) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
+void Tint(Pixels& p, SDL_Color t) {
+  if (t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255) return;
+  float k[4] = {t.r / 255.0f, t.g / 255.0f, t.b / 255.0f, t.a / 255.0f};
+  for (std::size_t i = 0; i < p.px.size(); i += 4) {
+    // Premultiplied: the colour channels take the alpha factor too.
+    p.px[i] *= k[0] * k[3];
+    p.px[i + 1] *= k[1] * k[3];
+    p.px[i + 2] *= k[2] * k[3];
+    p.px[i + 3] *= k[3];
+  }
+}
+
 SDL_Surface* FromPremultiplied(const Pixels& p) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
@@ -198,12 +227,16 @@ SpriteLibrary::Entry& SpriteLibrary::Find(const std::string& name) {
   auto it = entries_.find(name);
   if (it != entries_.end()) return it->second;
   Entry e;
-  if (SDL_Surface* loaded = LoadPicture(name)) {
+  if (name.empty()) {
+    e.surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (e.surface) SDL_FillRect(e.surface, nullptr, 0xFFFFFFFFu);
+  } else if (SDL_Surface* loaded = LoadPicture(name)) {
     e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
   }
   if (e.surface) {
     e.texture = Upload(e.surface);
+    e.opaque = AllOpaque(e.surface);
   } else {
     SDL_Surface* tile = MakeFallbackTile(name, 128, 128);
     if (tile) {
@@ -216,32 +249,44 @@ SpriteLibrary::Entry& SpriteLibrary::Find(const std::string& name) {
 
 SDL_Texture* SpriteLibrary::Texture(const std::string& name) { return Find(name).texture; }
 
+SpriteLibrary::Pick SpriteLibrary::Own(const std::string& name) {
+  Entry& e = Find(name);
+  return {e.texture, false, e.opaque};
+}
+
 bool SpriteLibrary::HasPicture(const std::string& name) { return Find(name).surface != nullptr; }
 
-SDL_Texture* SpriteLibrary::Texture(const std::string& name, int w, int h) {
+SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, SDL_Color tint) {
   Entry& e = Find(name);
-  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return e.texture;
-  if (e.surface && e.surface->w == w && e.surface->h == h) return e.texture;
-  std::string key = name;
-  key += '@';
-  key += std::to_string(w);
-  key += 'x';
-  key += std::to_string(h);
+  Pick own{e.texture, false, e.opaque};
+  bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return own;
+  if (white && e.surface && e.surface->w == w && e.surface->h == h) return {e.texture, true, e.opaque};
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, "@%dx%d#%02x%02x%02x%02x", w, h, tint.r, tint.g, tint.b, tint.a);
+  std::string key = name + suffix;
   auto it = scaled_.find(key);
   if (it != scaled_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return {it->second.texture, true, it->second.opaque};
   }
-  if (madeThisFrame_ >= budget_) return e.texture;
+  if (madeThisFrame_ >= budget_) return own;
   ++madeThisFrame_;
-  SDL_Surface* made = e.surface ? Resample(e.surface, w, h) : MakeFallbackTile(name, w, h);
-  if (!made) return e.texture;
+  SDL_Surface* made = nullptr;
+  if (e.surface) {
+    made = Resample(e.surface, w, h, tint);
+  } else if (SDL_Surface* tile = MakeFallbackTile(name, w, h)) {
+    made = white ? tile : Resample(tile, w, h, tint);
+    if (made != tile) SDL_FreeSurface(tile);
+  }
+  if (!made) return own;
+  bool opaque = AllOpaque(made);
   SDL_Texture* t = Upload(made);
   SDL_FreeSurface(made);
-  if (!t) return e.texture;
+  if (!t) return own;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  scaled_.emplace(std::move(key), Scaled{t, frame_});
-  return t;
+  scaled_.emplace(std::move(key), Scaled{t, opaque, frame_});
+  return {t, true, opaque};
 }
 
 void SpriteLibrary::EndFrame() {
@@ -312,7 +357,7 @@ SDL_Surface* SpriteLibrary::MakeFallbackTile(const std::string& name, int w, int
   return s;
 }
 
-SDL_Surface* SpriteLibrary::Resample(SDL_Surface* src, int w, int h) {
+SDL_Surface* SpriteLibrary::Resample(SDL_Surface* src, int w, int h, SDL_Color tint) {
   if (!src || w <= 0 || h <= 0) return nullptr;
   SDL_Surface* argb = src->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? src
@@ -322,6 +367,7 @@ SDL_Surface* SpriteLibrary::Resample(SDL_Surface* src, int w, int h) {
   if (argb != src) SDL_FreeSurface(argb);
   if (p.w != w) p = Resample1D(p, w, true);
   if (p.h != h) p = Resample1D(p, h, false);
+  Tint(p, tint);
   return FromPremultiplied(p);
 }
 

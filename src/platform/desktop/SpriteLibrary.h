@@ -12,8 +12,10 @@ namespace platform {
 // read) draws as a soft rounded tile whose colour comes from the name, so every sprite of an
 // unfinished art set is still told apart at a glance.
 //
-// Renderers that do not filter when they scale (the software one) ask for a copy resampled
-// to the exact drawn size; copies not used for a while are dropped at EndFrame.
+// The empty name is a plain white rectangle, for panels that are only a colour.
+//
+// Renderers that neither filter when they scale nor tint quickly (the software one) ask for
+// a copy made for one drawn size and tint; copies not used for a while are dropped at EndFrame.
 class SpriteLibrary {
  public:
   SpriteLibrary(SDL_Renderer* renderer, std::string artDir);
@@ -23,8 +25,18 @@ class SpriteLibrary {
 
   // The sprite at its own size; never null while the renderer works.
   SDL_Texture* Texture(const std::string& name);
-  // The sprite resampled to w × h pixels (a fallback tile is drawn afresh at that size).
-  SDL_Texture* Texture(const std::string& name, int w, int h);
+  // A texture to draw the sprite at w × h with a tint. `exact`: made for that size with the
+  // tint multiplied in (a fallback tile is drawn afresh at that size), so it is drawn 1:1 with
+  // no colour or alpha modulation; otherwise the sprite's own texture (this frame's budget of
+  // new copies is spent). `opaque`: every pixel is fully opaque, so it may be copied unblended.
+  struct Pick {
+    SDL_Texture* texture = nullptr;
+    bool exact = false;
+    bool opaque = false;
+  };
+  Pick Made(const std::string& name, int w, int h, SDL_Color tint);
+  // The sprite's own texture, to be scaled and tinted by the renderer.
+  Pick Own(const std::string& name);
   // Whether the name has a picture of its own (false: it draws as a fallback tile).
   bool HasPicture(const std::string& name);
   // Ages the resampled copies; call once per drawn frame.
@@ -42,8 +54,8 @@ class SpriteLibrary {
   // The fallback tile of a name at w × h, as an ARGB8888 surface the caller frees.
   static SDL_Surface* MakeFallbackTile(const std::string& name, int w, int h);
   // An ARGB8888 copy of `src` at w × h, filtered with premultiplied alpha (area average when
-  // shrinking, linear when growing). The caller frees it.
-  static SDL_Surface* Resample(SDL_Surface* src, int w, int h);
+  // shrinking, linear when growing), each pixel multiplied by `tint`. The caller frees it.
+  static SDL_Surface* Resample(SDL_Surface* src, int w, int h, SDL_Color tint = {255, 255, 255, 255});
 
  protected:
   // The picture for a name as a surface the library then owns, or null for none.
@@ -53,9 +65,11 @@ class SpriteLibrary {
   struct Entry {
     SDL_Surface* surface = nullptr;  // ARGB8888; null for a fallback tile
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
   };
   struct Scaled {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     std::uint64_t lastUsed = 0;
   };
   Entry& Find(const std::string& name);

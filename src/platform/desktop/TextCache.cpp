@@ -1,6 +1,7 @@
 #include "platform/desktop/TextCache.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -65,13 +66,16 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return f;
 }
 
-const TextCache::Block* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
+const TextCache::Block* TextCache::Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour) {
   if (!ready_ || text.empty() || pixelSize < 1) return nullptr;
   pixelSize = std::min(pixelSize, kMaxPixelSize);
   std::string key;
   key.reserve(text.size() + 8);
   key += bold ? 'B' : 'R';
   key += std::to_string(pixelSize);
+  char rgb[8];
+  std::snprintf(rgb, sizeof rgb, "%02x%02x%02x", colour.r, colour.g, colour.b);
+  key += rgb;
   key += '|';
   key += text;
   auto it = blocks_.find(key);
@@ -84,7 +88,7 @@ const TextCache::Block* TextCache::Get(const std::string& text, int pixelSize, b
   Block b;
   b.lineSkip = TTF_FontLineSkip(font);
   b.lastUsed = frame_;
-  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color ink{colour.r, colour.g, colour.b, 255};
   std::size_t start = 0;
   while (true) {
     std::size_t nl = text.find('\n', start);
@@ -92,7 +96,7 @@ const TextCache::Block* TextCache::Get(const std::string& text, int pixelSize, b
     if (!line.empty() && line.back() == '\r') line.pop_back();
     Line l;
     if (!line.empty()) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), white)) {
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), ink)) {
         l.texture = SDL_CreateTextureFromSurface(renderer_, s);
         l.w = s->w;
         l.h = s->h;

@@ -11,7 +11,7 @@
 namespace platform {
 
 // Rendered texts for one SDL renderer: DejaVu Sans (regular and bold) at any pixel size, each
-// distinct string rasterised once in white and tinted when drawn. Strings not drawn for a few
+// distinct string and colour rasterised once (alpha is left to the renderer). Strings not drawn for a few
 // seconds are dropped at EndFrame, so a counter that changes every frame does not pile up.
 class TextCache {
  public:
@@ -38,8 +38,9 @@ class TextCache {
 
   // Whether the fonts could be read; without them texts are not drawn (said once in the log).
   bool Ready() const { return ready_; }
-  // The lines of `text` (split on '\n') at `pixelSize`, or null when nothing can be drawn.
-  const Block* Get(const std::string& text, int pixelSize, bool bold);
+  // The lines of `text` (split on '\n') at `pixelSize` in an opaque colour, or null when
+  // nothing can be drawn.
+  const Block* Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour = {255, 255, 255, 255});
   void EndFrame();
   std::size_t Size() const { return blocks_.size(); }
   // Strings rasterised since the cache was made.
