@@ -365,7 +365,15 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
                          (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
   SpriteLibrary::Pick pick;
   if (!software_) {
+    // The GPU scales and tints pictures well; fallback tiles are drawn afresh for their size
+    // so their corners stay round.
     pick = sprites_->Own(sprite);
+    if (!sprites_->HasPicture(sprite)) {
+      Motion m = Track(who, w, h, 0);
+      if (m == Motion::Still) pick = sprites_->Made(sprite, w, h, {255, 255, 255, 255});
+      else if (m == Motion::Resizing) pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), {255, 255, 255, 255});
+      pick.exact = false;  // the tint is still the GPU's to apply
+    }
   } else {
     switch (Track(who, w, h, packed)) {
       case Motion::Still: pick = sprites_->Made(sprite, w, h, tint); break;

@@ -321,7 +321,9 @@ SDL_Surface* SpriteLibrary::MakeFallbackTile(const std::string& name, int w, int
   float m = std::min(hw, hh);
   // Small tiles are soft pebbles; large ones (a backdrop) keep modest corners and no emblem.
   float radius = std::min(0.42f * m, 18 + 0.1f * m);
-  float emblemStrength = 0.55f * std::clamp((220 - m) / 100, 0.0f, 1.0f);
+  // The emblem marks pet- and icon-like squares; bars and buttons stay plain.
+  float aspect = std::max(hw, hh) / m;
+  float emblemStrength = 0.55f * std::clamp((220 - m) / 100, 0.0f, 1.0f) * std::clamp((1.5f - aspect) / 0.3f, 0.0f, 1.0f);
   float border = std::max(1.0f, 0.055f * m);
   SDL_LockSurface(s);
   for (int y = 0; y < h; ++y) {
