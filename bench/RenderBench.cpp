@@ -108,6 +108,24 @@ struct BoardScene {
     }
   }
 
+  // A popup over the board: a dimmer over the whole screen, a panel, a title and buttons.
+  void OpenPopup() {
+    auto* layer = scene.CreateObject("Popups");
+    layer->AddComponent<Canvas>()->sortingOrder = 10;
+    layer->AddComponent<RectTransform>();
+    ApplyCanvasScale(layer, 1080, 1920);
+    Rect("Dimmer", layer, 540, 960, 1080, 1920)->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+    auto* panel = Rect("Panel", layer, 540, 960, 900, 1100);
+    panel->AddComponent<Image>()->sprite = "UI/PopupPanel";
+    Label(panel, "Daily Reward", 540, 1400, 700, 64);
+    for (int i = 0; i < 3; ++i) {
+      auto* b = Rect("Choice", panel, 260 + i * 280.0f, 560, 240, 120);
+      b->AddComponent<Image>()->sprite = "UI/Button" + std::to_string(i);
+      b->AddComponent<Button>();
+      Label(b, "Claim", 260 + i * 280.0f, 560, 240, 40);
+    }
+  }
+
   void Frame(int i, bool animated) {
     ring->fillAmount = static_cast<float>(i % 120) / 120.0f;
     if (i % 12 == 0) gold->text = std::to_string(1000 + i / 12) + ".5AA";
@@ -120,8 +138,9 @@ struct BoardScene {
   }
 };
 
-void Frames(benchmark::State& state, int width, int height, bool animated) {
+void Frames(benchmark::State& state, int width, int height, bool animated, bool popup = false) {
   BoardScene board;
+  if (popup) board.OpenPopup();
   OffscreenRenderer out(width, height);
   if (!out.ok()) {
     state.SkipWithError(out.error().c_str());
@@ -154,6 +173,8 @@ void BM_RenderBoard540(benchmark::State& s) { Frames(s, 540, 960, false); }
 void BM_RenderBoard1080(benchmark::State& s) { Frames(s, 1080, 1920, false); }
 void BM_RenderBoardBreathing540(benchmark::State& s) { Frames(s, 540, 960, true); }
 void BM_RenderBoardBreathing1080(benchmark::State& s) { Frames(s, 1080, 1920, true); }
+void BM_RenderBoardPopup540(benchmark::State& s) { Frames(s, 540, 960, false, true); }
+void BM_RenderBoardPopup1080(benchmark::State& s) { Frames(s, 1080, 1920, false, true); }
 
 }  // namespace
 
@@ -161,5 +182,7 @@ BENCHMARK(BM_RenderBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderBoard1080)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderBoardBreathing540)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderBoardBreathing1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBoardPopup540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBoardPopup1080)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 #endif  // TINDLERS_HAS_DESKTOP

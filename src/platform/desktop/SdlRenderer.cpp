@@ -268,6 +268,31 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
   FillMethod method = f >= 1 ? FillMethod::None : image.fillMethod;
   if (method != FillMethod::None && f <= 0) return;
   ++stats_.widgets;
+  if (method == FillMethod::None && image.sprite.empty()) {
+    // A plain panel. Opaque, or on the GPU, a fill is cheapest; a translucent one (a popup's
+    // dimmer) is blended far faster by the software renderer from a made copy, unless its
+    // colour is changing (a fade).
+    SDL_FRect r = software_ ? Snap(dst) : dst;
+    Uint8 a = Byte(c.a);
+    if (!software_ || a == 255) {
+      FillRect(r, c);
+      return;
+    }
+    SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), a};
+    std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                           (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
+    int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    SpriteLibrary::Pick pick;
+    if (Track(&image, w, h, packed) == Motion::Still) pick = sprites_->Made("", w, h, tint);
+    if (!pick.exact) {
+      FillRect(r, c);
+      return;
+    }
+    Modulate(pick.texture, Color::White());
+    SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, pick.texture, nullptr, &r);
+    return;
+  }
   if (method == FillMethod::None) {
     DrawPicture(&image, image.sprite, dst, c, 0, SDL_FLIP_NONE);
     return;

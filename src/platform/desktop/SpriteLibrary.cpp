@@ -273,7 +273,13 @@ SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, S
   if (madeThisFrame_ >= budget_) return own;
   ++madeThisFrame_;
   SDL_Surface* made = nullptr;
-  if (e.surface) {
+  if (name.empty()) {  // a plain colour: no filtering to do
+    made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (made)
+      SDL_FillRect(made, nullptr,
+                   (static_cast<Uint32>(tint.a) << 24) | (static_cast<Uint32>(tint.r) << 16) |
+                       (static_cast<Uint32>(tint.g) << 8) | tint.b);
+  } else if (e.surface) {
     made = Resample(e.surface, w, h, tint);
   } else if (SDL_Surface* tile = MakeFallbackTile(name, w, h)) {
     made = white ? tile : Resample(tile, w, h, tint);
@@ -284,7 +290,6 @@ SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, S
   SDL_Texture* t = Upload(made);
   SDL_FreeSurface(made);
   if (!t) return own;
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   scaled_.emplace(std::move(key), Scaled{t, opaque, frame_});
   return {t, true, opaque};
 }

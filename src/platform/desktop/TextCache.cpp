@@ -57,6 +57,11 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
+  if (fonts_.size() >= 48) {  // rendered strings do not need their font; reopen as needed
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+  }
   auto& bytes = bold ? bold_ : regular_;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
