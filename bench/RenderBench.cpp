@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "platform/desktop/OffscreenRenderer.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,23 +61,20 @@ struct BoardScene {
   }
 
   BoardScene() {
-    Sprite("Background/Meadow", {0, 0, 0}, {15, 26}, "Background", 0);
+    Sprite("board", {0, 0, 0}, {15, 26}, "Background", 0);
     for (int i = 0; i < 55; ++i) {
       float x = -5.6f + static_cast<float>(i % 5) * 2.8f, y = 8.5f - static_cast<float>(i / 5) * 1.75f;
-      Sprite("Stand", {x, y - 0.45f, 0}, {2.4f, 0.9f}, "Stand", 0);
-      char name[32];
-      std::snprintf(name, sizeof name, "Pet/Cat%02d", i % 50 + 1);
-      pets.push_back(Sprite(name, {x, y, 0}, {1.6f, 1.6f}, "Cat", i));
+      Sprite("stand_" + std::to_string(i % 9), {x, y - 0.45f, 0}, {2.4f, 1.6f}, "Stand", 0);
+      pets.push_back(Sprite(std::to_string(i % 50 * 2 + 1), {x, y, 0}, {1.6f, 1.6f}, "Cat", i));
     }
     auto* hud = scene.CreateObject("HUD");
     hud->AddComponent<Canvas>();
     hud->AddComponent<RectTransform>();
     ApplyCanvasScale(hud, 1080, 1920);
     // Top bar: gold, diamonds, level and its experience bar.
-    Rect("TopBar", hud, 540, 1850, 1080, 140)->AddComponent<Image>()->sprite = "UI/TopBar";
-    for (int i = 0; i < 3; ++i) {
-      Rect("Icon", hud, 80 + i * 340.0f, 1850, 90, 90)->AddComponent<Image>()->sprite = "UI/Icon" + std::to_string(i);
-    }
+    Rect("TopBar", hud, 540, 1850, 1080, 140)->AddComponent<Image>()->sprite = "panel_money";
+    const char* icons[] = {"coin", "diamond", "star"};
+    for (int i = 0; i < 3; ++i) Rect("Icon", hud, 80 + i * 340.0f, 1850, 90, 90)->AddComponent<Image>()->sprite = icons[i];
     gold = Label(hud, "1.25AA", 230, 1850, 220, 48);
     Label(hud, "340", 570, 1850, 180, 48);
     Label(hud, "Lv 17", 910, 1870, 160, 40);
@@ -82,29 +82,30 @@ struct BoardScene {
     xp->SetValue(0.4f);
     Label(hud, "+12.5K/s", 540, 1740, 400, 40);
     // Side boost buttons with countdown labels.
+    const char* boosts[] = {"icon_speed", "icon_money", "icon_openall", "icon_merge", "btn_doublemoney"};
     for (int i = 0; i < 5; ++i) {
       auto* b = Rect("Boost", hud, 80, 1500 - i * 170.0f, 130, 130);
-      b->AddComponent<Image>()->sprite = "UI/Boost" + std::to_string(i);
+      b->AddComponent<Image>()->sprite = boosts[i];
       b->AddComponent<Button>()->interactable = i != 3;
       Label(b, "04:5" + std::to_string(i), 80, 1440 - i * 170.0f, 130, 30);
     }
     // Bottom bar: shop, spawner with its ring, achievements, options.
-    Rect("BottomBar", hud, 540, 110, 1080, 220)->AddComponent<Image>()->sprite = "UI/BottomBar";
+    Rect("BottomBar", hud, 540, 110, 1080, 220)->AddComponent<Image>()->sprite = "panel_level";
+    const char* buttons[] = {"btn_shop", "btn_spawn", "btn_achievement", "btn_options"};
     for (int i = 0; i < 4; ++i) {
       auto* b = Rect("Button", hud, 150 + i * 260.0f, 120, 200, 150);
-      b->AddComponent<Image>()->sprite = "UI/Button" + std::to_string(i);
+      b->AddComponent<Image>()->sprite = buttons[i];
       b->AddComponent<Button>();
       Label(b, i == 1 ? "Buy 2.5M" : "Shop", 150 + i * 260.0f, 80, 200, 34);
     }
     ring = Rect("Ring", hud, 410, 130, 150, 150)->AddComponent<Image>();
-    ring->sprite = "UI/Ring";
+    ring->sprite = "ring";
     ring->fillMethod = FillMethod::Radial360;
     // Gold popping out of pets.
     for (int i = 0; i < 6; ++i) Label(hud, "+" + std::to_string(120 + i * 35) + "K", 200 + i * 130.0f, 1300 - i * 90.0f, 160, 36);
     // Badges over the buttons.
     for (int i = 0; i < 4; ++i) {
-      auto* badge = Rect("Badge", hud, 220 + i * 260.0f, 190, 44, 44)->AddComponent<Image>();
-      badge->color = {0.9f, 0.2f, 0.2f, 1};
+      Rect("Badge", hud, 220 + i * 260.0f, 190, 44, 44)->AddComponent<Image>()->sprite = "badge";
     }
   }
 
@@ -116,11 +117,11 @@ struct BoardScene {
     ApplyCanvasScale(layer, 1080, 1920);
     Rect("Dimmer", layer, 540, 960, 1080, 1920)->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
     auto* panel = Rect("Panel", layer, 540, 960, 900, 1100);
-    panel->AddComponent<Image>()->sprite = "UI/PopupPanel";
+    panel->AddComponent<Image>()->sprite = "panel";
     Label(panel, "Daily Reward", 540, 1400, 700, 64);
     for (int i = 0; i < 3; ++i) {
       auto* b = Rect("Choice", panel, 260 + i * 280.0f, 560, 240, 120);
-      b->AddComponent<Image>()->sprite = "UI/Button" + std::to_string(i);
+      b->AddComponent<Image>()->sprite = i == 1 ? "btn_grey" : "btn_green";
       b->AddComponent<Button>();
       Label(b, "Claim", 260 + i * 280.0f, 560, 240, 40);
     }
@@ -138,10 +139,22 @@ struct BoardScene {
   }
 };
 
+// The generated pictures when the build painted them (<build>/Art beside the benchmark's
+// folder, or TINDLERS_ART_DIR); otherwise every sprite is a fallback tile.
+std::string ArtDir() {
+  if (const char* env = std::getenv("TINDLERS_ART_DIR")) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  fs::path art = exe.parent_path().parent_path() / "Art";
+  return fs::exists(art / "board.png", ec) ? art.string() : std::string();
+}
+
 void Frames(benchmark::State& state, int width, int height, bool animated, bool popup = false) {
   BoardScene board;
   if (popup) board.OpenPopup();
-  OffscreenRenderer out(width, height);
+  std::string art = ArtDir();
+  OffscreenRenderer out(width, height, art);
   if (!out.ok()) {
     state.SkipWithError(out.error().c_str());
     return;
@@ -167,6 +180,7 @@ void Frames(benchmark::State& state, int width, int height, bool animated, bool 
   state.counters["p99_of_budget"] = p99 / kBudgetMs;  // below 1: inside a 60 Hz frame
   state.counters["sprites"] = out.renderer().stats().sprites;
   state.counters["widgets"] = out.renderer().stats().widgets;
+  state.counters["real_art"] = art.empty() ? 0 : 1;
 }
 
 void BM_RenderBoard540(benchmark::State& s) { Frames(s, 540, 960, false); }

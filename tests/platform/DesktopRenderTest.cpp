@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -86,7 +87,10 @@ class DesktopRenderFixture : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { if (!getenv("KEEP")) fs::remove_all(dir_); }
+  // TINDLERS_KEEP_TEST_PICTURES=1 keeps the pictures for a look.
+  void TearDown() override {
+    if (!std::getenv("TINDLERS_KEEP_TEST_PICTURES")) fs::remove_all(dir_);
+  }
 
   std::string PathOf(const std::string& file) const { return (dir_ / file).string(); }
 
