@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,9 +18,9 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/SpriteLibrary.h"
 
 using namespace platform;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -139,21 +137,11 @@ struct BoardScene {
   }
 };
 
-// The generated pictures when the build painted them (<build>/Art beside the benchmark's
-// folder, or TINDLERS_ART_DIR); otherwise every sprite is a fallback tile.
-std::string ArtDir() {
-  if (const char* env = std::getenv("TINDLERS_ART_DIR")) return env;
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  fs::path art = exe.parent_path().parent_path() / "Art";
-  return fs::exists(art / "board.png", ec) ? art.string() : std::string();
-}
-
 void Frames(benchmark::State& state, int width, int height, bool animated, bool popup = false) {
   BoardScene board;
   if (popup) board.OpenPopup();
-  std::string art = ArtDir();
+  // The painted pictures when the build made them; otherwise every sprite is a fallback tile.
+  std::string art = SpriteLibrary::DefaultArtDir();
   OffscreenRenderer out(width, height, art);
   if (!out.ok()) {
     state.SkipWithError(out.error().c_str());

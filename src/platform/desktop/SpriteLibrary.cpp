@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/Log.h"
@@ -182,6 +184,16 @@ SpriteLibrary::~SpriteLibrary() {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.surface) SDL_FreeSurface(e.surface);
   }
+}
+
+std::string SpriteLibrary::DefaultArtDir() {
+  if (const char* env = std::getenv("TINDLERS_ART_DIR"); env && *env) return env;
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  for (auto dir : {exe.parent_path() / "Art", exe.parent_path().parent_path() / "Art"})
+    if (std::filesystem::is_directory(dir, ec)) return dir.string();
+  return {};
 }
 
 bool SpriteLibrary::IsSafeName(const std::string& name) {

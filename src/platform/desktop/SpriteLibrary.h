@@ -48,6 +48,10 @@ class SpriteLibrary {
   void SetResampleBudget(int perFrame) { budget_ = perFrame; }
   const std::string& artDir() const { return artDir_; }
 
+  // Where the game's painted pictures are: $TINDLERS_ART_DIR, else an "Art" folder beside the
+  // running program or one level up (the build writes <build>/Art); empty when none exists.
+  static std::string DefaultArtDir();
+
   // A sprite name is a relative path of plain parts ("UI/Button"): nothing that climbs out of
   // the art folder or points elsewhere.
   static bool IsSafeName(const std::string& name);
