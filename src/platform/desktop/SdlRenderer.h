@@ -131,7 +131,6 @@ class SdlRenderer {
   };
   std::unordered_map<const void*, Seen> seen_, seenNext_;
   std::unordered_map<int, SDL_Texture*> discs_;
-  std::vector<SpriteRenderer*> spriteScratch_;
 };
 
 }  // namespace platform
