@@ -128,12 +128,16 @@ T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& nam
   auto* shade = ui.Image(&main->gameObject(), "Shade", "shade", {0, 0}, {1080, 1920});
   shade->color = {0, 0, 0, 0.55f};
   ui.Image(&main->gameObject(), "Panel", "panel", L::PopupPanelPos, L::PopupPanelSize);
-  ui.Text(&main->gameObject(), "TextTitle", title, L::PopupTitlePos, L::PopupTitleSize, 60);
+  auto* titleText = ui.Text(&main->gameObject(), "TextTitle", title, L::PopupTitlePos, L::PopupTitleSize, 60);
+  titleText->color = L::PopupTitleColor;
+  titleText->bold = true;
   auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", L::PopupClosePos, L::PopupCloseSize);
   auto* p = root->gameObject().AddComponent<T>();
   p->MainGroup = &main->gameObject();
   p->ThisRectTransform = root;
   ui::Popup::AddClickEvent(&close->gameObject(), [p](platform::GameObject*) { p->ClosePage(); });
+  // Every popup lies in the scene hidden until it is opened.
+  main->gameObject().SetActive(false);
   return p;
 }
 
