@@ -15,6 +15,10 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
+#ifdef TINDLERS_HAS_DESKTOP
+#include "platform/desktop/Screenshot.h"
+#include "platform/desktop/SpriteLibrary.h"
+#endif
 
 namespace app {
 namespace {
@@ -67,6 +71,25 @@ void Driver::EndScene() {
   if (!game_) return;
   game_->scene().End();
   game_.reset();
+}
+
+bool Driver::Screenshot(const std::string& path, std::string* error) {
+#ifdef TINDLERS_HAS_DESKTOP
+  if (!game_) {
+    *error = "no game scene is running to take a picture of";
+    return false;
+  }
+  std::string why;
+  if (!platform::RenderToPng(game_->scene(), path, 540, 960, &why, platform::SpriteLibrary::DefaultArtDir())) {
+    *error = "cannot take the picture " + path + ": " + why;
+    return false;
+  }
+  return true;
+#else
+  (void)path;
+  *error = "this build has no renderer for pictures";
+  return false;
+#endif
 }
 
 bool Driver::RequireScene(std::string* error) {
@@ -283,6 +306,10 @@ bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
       return false;
     }
     return true;
+  }
+  if (cmd == "screenshot") {
+    if (!arity(1) || !RequireScene(error)) return false;
+    return Screenshot(w[1], error);
   }
   *error = "unknown command '" + cmd + "'";
   return false;

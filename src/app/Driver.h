@@ -19,6 +19,7 @@ class GameScene;
 //   set KEY int|float|string VALUE  write the store directly
 //   tap-spawner | tap-box I | drag I J | click PATH
 //   dump FILE | dump -
+//   screenshot FILE.png               a picture of the scene, drawn offscreen
 class Driver {
  public:
   static constexpr float FramesPerSecond = 60;
@@ -28,6 +29,8 @@ class Driver {
   int Run(std::istream& script, const std::string& scriptName);
   // One command; false with a reason for a bad command or argument.
   bool Execute(const std::vector<std::string>& words, std::string* error);
+  // A picture of the running scene, drawn offscreen (no display needed).
+  bool Screenshot(const std::string& path, std::string* error);
   GameScene* Game() const { return game_.get(); }
 
  private:

@@ -3,6 +3,7 @@
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
+#include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
@@ -127,12 +128,16 @@ T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& nam
   auto* shade = ui.Image(&main->gameObject(), "Shade", "shade", {0, 0}, {1080, 1920});
   shade->color = {0, 0, 0, 0.55f};
   ui.Image(&main->gameObject(), "Panel", "panel", L::PopupPanelPos, L::PopupPanelSize);
-  ui.Text(&main->gameObject(), "TextTitle", title, L::PopupTitlePos, L::PopupTitleSize, 60);
+  auto* titleText = ui.Text(&main->gameObject(), "TextTitle", title, L::PopupTitlePos, L::PopupTitleSize, 60);
+  titleText->color = L::PopupTitleColor;
+  titleText->bold = true;
   auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", L::PopupClosePos, L::PopupCloseSize);
   auto* p = root->gameObject().AddComponent<T>();
   p->MainGroup = &main->gameObject();
   p->ThisRectTransform = root;
   ui::Popup::AddClickEvent(&close->gameObject(), [p](platform::GameObject*) { p->ClosePage(); });
+  // Every popup lies in the scene hidden until it is opened.
+  main->gameObject().SetActive(false);
   return p;
 }
 
@@ -147,6 +152,7 @@ void GameScene::BuildPopups() {
   pm.PopupPhotoBookScript = MakePopup<ui::PopupPhotoBook>(ui_, c, "PopupPhotoBook", "Album");
   pm.PopupSharePhotoScript = MakePopup<ui::PopupSharePhoto>(ui_, c, "PopupSharePhoto", "Share");
   pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", "Shop");
+  BuildShop(ui_, pm.PopupShopScript);
   pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", "Shop");
   pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", "Achievements");
   pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", "Upgrade");

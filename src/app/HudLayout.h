@@ -52,6 +52,7 @@ inline constexpr Vector2 PopupPanelPos{0, 0};
 inline constexpr Vector2 PopupPanelSize{920, 1200};
 inline constexpr Vector2 PopupTitlePos{0, 520};
 inline constexpr Vector2 PopupTitleSize{760, 90};
+inline constexpr Color PopupTitleColor{0.42f, 0.25f, 0.12f, 1};
 inline constexpr Vector2 PopupClosePos{400, 540};
 inline constexpr Vector2 PopupCloseSize{110, 110};
 inline constexpr Vector2 NewCatImagePos{0, 60};

@@ -1,26 +1,94 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "monetization/AdShowResult.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Templates.h"
+#include "platform/Text.h"
+#include "shop/ShopElement.h"
 #include "ui/Popup.h"
 
 namespace shop {
 
-// The pet shop. Rows and the free gift arrive with the shop work; the board and the timers
-// already call these operations.
+// The pet shop: one row per pet level from 2 up, unlocked as the highest pet level ever
+// reached grows; the two rows just past the gold rows are offered for diamonds. It also holds
+// the free gift, a closed gift box every ten minutes, which an advert brings nearer.
 class PopupShop : public ui::Popup {
  public:
+  static constexpr int GameSceneRows = 44;
+  static constexpr int OtherSceneRows = 24;
+  // The scroll content is one row step per row, one more for the gift, and a margin.
+  static constexpr float RowStep = 382;
+  static constexpr float ContentMargin = 414;
+  static constexpr int SpeedUpSeconds = 300;
+
+  std::vector<ShopElement*> ShopElementList;
+  int UnlcokIndex = 0;
+  platform::Template ShopElementPrefab;
+  platform::RectTransform* ScrollViewContent = nullptr;
+
+  platform::GameObject* ButtonGift = nullptr;
+  platform::Button* ButtonGiftScript = nullptr;
+  platform::Image* ImageButtonGift = nullptr;
+  // [0] the gift is ready, [1] it is cooling down.
+  std::array<std::string, 2> SpriteButtonGift{"btn_gift", "btn_gift_grey"};
+  platform::Text* TextTime = nullptr;
+  platform::RectTransform* RectTransformLight = nullptr;
+  platform::GameObject* ButtonClose = nullptr;
+  platform::Canvas* CanvasMoneyGroup = nullptr;
+  platform::Template GiftBoxPrefab;
+
   static PopupShop* Instance() { return instance_; }
   void Awake() override { instance_ = this; }
   void OnDestroy() override {
     if (instance_ == this) instance_ = nullptr;
   }
+  // Builds the rows, prices them and runs the unlock pass.
+  void Start() override;
 
-  void ShowShop() { MoveInScreen(); }
-  void CheckLevelUnlcok() {}
-  void UnlockShopElement(int level) { (void)level; }
-  void SetShpElementData() {}
-  void CheckButtonState(int time) { (void)time; }
+  void ShowShop();
+  void CheckLevelUnlcok();
+  void UnlockShopElement(int level);
+  void UnlockDiamondBuyShopElement();
+  void SetShpElementData();
+  void CheckButtonState(int time);
+  void SpeedUpWithVideoAds();
+  void AfterSpeedUpWithVideoAds(monetization::AdShowResult result);
+  void OnClickEvent(platform::GameObject* clicked);
+  void AfterBuy() { ++PurchaseCount; }
+
+  // The shop's content coming on screen and going off again (see PopupShopPage).
+  void OnShopEnabled();
+  void OnShopDisabled();
 
  private:
+  // Pet level sold by row i.
+  static int RowLevel(int i) { return i + 2; }
+  void TakeFreeGift();
+  void CloseShop();
+
+  int PurchaseCount = 0;
   static inline PopupShop* instance_ = nullptr;
+};
+
+// Sits on the shop's MainGroup and tells the shop when its content is switched on and off,
+// which is when the shop counts as enabled and disabled.
+class PopupShopPage : public platform::Component {
+ public:
+  void Watch(PopupShop* shop);
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  PopupShop* shop_ = nullptr;
+  std::shared_ptr<bool> shopAlive_;
 };
 
 }  // namespace shop

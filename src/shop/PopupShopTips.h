@@ -1,12 +1,17 @@
 #pragma once
+#include "platform/GameObject.h"
 #include "ui/Popup.h"
 
 namespace shop {
 
-// The hint that the shop is open.
+// The hint that the shop has opened; its button closes the hint and opens the shop.
 class PopupShopTips : public ui::Popup {
  public:
+  platform::GameObject* ButtonShop = nullptr;
+
+  void Start() override;
   void ShowShopTips() { MoveInScreen(); }
+  void OnClickEvent(platform::GameObject* clicked);
 };
 
 }  // namespace shop

@@ -1,0 +1,129 @@
+#include "app/ShopAssembly.h"
+
+#include "board/CatObjectGroup.h"
+#include "platform/Canvas.h"
+#include "platform/ScrollRect.h"
+#include "shop/Button_CostDiamonds.h"
+#include "shop/PopupShop.h"
+#include "shop/PopupShopTips.h"
+#include "shop/ShopElement.h"
+#include "ui/EventTriggerListener.h"
+#include "ui/PopupManager.h"
+
+namespace app {
+
+namespace L = ShopLayout;
+using platform::GameObject;
+using platform::Vector2;
+
+namespace {
+
+constexpr Vector2 kTop{0.5f, 1};
+constexpr platform::Color kDiscountColor{1, 0.35f, 0.3f, 1};
+
+// A box as the board makes them, asked for when the shop sells: the board is laid out after
+// the popups.
+platform::Template BoardBox() {
+  return [](platform::Scene& scene, GameObject* parent) -> GameObject* {
+    auto* board = board::CatObjectGroup::InstanceIfExists();
+    return board && board->BoxPrefab ? board->BoxPrefab(scene, parent) : nullptr;
+  };
+}
+
+// One shop row; the popup names it and places it.
+GameObject* MakeRow(platform::Scene& scene, GameObject* parent) {
+  UiBuilder ui(scene);
+  auto* rect = ui.Rect(parent, "Row", {0, 0}, L::RowSize, kTop);
+  GameObject* row = &rect->gameObject();
+  row->AddComponent<platform::Image>()->sprite = "panel_row";
+  auto* e = row->AddComponent<shop::ShopElement>();
+  e->ImageCat = ui.Image(row, "ImageCat", e->SpriteUnknown, L::PetPos, L::PetSize);
+  e->ImageCat->raycastTarget = false;
+  e->TextLevel = ui.Text(row, "TextLevel", "??", L::LevelPos, L::LevelSize, 40);
+  e->TextName = ui.Text(row, "TextName", "?????", L::NamePos, L::NameSize, 52);
+  e->TextEarn = ui.Text(row, "TextEarn", "", L::EarnPos, L::EarnSize, 36);
+  e->TextDiscount = ui.Text(row, "TextDiscount", "", L::DiscountPos, L::DiscountSize, 38);
+  e->TextDiscount->color = kDiscountColor;
+
+  e->ButtonBuy = ui.Button(row, "ButtonBuy", e->SpriteButtonBuy[1], L::BuyPos, L::BuySize);
+  GameObject* buy = &e->ButtonBuy->gameObject();
+  e->ImageButtonBuy = buy->GetComponent<platform::Image>();
+  ui.Image(buy, "ImageCoin", "coin", L::BuyIconPos, L::BuyIconSize)->raycastTarget = false;
+  e->TextCost = ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 48);
+
+  auto* diamondButton = ui.Button(row, "DiamondsButton", "btn_blue", L::BuyPos, L::BuySize);
+  e->DiamondsButton = &diamondButton->gameObject();
+  ui.Image(e->DiamondsButton, "ImageDiamond", "diamond", L::BuyIconPos, L::BuyIconSize)->raycastTarget = false;
+  auto* costText = ui.Text(e->DiamondsButton, "TextDiamondCost", "0", L::BuyTextPos, L::BuyTextSize, 48);
+  e->DiamondsButton->SetActive(false);
+  e->CostDiamondsButton = e->DiamondsButton->AddComponent<shop::Button_CostDiamonds>();
+  e->CostDiamondsButton->TheButton = diamondButton;
+  e->CostDiamondsButton->DiamondCostText = costText;
+
+  e->BoxPrefab = BoardBox();
+  return row;
+}
+
+// The hint popup is made after the shop; its button is added once the scene starts.
+class ShopTipsAssembly : public platform::Component {
+ public:
+  void Start() override {
+    auto* pm = ui::PopupManager::InstanceIfExists();
+    auto* tips = pm ? pm->PopupShopTipsScript : nullptr;
+    if (tips && !tips->ButtonShop) {
+      GameObject* main = tips->MainGroup ? tips->MainGroup : tips->gameObject().GetChild(0);
+      if (main) {
+        UiBuilder ui(scene());
+        tips->ButtonShop =
+            &ui.Button(main, "ButtonShop", "btn_shop", L::TipsShopButtonPos, L::TipsShopButtonSize)->gameObject();
+      }
+    }
+    scene().Destroy(this);
+  }
+};
+
+}  // namespace
+
+void BuildShop(UiBuilder& ui, shop::PopupShop* shop) {
+  if (!shop) return;
+  GameObject* main = shop->MainGroup ? shop->MainGroup : shop->gameObject().GetChild(0);
+  if (!main) return;
+
+  // The frame's close button belongs to the shop, which decides what closing does.
+  if (GameObject* close = main->Find("ButtonClose")) {
+    if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
+    shop->ButtonClose = close;
+  }
+
+  auto* view = ui.Rect(main, "Scroll", L::ScrollPos, L::ScrollSize);
+  auto* scroll = view->gameObject().AddComponent<platform::ScrollRect>();
+  auto* content = ui.Rect(&view->gameObject(), "Content", {0, 0}, {L::ContentWidth, 0}, kTop);
+  content->pivot = kTop;
+  content->SetAnchoredPosition({0, 0});
+  scroll->content = &content->gameObject();
+  shop->ScrollViewContent = content;
+  shop->ShopElementPrefab = MakeRow;
+
+  // The gift takes the first slot of the list, above the rows.
+  auto* slot = ui.Rect(&content->gameObject(), "Gift", {0, -(shop::PopupShop::ContentMargin / 2 + shop::PopupShop::RowStep / 2)},
+                       L::GiftSlotSize, kTop);
+  GameObject* gift = &slot->gameObject();
+  auto* light = ui.Image(gift, "Light", "glow", {0, 0}, L::LightSize);
+  light->raycastTarget = false;
+  shop->RectTransformLight = platform::RectTransform::Of(&light->gameObject());
+  auto* giftButton = ui.Button(gift, "ButtonGift", shop->SpriteButtonGift[0], L::GiftPos, L::GiftSize);
+  shop->ButtonGift = &giftButton->gameObject();
+  shop->ButtonGiftScript = giftButton;
+  shop->ImageButtonGift = shop->ButtonGift->GetComponent<platform::Image>();
+  shop->TextTime = ui.Text(shop->ButtonGift, "TextTime", "", L::GiftTimePos, L::GiftTimeSize, 44);
+  auto* speedUp = ui.Button(gift, "ButtonSpeedUp", "btn_video", L::SpeedUpPos, L::SpeedUpSize);
+  ui::Popup::AddClickEvent(&speedUp->gameObject(), [shop](GameObject*) { shop->SpeedUpWithVideoAds(); });
+  shop->GiftBoxPrefab = BoardBox();
+
+  if (GameObject* money = ui.scene().Find("HUD/TopCenterMoneyGroup"))
+    shop->CanvasMoneyGroup = money->GetOrAddComponent<platform::Canvas>();
+
+  shop->gameObject().AddComponent<ShopTipsAssembly>();
+}
+
+}  // namespace app

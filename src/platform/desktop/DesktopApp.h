@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/Math.h"
+#include "platform/desktop/SdlRenderer.h"
+
+namespace platform {
+
+class Scene;
+
+struct DesktopOptions {
+  std::string title = "Tindlers";
+  // The window's first size in screen points; it is resizable, and the scene's screen (its
+  // camera's pixel size, portrait 9:16) is letterboxed into it.
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool vsync = true;
+  // Frames per second at most (0: as fast as vsync allows). The game's frame-rate option.
+  int frameRateCap = 0;
+  // Draw with SDL's software renderer even where a GPU one is available.
+  bool softwareRenderer = false;
+  // Folder of the sprites' PNG files (empty: fallback tiles only).
+  std::string artDir;
+  // A frame longer than this (a stall, a debugger stop) advances the game by this much only.
+  float maxFrameSeconds = 0.1f;
+};
+
+// The game's window: turns the mouse, touches and keys into the scene's input, steps the
+// scene with the real frame time and draws it. Game code never sees SDL.
+//
+//   DesktopApp app(options);
+//   std::string why;
+//   if (!DesktopApp::HasDisplay(&why)) { print why; run headless instead; }
+//   app.Run([&] { return currentScene; });
+class DesktopApp {
+ public:
+  explicit DesktopApp(DesktopOptions options = {});
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Whether a window can be opened here; when not, `reason` says why in words a player can
+  // act on (no DISPLAY / WAYLAND_DISPLAY, or the video driver's own error).
+  static bool HasDisplay(std::string* reason = nullptr);
+
+  // Opens the window and its renderer (Run does it when needed). False with `error` set when
+  // that fails.
+  bool Open(std::string* error);
+
+  // Runs until the window is closed or Quit is called. Each frame: pending events become
+  // input on currentScene() (pointer press, drag and release on the object under the
+  // pointer; Escape is the back key); then `step(dt)` with the real frame time in seconds
+  // (default: the scene's Step); then the current scene is drawn. Minimising the window
+  // pauses the app (the scene hears OnApplicationPause(true), and frames stop) and restoring
+  // it resumes. Closing the window pauses (as a phone does when leaving an app), then sends
+  // OnApplicationQuit, then `onQuit`. A null scene ends the loop.
+  void Run(std::function<Scene*()> currentScene, std::function<void(float dt)> step = {});
+  void Quit() { running_ = false; }
+
+  void SetFrameRateCap(int framesPerSecond);
+  int FrameRateCap() const { return options_.frameRateCap; }
+  bool Paused() const { return paused_; }
+
+  // Told after the scene heard the pause or resume.
+  std::function<void(bool paused)> onPause;
+  // Told after the scene heard OnApplicationQuit, when the window closes.
+  std::function<void()> onQuit;
+  // Sees every SDL event first; returning true keeps it from the scene.
+  std::function<bool(const SDL_Event&)> onEvent;
+  // Draws over the finished frame (a debug overlay), in output pixels.
+  std::function<void(SDL_Renderer*)> onOverlay;
+
+  // Window points (y down) to the scene's screen pixels (y up), through the letterbox.
+  Vector2 WindowToScreen(Scene& scene, float windowX, float windowY) const;
+
+  SDL_Window* window() const { return window_; }
+  SdlRenderer* renderer() const { return renderer_.get(); }
+
+ private:
+  void HandleEvent(const SDL_Event& e, Scene& scene);
+  void Press(Scene& scene, Vector2 pos);
+  void Drag(Scene& scene, Vector2 pos);
+  void Release(Scene& scene, Vector2 pos);
+  void SetPaused(Scene& scene, bool paused);
+  void CloseRequested(Scene& scene);
+  bool InsideScreen(Scene& scene, Vector2 pos) const;
+
+  DesktopOptions options_;
+  bool sdlStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  bool running_ = false;
+  bool paused_ = false;
+  bool pointerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+  Vector2 lastPointer_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,526 @@
+#include "platform/desktop/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/CanvasScaler.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/ScrollRect.h"
+#include "platform/Slider.h"
+#include "platform/SortingLayer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void Modulate(SDL_Texture* t, Color c) {
+  SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(t, Byte(c.a));
+}
+
+SDL_FRect Snap(SDL_FRect r) {
+  float x0 = std::round(r.x), y0 = std::round(r.y);
+  return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+// A rectangle with a negative width or height (a mirrored object) as a normal one.
+SDL_FRect Normalised(SDL_FRect r) {
+  if (r.w < 0) {
+    r.x += r.w;
+    r.w = -r.w;
+  }
+  if (r.h < 0) {
+    r.y += r.h;
+    r.h = -r.h;
+  }
+  return r;
+}
+
+SDL_Texture* MakeDisc(SDL_Renderer* renderer, int d) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, d, d, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  float r = static_cast<float>(d) / 2;
+  SDL_LockSurface(s);
+  for (int y = 0; y < d; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < d; ++x) {
+      float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+      float cover = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+      row[x] = (static_cast<std::uint32_t>(cover * 255.0f + 0.5f) << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(s);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+// The nearest size on a ladder of steps 4 % apart.
+int LadderSize(int px) {
+  if (px <= 8) return std::max(1, px);
+  constexpr double kStep = 0.0392207131532813;  // ln 1.04
+  double rung = std::round(std::log(static_cast<double>(px)) / kStep);
+  return std::max(1, static_cast<int>(std::lround(std::exp(rung * kStep))));
+}
+
+bool AncestorsActive(const GameObject* obj) {
+  for (const GameObject* o = obj->parent(); o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+
+}  // namespace
+
+Viewport Viewport::Fit(float screenW, float screenH, int outW, int outH) {
+  Viewport v;
+  v.screenW = screenW > 0 ? screenW : 1;
+  v.screenH = screenH > 0 ? screenH : 1;
+  v.scale = std::min(static_cast<float>(outW) / v.screenW, static_cast<float>(outH) / v.screenH);
+  if (!(v.scale > 0)) v.scale = 1;
+  v.x = (static_cast<float>(outW) - v.screenW * v.scale) / 2;
+  v.y = (static_cast<float>(outH) - v.screenH * v.scale) / 2;
+  return v;
+}
+
+SdlRenderer::Clip SdlRenderer::Clip::Intersect(const SDL_FRect& r) const {
+  SDL_FRect n = Normalised(r);
+  return {std::max(x0, n.x), std::max(y0, n.y), std::min(x1, n.x + n.w), std::min(y1, n.y + n.h)};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::string& artDir)
+    : SdlRenderer(renderer, std::make_unique<SpriteLibrary>(renderer, artDir)) {}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SpriteLibrary> sprites)
+    : renderer_(renderer), sprites_(std::move(sprites)), texts_(std::make_unique<TextCache>(renderer)) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [d, t] : discs_)
+    if (t) SDL_DestroyTexture(t);
+}
+
+Viewport SdlRenderer::CurrentViewport(const Camera& camera) const {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  return Viewport::Fit(camera.pixelWidth, camera.pixelHeight, ow, oh);
+}
+
+void SdlRenderer::SetStill(bool still) {
+  still_ = still;
+  sprites_->SetResampleBudget(still ? 1 << 30 : SpriteLibrary::kDefaultResampleBudget);
+}
+
+void SdlRenderer::Draw(Scene& scene) {
+  stats_ = {};
+  vp_ = CurrentViewport(scene.mainCamera());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  screenClip_ = {vp_.x, vp_.y, vp_.x + vp_.screenW * vp_.scale, vp_.y + vp_.screenH * vp_.scale};
+  // The bars around the screen, then the screen: each pixel written once.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Color bars{style_.letterbox.r, style_.letterbox.g, style_.letterbox.b, 1};
+  float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
+  FillRect({0, 0, fw, screenClip_.y0}, bars);
+  FillRect({0, screenClip_.y1, fw, fh - screenClip_.y1}, bars);
+  FillRect({0, screenClip_.y0, screenClip_.x0, screenClip_.y1 - screenClip_.y0}, bars);
+  FillRect({screenClip_.x1, screenClip_.y0, fw - screenClip_.x1, screenClip_.y1 - screenClip_.y0}, bars);
+  ApplyClip(screenClip_);
+  Color backdrop = style_.backdrop;
+  backdrop.a = 1;
+  FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
+           backdrop);
+
+  DrawWorld(scene);
+  for (GameObject* layer : CanvasesInDrawOrder(scene)) DrawLayer(layer);
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  sprites_->EndFrame();
+  texts_->EndFrame();
+  seen_.swap(seenNext_);
+  seenNext_.clear();
+}
+
+void SdlRenderer::DrawWorld(Scene& scene) {
+  Camera& cam = scene.mainCamera();
+  if (cam.orthographicSize <= 0) return;
+  float ppu = cam.pixelHeight / (2 * cam.orthographicSize);
+  struct Item {
+    float layer;
+    int order;
+    SpriteRenderer* sr;
+  };
+  std::vector<Item> items;
+  for (auto* sr : scene.FindObjectsOfType<SpriteRenderer>())
+    if (sr->enabled() && !sr->sprite.empty() && sr->color.a > 0)
+      items.push_back({SortingLayerRank(sr->sortingLayerName), sr->sortingOrder, sr});
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+  for (const Item& it : items) {
+    SpriteRenderer& sr = *it.sr;
+    Transform& t = sr.transform();
+    Vector3 pos = t.position();
+    Vector3 s = t.lossyScale();
+    float w = sr.size.x * std::abs(s.x) * ppu, h = sr.size.y * std::abs(s.y) * ppu;
+    if (w <= 0 || h <= 0) continue;
+    Vector3 sc = cam.WorldToScreenPoint(pos);
+    SDL_FRect dst = vp_.RectToOutput(sc.x - w / 2, sc.y - h / 2, w, h);
+    double angle = 0;
+    for (Transform* p = &t; p; p = p->parent()) angle -= p->localEulerAngles().z;
+    angle = std::fmod(angle, 360.0);
+    SDL_FRect bounds = dst;
+    if (angle != 0) {  // a turned sprite reaches as far as its diagonal
+      float r = std::sqrt(dst.w * dst.w + dst.h * dst.h) / 2;
+      bounds = {dst.x + dst.w / 2 - r, dst.y + dst.h / 2 - r, 2 * r, 2 * r};
+    }
+    if (!screenClip_.Overlaps(bounds)) {
+      ++stats_.culled;
+      continue;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (s.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (s.y < 0) flip |= SDL_FLIP_VERTICAL;
+    DrawPicture(&sr, sr.sprite, dst, sr.color, angle, static_cast<SDL_RendererFlip>(flip));
+    ++stats_.sprites;
+  }
+}
+
+void SdlRenderer::DrawLayer(GameObject* layer) {
+  if (!AncestorsActive(layer)) return;
+  // A layer nested in a scrolling list is still cut by the list's edges.
+  Clip clip = screenClip_;
+  for (GameObject* o = layer->parent(); o; o = o->parent()) {
+    auto* rect = o->GetComponent<RectTransform>();
+    if (!rect || !o->GetComponent<ScrollRect>()) continue;
+    auto b = rect->WorldRect();
+    clip = clip.Intersect(vp_.RectToOutput(b.x, b.y, b.w, b.h));
+  }
+  if (clip.Empty()) return;
+  ApplyClip(clip);
+  float baseScale = std::abs(layer->transform().lossyScale().y);
+  DrawTree(layer, Color::White(), clip, true, baseScale);
+  ApplyClip(screenClip_);
+}
+
+void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerRoot, float baseScale) {
+  if (!obj->activeSelf() || obj->IsDestroyed()) return;
+  if (!isLayerRoot && IsOverrideCanvas(obj)) return;  // drawn as a layer of its own
+  auto* rect = obj->GetComponent<RectTransform>();
+  SDL_FRect dst{};
+  bool scrolls = false;
+  if (rect) {
+    auto b = rect->WorldRect();
+    dst = Normalised(vp_.RectToOutput(b.x, b.y, b.w, b.h));
+    bool onScreen = clip.Overlaps(dst);
+    bool hasImage = false;
+    for (auto& c : obj->components()) {
+      if (c->IsDestroyed() || !c->enabled()) continue;
+      if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable)
+        tint = Mul(tint, style_.disabledTint);
+      else if (dynamic_cast<ScrollRect*>(c.get()))
+        scrolls = true;
+      else if (dynamic_cast<Image*>(c.get()))
+        hasImage = true;
+    }
+    for (auto& c : obj->components()) {
+      if (c->IsDestroyed() || !c->enabled()) continue;
+      Component* comp = c.get();
+      if (auto* image = dynamic_cast<Image*>(comp)) {
+        if (onScreen) DrawImage(*image, dst, tint);
+        else ++stats_.culled;
+      } else if (auto* text = dynamic_cast<Text*>(comp)) {
+        DrawText(*text, dst, tint, baseScale);  // texts may spill out of their rectangle
+      } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
+        if (onScreen) DrawSlider(*slider, dst, tint, hasImage);
+        else ++stats_.culled;
+      }
+    }
+  }
+  Clip inner = scrolls ? clip.Intersect(dst) : clip;
+  if (inner.Empty()) return;
+  if (scrolls) ApplyClip(inner);
+  for (GameObject* child : obj->children()) DrawTree(child, tint, inner, false, baseScale);
+  if (scrolls) ApplyClip(clip);
+}
+
+void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint) {
+  Color c = Mul(image.color, tint);
+  if (c.a <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  FillMethod method = f >= 1 ? FillMethod::None : image.fillMethod;
+  if (method != FillMethod::None && f <= 0) return;
+  ++stats_.widgets;
+  if (method == FillMethod::None && image.sprite.empty()) {
+    // A plain panel. Opaque, or on the GPU, a fill is cheapest; a translucent one (a popup's
+    // dimmer) is blended far faster by the software renderer from a made copy, unless its
+    // colour is changing (a fade).
+    SDL_FRect r = software_ ? Snap(dst) : dst;
+    Uint8 a = Byte(c.a);
+    if (!software_ || a == 255) {
+      FillRect(r, c);
+      return;
+    }
+    SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), a};
+    std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                           (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
+    int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    SpriteLibrary::Pick pick;
+    if (Track(&image, w, h, packed) == Motion::Still) pick = sprites_->Made("", w, h, tint);
+    if (!pick.exact) {
+      FillRect(r, c);
+      return;
+    }
+    Modulate(pick.texture, Color::White());
+    SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, pick.texture, nullptr, &r);
+    return;
+  }
+  if (method == FillMethod::None) {
+    DrawPicture(&image, image.sprite, dst, c, 0, SDL_FLIP_NONE);
+    return;
+  }
+  SDL_FRect r = software_ ? Snap(dst) : dst;
+  if (r.w <= 0 || r.h <= 0) return;
+  SpriteLibrary::Pick pick = Prepare(&image, image.sprite, static_cast<int>(r.w), static_cast<int>(r.h), c);
+  if (!pick.texture) return;
+  if (method == FillMethod::Radial360) {
+    DrawRadial(pick.texture, r, f, pick.exact ? Color::White() : c);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(pick.texture, nullptr, nullptr, &tw, &th);
+  if (method == FillMethod::Horizontal) {
+    SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * f))), th};
+    SDL_FRect d{r.x, r.y, r.w * static_cast<float>(src.w) / static_cast<float>(tw), r.h};
+    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+  } else {
+    int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * f)));
+    SDL_Rect src{0, th - sh, tw, sh};
+    float dh = r.h * static_cast<float>(sh) / static_cast<float>(th);
+    SDL_FRect d{r.x, r.y + r.h - dh, r.w, dh};
+    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+  }
+}
+
+void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, float baseScale) {
+  if (text.text.empty() || text.fontSize <= 0 || baseScale <= 0) return;
+  Color c = Mul(text.color, tint);
+  if (c.a <= 0) return;
+  float lossy = std::abs(text.transform().lossyScale().y);
+  if (lossy <= 0) return;
+  float exact = static_cast<float>(text.fontSize) * lossy * vp_.scale;
+  int truePx = static_cast<int>(std::lround(exact));
+  int basePx = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * baseScale * vp_.scale));
+  // While its size is changing (a popup growing in) a text is drawn from its resting size
+  // rather than rasterised anew every frame.
+  int px = (truePx == basePx || Settled(&text, truePx, 0, 0)) ? truePx : basePx;
+  if (px < 1) return;
+  const TextCache::Block* block = texts_->Get(text.text, px, text.bold, {Byte(c.r), Byte(c.g), Byte(c.b), 255});
+  if (!block) return;
+  ++stats_.widgets;
+  float ratio = exact / static_cast<float>(px);
+  bool oneToOne = std::abs(ratio - 1) < 0.02f;
+  if (oneToOne) ratio = 1;
+  float top = dst.y + (dst.h - static_cast<float>(block->height) * ratio) / 2;
+  for (std::size_t i = 0; i < block->lines.size(); ++i) {
+    const TextCache::Line& l = block->lines[i];
+    if (!l.texture) continue;
+    float lw = static_cast<float>(l.w) * ratio, lh = static_cast<float>(l.h) * ratio;
+    float x = dst.x;
+    if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - lw) / 2;
+    else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - lw;
+    float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip) * ratio;
+    SDL_FRect d{x, y, lw, lh};
+    if (oneToOne) d = {std::round(x), std::round(y), static_cast<float>(l.w), static_cast<float>(l.h)};
+    SDL_SetTextureAlphaMod(l.texture, Byte(c.a));
+    SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
+  }
+}
+
+void SdlRenderer::DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage) {
+  if (dst.w <= 0 || dst.h <= 0) return;
+  ++stats_.widgets;
+  if (!hasTrackImage) FillPill(dst, Mul(style_.sliderTrack, tint));
+  float inset = std::max(1.0f, std::round(dst.h * 0.14f));
+  SDL_FRect inner{dst.x + inset, dst.y + inset, dst.w - 2 * inset, dst.h - 2 * inset};
+  float fw = inner.w * std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
+  if (fw >= 1 && inner.h >= 1) FillPill({inner.x, inner.y, fw, inner.h}, Mul(style_.sliderFill, tint));
+}
+
+void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FRect dst, Color c, double angle,
+                              SDL_RendererFlip flip) {
+  if (software_) dst = Snap(dst);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  SpriteLibrary::Pick pick = Prepare(who, sprite, static_cast<int>(dst.w), static_cast<int>(dst.h), c);
+  if (!pick.texture) return;
+  if (software_ && pick.exact) {
+    // A copy from the size ladder is drawn 1:1 about the same centre: a couple of percent off
+    // in size for a frame of motion, but an unscaled copy is several times faster.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(pick.texture, nullptr, nullptr, &tw, &th);
+    float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    dst = {std::round(cx - static_cast<float>(tw) / 2), std::round(cy - static_cast<float>(th) / 2),
+           static_cast<float>(tw), static_cast<float>(th)};
+  }
+  if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+  else SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+}
+
+SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& sprite, int w, int h, Color c) {
+  SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
+                         (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
+  SpriteLibrary::Pick pick;
+  if (!software_) {
+    // The GPU scales and tints pictures well; fallback tiles are drawn afresh for their size
+    // so their corners stay round.
+    pick = sprites_->Own(sprite);
+    if (!sprites_->HasPicture(sprite)) {
+      Motion m = Track(who, w, h, 0);
+      if (m == Motion::Still) pick = sprites_->Made(sprite, w, h, {255, 255, 255, 255});
+      else if (m == Motion::Resizing) pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), {255, 255, 255, 255});
+      pick.exact = false;  // the tint is still the GPU's to apply
+    }
+  } else {
+    switch (Track(who, w, h, packed)) {
+      case Motion::Still: pick = sprites_->Made(sprite, w, h, tint); break;
+      // Growing or shrinking (a pet breathing, a popup opening): from copies at sizes on a
+      // ladder a few percent apart, which the frames of the motion share.
+      case Motion::Resizing: pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), tint); break;
+      // Fading: each frame has a new colour, so no copy would be used twice.
+      case Motion::Recolouring: pick = sprites_->Own(sprite); break;
+    }
+  }
+  if (!pick.texture) return pick;
+  if (pick.exact) Modulate(pick.texture, Color::White());
+  else Modulate(pick.texture, c);
+  // An opaque picture drawn at full strength is a plain copy, much cheaper than a blend.
+  bool copy = pick.opaque && (pick.exact || tint.a == 255);
+  SDL_SetTextureBlendMode(pick.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return pick;
+}
+
+SdlRenderer::Motion SdlRenderer::Track(const void* who, int w, int h, std::uint32_t colour) {
+  int frames = 0;
+  bool recoloured = false;
+  auto it = seen_.find(who);
+  if (it != seen_.end()) {
+    recoloured = it->second.colour != colour;
+    if (!recoloured && it->second.w == w && it->second.h == h) frames = it->second.frames + 1;
+  }
+  seenNext_[who] = {w, h, colour, frames};
+  if (still_ || frames >= 2) return Motion::Still;
+  return recoloured ? Motion::Recolouring : Motion::Resizing;
+}
+
+void SdlRenderer::DrawRadial(SDL_Texture* texture, const SDL_FRect& r, float amount, Color c) {
+  // Clockwise from twelve o'clock. The rectangle's edges are straight, so a fan through the
+  // corners the sweep passes is exact.
+  float hw = r.w / 2, hh = r.h / 2;
+  float cx = r.x + hw, cy = r.y + hh;
+  float end = amount * 2 * kPi;
+  float corner = std::atan2(hw, hh);
+  float stops[6];
+  int n = 0;
+  stops[n++] = 0;
+  for (float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
+    if (a < end) stops[n++] = a;
+  stops[n++] = end;
+  SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  SDL_Vertex v[7];
+  v[0] = {{cx, cy}, col, {0.5f, 0.5f}};
+  for (int i = 0; i < n; ++i) {
+    float dx = std::sin(stops[i]), dy = -std::cos(stops[i]);
+    float s = 1e9f;
+    if (std::abs(dx) > 1e-6f) s = std::min(s, hw / std::abs(dx));
+    if (std::abs(dy) > 1e-6f) s = std::min(s, hh / std::abs(dy));
+    float px = cx + dx * s, py = cy + dy * s;
+    v[i + 1] = {{px, py}, col, {(px - r.x) / r.w, (py - r.y) / r.h}};
+  }
+  int idx[15];
+  int m = 0;
+  for (int i = 1; i < n; ++i) {
+    idx[m++] = 0;
+    idx[m++] = i;
+    idx[m++] = i + 1;
+  }
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_RenderGeometry(renderer_, texture, v, n + 1, idx, m);
+}
+
+void SdlRenderer::FillRect(const SDL_FRect& r, Color c) {
+  if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+  Uint8 a = Byte(c.a);
+  // An opaque fill needs no blending, which the software renderer does slowly.
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), a);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::FillPill(const SDL_FRect& rf, Color c) {
+  SDL_FRect r = Snap(rf);
+  if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
+  int d = static_cast<int>(r.h);
+  SDL_Texture* disc = Disc(d);
+  if (!disc) {
+    FillRect(r, c);
+    return;
+  }
+  Modulate(disc, c);
+  if (r.w <= r.h) {
+    SDL_RenderCopyF(renderer_, disc, nullptr, &r);
+    return;
+  }
+  int left = d / 2, right = d - left;
+  SDL_Rect ls{0, 0, left, d}, rs{left, 0, right, d};
+  SDL_FRect ld{r.x, r.y, static_cast<float>(left), r.h};
+  SDL_FRect rd{r.x + r.w - static_cast<float>(right), r.y, static_cast<float>(right), r.h};
+  SDL_RenderCopyF(renderer_, disc, &ls, &ld);
+  SDL_RenderCopyF(renderer_, disc, &rs, &rd);
+  FillRect({r.x + static_cast<float>(left), r.y, r.w - static_cast<float>(d), r.h}, c);
+}
+
+SDL_Texture* SdlRenderer::Disc(int diameter) {
+  diameter = std::clamp(diameter, 1, 1024);
+  auto it = discs_.find(diameter);
+  if (it != discs_.end()) return it->second;
+  if (discs_.size() > 64) {
+    for (auto& [d, t] : discs_)
+      if (t) SDL_DestroyTexture(t);
+    discs_.clear();
+  }
+  SDL_Texture* t = MakeDisc(renderer_, diameter);
+  discs_.emplace(diameter, t);
+  return t;
+}
+
+void SdlRenderer::ApplyClip(const Clip& c) {
+  SDL_Rect r{static_cast<int>(std::floor(c.x0)), static_cast<int>(std::floor(c.y0)), 0, 0};
+  r.w = std::max(0, static_cast<int>(std::ceil(c.x1)) - r.x);
+  r.h = std::max(0, static_cast<int>(std::ceil(c.y1)) - r.y);
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace platform

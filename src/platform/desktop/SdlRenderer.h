@@ -1,0 +1,136 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/Math.h"
+#include "platform/desktop/SpriteLibrary.h"
+#include "platform/desktop/TextCache.h"
+
+namespace platform {
+
+class Camera;
+class GameObject;
+class Image;
+class Scene;
+class Slider;
+class SpriteRenderer;
+class Text;
+
+// Colours the renderer chooses itself: what widgets without a picture of their own look like.
+struct RenderStyle {
+  Color backdrop{0.97f, 0.93f, 0.86f, 1};  // the screen behind the world
+  Color letterbox{0.05f, 0.05f, 0.06f, 1};  // the bars around a screen of another shape
+  Color sliderTrack{0.10f, 0.08f, 0.12f, 0.35f};
+  Color sliderFill{1.00f, 0.78f, 0.25f, 1};
+  Color disabledTint{0.62f, 0.62f, 0.62f, 0.85f};  // a button that cannot be pressed
+};
+
+struct RenderStats {
+  int sprites = 0;  // world sprites drawn
+  int widgets = 0;  // UI images, texts and sliders drawn
+  int culled = 0;   // skipped as off screen or clipped away
+};
+
+// Where the scene's screen (the camera's pixel size) lands in the output: uniformly scaled
+// and centred, with bars on the sides that do not fit.
+struct Viewport {
+  float x = 0, y = 0, scale = 1;
+  float screenW = 1, screenH = 1;
+  static Viewport Fit(float screenW, float screenH, int outW, int outH);
+  // Screen pixels (y up) to output pixels (y down), and back.
+  SDL_FPoint ToOutput(float sx, float sy) const { return {x + sx * scale, y + (screenH - sy) * scale}; }
+  Vector2 ToScreen(float ox, float oy) const { return {(ox - x) / scale, screenH - (oy - y) / scale}; }
+  SDL_FRect RectToOutput(float sx, float sy, float w, float h) const {
+    return {x + sx * scale, y + (screenH - sy - h) * scale, w * scale, h * scale};
+  }
+};
+
+// Draws a scene with an SDL renderer: the world's sprites through the orthographic camera,
+// sorted by layer and order, then each UI canvas back to front, widgets in hierarchy order.
+// Knows widgets, not the game: what an object means is the game's business.
+class SdlRenderer {
+ public:
+  // Sprites from `artDir` (empty: every sprite draws as its fallback tile).
+  SdlRenderer(SDL_Renderer* renderer, const std::string& artDir);
+  SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SpriteLibrary> sprites);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // One frame onto the renderer's whole output; the caller presents it.
+  void Draw(Scene& scene);
+  // Where the scene's screen is in the current output.
+  Viewport CurrentViewport(const Camera& camera) const;
+  // For a single picture (a screenshot) rather than a stream of frames: every picture is
+  // resampled to its drawn size and every text rasterised at its exact size at once.
+  void SetStill(bool still);
+
+  RenderStyle& style() { return style_; }
+  const RenderStats& stats() const { return stats_; }
+  SpriteLibrary& sprites() { return *sprites_; }
+  TextCache& texts() { return *texts_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+  // The software renderer does not filter when it scales; pictures are then resampled to
+  // the size they are drawn at.
+  bool software() const { return software_; }
+
+ private:
+  struct Clip {
+    float x0, y0, x1, y1;  // output pixels
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    bool Overlaps(const SDL_FRect& r) const {
+      return r.x < x1 && r.x + r.w > x0 && r.y < y1 && r.y + r.h > y0;
+    }
+    Clip Intersect(const SDL_FRect& r) const;
+  };
+
+  void DrawWorld(Scene& scene);
+  void DrawLayer(GameObject* layer);
+  void DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerRoot, float baseScale);
+  void DrawImage(const Image& image, const SDL_FRect& dst, Color tint);
+  void DrawText(const Text& text, const SDL_FRect& dst, Color tint, float baseScale);
+  void DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage);
+  void DrawPicture(const void* who, const std::string& sprite, SDL_FRect dst, Color c, double angle,
+                   SDL_RendererFlip flip);
+  void DrawRadial(SDL_Texture* texture, const SDL_FRect& dst, float amount, Color c);
+  void FillRect(const SDL_FRect& r, Color c);
+  void FillPill(const SDL_FRect& r, Color c);
+  void ApplyClip(const Clip& c);
+  // A picture texture ready to draw at w × h in colour c (blend mode and modulation set).
+  // The software renderer scales and tints slowly, so there it is a copy made for that size
+  // and tint once they have held still for a couple of frames (a tween in flight would
+  // otherwise cost a new copy every frame).
+  SpriteLibrary::Pick Prepare(const void* who, const std::string& sprite, int w, int h, Color c);
+  enum class Motion { Still, Resizing, Recolouring };
+  // How a drawer's size and colour compare with the frames before.
+  Motion Track(const void* who, int w, int h, std::uint32_t colour);
+  bool Settled(const void* who, int w, int h, std::uint32_t colour) {
+    return Track(who, w, h, colour) == Motion::Still;
+  }
+  SDL_Texture* Disc(int diameter);
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;
+  bool still_ = false;
+  std::unique_ptr<SpriteLibrary> sprites_;
+  std::unique_ptr<TextCache> texts_;
+  RenderStyle style_;
+  RenderStats stats_;
+  Viewport vp_;
+  Clip screenClip_{};
+
+  struct Seen {
+    int w = 0, h = 0;
+    std::uint32_t colour = 0;
+    int frames = 0;
+  };
+  std::unordered_map<const void*, Seen> seen_, seenNext_;
+  std::unordered_map<int, SDL_Texture*> discs_;
+};
+
+}  // namespace platform

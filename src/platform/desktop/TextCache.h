@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace platform {
+
+// Rendered texts for one SDL renderer: DejaVu Sans (regular and bold) at any pixel size, each
+// distinct string and colour rasterised once (alpha is left to the renderer). Strings not drawn for a few
+// seconds are dropped at EndFrame, so a counter that changes every frame does not pile up.
+class TextCache {
+ public:
+  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  struct Line {
+    SDL_Texture* texture = nullptr;  // null for an empty line
+    int w = 0, h = 0;
+  };
+  struct Block {
+    std::vector<Line> lines;
+    int lineSkip = 0;  // distance between baselines
+    int width = 0;     // widest line
+    int height = 0;    // lines × line skip
+    std::uint64_t lastUsed = 0;
+  };
+
+  explicit TextCache(SDL_Renderer* renderer, std::string regularPath = kRegularFont,
+                     std::string boldPath = kBoldFont);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Whether the fonts could be read; without them texts are not drawn (said once in the log).
+  bool Ready() const { return ready_; }
+  // The lines of `text` (split on '\n') at `pixelSize` in an opaque colour, or null when
+  // nothing can be drawn.
+  const Block* Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour = {255, 255, 255, 255});
+  void EndFrame();
+  std::size_t Size() const { return blocks_.size(); }
+  // Strings rasterised since the cache was made.
+  std::uint64_t Rasterised() const { return rasterised_; }
+
+ private:
+  TTF_Font* Font(int pixelSize, bool bold);
+  void Free(Block& b);
+  // Drops the strings last drawn before frame `usedBefore`.
+  void Evict(std::uint64_t usedBefore);
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  bool ready_ = false;
+  std::vector<std::uint8_t> regular_, bold_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Block> blocks_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t rasterised_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "shop/Button_CostDiamonds.h"
+
+#include "economy/GameInfo.h"
+#include "services/OrvAnalytics.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+#include "ui/PopupManager.h"
+
+namespace shop {
+
+using state::PlayerPrefsManager;
+
+namespace {
+void Play(ui::SoundName s) {
+  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
+}
+}  // namespace
+
+void Button_CostDiamonds::Awake() {
+  if (!TheButton) TheButton = gameObject().GetComponent<platform::Button>();
+  diamondToken_ = PlayerPrefsManager::OnDiamondChanged.Subscribe([this](std::int32_t) { UpdateButtonStaus(); });
+  if (TheButton) {
+    subscribedButton_ = TheButton;
+    clickToken_ = TheButton->onClick.Subscribe([this] { OnCostDiamond(); });
+  }
+  UpdateButtonStaus();
+}
+
+void Button_CostDiamonds::OnDestroy() {
+  if (diamondToken_) PlayerPrefsManager::OnDiamondChanged.Unsubscribe(diamondToken_);
+  diamondToken_ = 0;
+  // The button lives on this object or below it, so it is still there while we are destroyed.
+  if (subscribedButton_ && clickToken_) subscribedButton_->onClick.Unsubscribe(clickToken_);
+  clickToken_ = 0;
+  subscribedButton_ = nullptr;
+}
+
+void Button_CostDiamonds::OnCostDiamond() {
+  if (PlayerPrefsManager::Diamond() < DiamondCost) {
+    Play(ui::SoundName::TapBox);
+    if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDiamondShop();
+    return;
+  }
+  Play(ui::SoundName::ShopButtons);
+  if (AutoCostDiamond) {
+    if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - DiamondCost);
+    services::OrvAnalytics::SetCategoryActLable(Category, Action, Label);
+    services::OrvAnalytics::SendCostDiamonds(DiamondCost, false);
+  }
+  OnCostDiamondSucceeded.Invoke();
+  UpdateButtonStaus();
+}
+
+void Button_CostDiamonds::UpdateButtonStaus() {
+  if (!DiamondCostText) return;
+  DiamondCostText->text = std::to_string(DiamondCost);
+  DiamondCostText->color = PlayerPrefsManager::Diamond() < DiamondCost ? NotEnoughColor : NormalColor;
+}
+
+}  // namespace shop

@@ -1,0 +1,17 @@
+#include "shop/PopupShopTips.h"
+
+#include "ui/PopupManager.h"
+
+namespace shop {
+
+void PopupShopTips::Start() {
+  AddClickEvent(ButtonShop, [this](platform::GameObject* o) { OnClickEvent(o); });
+}
+
+void PopupShopTips::OnClickEvent(platform::GameObject* clicked) {
+  if (!clicked || clicked != ButtonShop) return;
+  ClosePage();
+  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupShop();
+}
+
+}  // namespace shop

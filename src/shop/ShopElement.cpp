@@ -1,0 +1,181 @@
+#include "shop/ShopElement.h"
+
+#include <cmath>
+
+#include "achievements/PopupAchievement.h"
+#include "board/EBoxType.h"
+#include "economy/GameConst.h"
+#include "economy/GameInfo.h"
+#include "foundation/OrvTool.h"
+#include "platform/Scene.h"
+#include "services/OrvAnalytics.h"
+#include "shop/Button_CostDiamonds.h"
+#include "shop/PopupShop.h"
+#include "shop/ShopBoard.h"
+#include "state/PetManager.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+#include "ui/PageClick.h"
+#include "ui/PopupManager.h"
+
+namespace shop {
+
+using state::PlayerPrefsManager;
+
+namespace {
+
+void Play(ui::SoundName s) {
+  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
+}
+
+void SetText(platform::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+
+void Show(platform::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+double WalletMoney() {
+  auto* wallet = economy::GameInfo::InstanceIfExists();
+  return wallet ? wallet->Money() : 0.0;
+}
+
+// "{0}% Off!" with the discount in whole percent, worked out in single precision as the
+// discount itself is a single-precision rate; empty unless the price is lowered.
+std::string DiscountText(double d) {
+  if (!(d < 0)) return {};
+  const float percent = std::floor(std::fabs(static_cast<float>(d)) * 100.0f);
+  return std::to_string(static_cast<long long>(percent)) + "% Off!";
+}
+
+}  // namespace
+
+int ShopElement::Stage() const { return scene().buildIndex(); }
+
+void ShopElement::Init() {
+  if (bound_) return;
+  bound_ = true;
+  if (ButtonBuy) ButtonBuy->onClick.Subscribe([this] { ClickBuy(); });
+  if (CostDiamondsButton) {
+    // The button only checks the diamonds; the row pays once the pet is on the board.
+    CostDiamondsButton->AutoCostDiamond = false;
+    CostDiamondsButton->OnCostDiamondSucceeded.Subscribe([this] { OnDiamondsBuy(); });
+  }
+  if (TextEarn) TextEarn->gameObject().SetActive(false);
+}
+
+void ShopElement::SetShopElement(int level, int buyTimes, const std::string& sprite) {
+  Level = level;
+  double price = state::PetManager::Instance().Cost(level, Stage());
+  for (int i = 0; i < buyTimes; ++i) price = economy::GameConst::GetCostUpgrade(price, level);
+  cost = price;
+  if (!sprite.empty()) {
+    SpriteCat = sprite;
+    if (ImageCat) ImageCat->sprite = sprite;
+  }
+}
+
+void ShopElement::SetShopState(ShopElementState s) {
+  state = s;
+  CheckState(s);
+}
+
+void ShopElement::CheckState(ShopElementState s) {
+  const auto& pets = state::PetManager::Instance();
+  const int stage = Stage();
+  if (ButtonBuy) ButtonBuy->gameObject().SetActive(true);
+  Show(DiamondsButton, false);
+  if (ImageCat) ImageCat->sprite = SpriteCat;
+  SetText(TextName, pets.Name(Level, stage));
+  SetText(TextCost, foundation::OrvTool::ShowDoubleInShortString(cost));
+  SetText(TextDiscount, DiscountText(state::PetManager::BuyPetDiscount()));
+  SetText(TextLevel, "Lv." + std::to_string(Level));
+  SetText(TextEarn, foundation::OrvTool::ShowDoubleInShortString(pets.Earn(Level, stage)));
+
+  auto buyButton = [this](int sprite, bool interactable) {
+    if (ImageButtonBuy) ImageButtonBuy->sprite = SpriteButtonBuy[static_cast<std::size_t>(sprite)];
+    if (ButtonBuy) ButtonBuy->interactable = interactable;
+  };
+  switch (s) {
+    case ShopElementState::Lock:
+      if (ImageCat) ImageCat->sprite = SpriteUnknown;
+      buyButton(1, false);
+      SetText(TextName, "?????");
+      SetText(TextCost, "???");
+      SetText(TextLevel, "??");
+      break;
+    case ShopElementState::CanBuy:
+      buyButton(0, true);
+      break;
+    case ShopElementState::MoneyNotEnough:
+      buyButton(1, false);
+      break;
+    case ShopElementState::UseDiamondsBuy:
+      if (ButtonBuy) ButtonBuy->gameObject().SetActive(false);
+      Show(DiamondsButton, true);
+      break;
+  }
+}
+
+void ShopElement::RefreshAffordability() {
+  if (state != ShopElementState::CanBuy && state != ShopElementState::MoneyNotEnough) return;
+  SetShopState(WalletMoney() < cost ? ShopElementState::MoneyNotEnough : ShopElementState::CanBuy);
+}
+
+void ShopElement::RefuseFullBoard() {
+  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupNotEnoughLand();
+  if (auto* shop = PopupShop::Instance()) shop->ClosePage();
+}
+
+int ShopElement::CountPurchase() {
+  auto times = PlayerPrefsManager::BuyTimes();
+  const auto index = static_cast<std::size_t>(Level - 2);
+  if (times.size() <= index) times.resize(index + 1, 0);
+  ++times[index];
+  PlayerPrefsManager::SetBuyTimes(times);
+  PlayerPrefsManager::SetBuyCatsTimes(PlayerPrefsManager::BuyCatsTimes() + 1);
+  if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddBuyCats();
+  return times[index];
+}
+
+void ShopElement::ClickBuy() {
+  // The wallet may have changed since the last frame's refresh: never sell on credit.
+  RefreshAffordability();
+  if (state != ShopElementState::CanBuy || Level < 2) return;
+  if (!ShopBoard::HasEmptyStand()) {
+    RefuseFullBoard();
+    return;
+  }
+  Play(ui::SoundName::ShopButtons);
+  if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
+  auto* wallet = economy::GameInfo::Instance();
+  if (wallet) wallet->SetMoney(wallet->Money() - cost);
+  const int count = CountPurchase();
+  cost = economy::GameConst::GetCostUpgrade(cost, Level);
+  SetShopState(WalletMoney() < cost ? ShopElementState::MoneyNotEnough : ShopElementState::CanBuy);
+  if (AfterBuy) AfterBuy();
+  services::OrvAnalytics::SendEventHit("Game", "Click.BuyDog", std::to_string(Level - 2), count, false);
+  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+}
+
+void ShopElement::OnDiamondsBuy() {
+  if (state != ShopElementState::UseDiamondsBuy || Level < 2) return;
+  if (!ShopBoard::HasEmptyStand()) {
+    RefuseFullBoard();
+    return;
+  }
+  Play(ui::SoundName::ShopButtons);
+  if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
+  const int diamonds = CostDiamondsButton ? CostDiamondsButton->DiamondCost : 0;
+  if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - diamonds);
+  const int count = CountPurchase();
+  if (AfterBuy) AfterBuy();
+  const std::string label = std::to_string(Level - 2);
+  services::OrvAnalytics::SetCategoryActLable("CostDiamonds", "BuyPet", label);
+  services::OrvAnalytics::SendCostDiamonds(diamonds, false);
+  services::OrvAnalytics::SendEventHit("Game", "Click.BuyDog.UseDiamonds", label, count, false);
+  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+}
+
+}  // namespace shop

@@ -1,0 +1,177 @@
+#if TINDLERS_HAS_DESKTOP
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/desktop/DesktopApp.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_heard;
+
+class Listener : public Component {
+ public:
+  void Update() override {
+    if (scene().BackKeyDown()) g_heard.push_back("back");
+  }
+  void OnApplicationPause(bool p) override { g_heard.push_back(p ? "pause" : "resume"); }
+  void OnApplicationQuit() override { g_heard.push_back("quit"); }
+};
+
+// Restores the video driver choice of the process after the test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+void PushMouse(SDL_Window* w, Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.windowID = SDL_GetWindowID(w);
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    e.button.windowID = SDL_GetWindowID(w);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
+}
+
+void PushWindow(SDL_Window* w, Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(w);
+  e.window.event = what;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+// SDL's offscreen video driver gives a real window loop without a display; events are pushed
+// as the system would send them.
+TEST(DesktopWindow, MouseKeysAndWindowEventsReachTheScene) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  g_heard.clear();
+  Scene scene{1};
+  auto* hud = scene.CreateObject("HUD");
+  hud->AddComponent<Canvas>();
+  hud->AddComponent<RectTransform>();
+  ApplyCanvasScale(hud, scene.mainCamera().pixelWidth, scene.mainCamera().pixelHeight);
+  auto* buttonObj = scene.CreateObject("Play", hud);
+  buttonObj->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+  buttonObj->transform().SetPosition({540, 1500, 0});
+  buttonObj->AddComponent<Image>();
+  int clicks = 0;
+  buttonObj->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+  scene.CreateObject("Ears")->AddComponent<Listener>();
+
+  DesktopOptions options;
+  options.vsync = false;
+  DesktopApp app(options);
+  std::string error;
+  ASSERT_TRUE(app.Open(&error)) << error;
+  SDL_Window* w = app.window();
+  // A window wider than 9:16: the 1080×1920 screen is drawn at half size with bars of 130
+  // points either side, so the button's centre is at window point (400, 210).
+  SDL_SetWindowSize(w, 800, 960);
+  Vector2 mapped = app.WindowToScreen(scene, 400, 210);
+  EXPECT_NEAR(mapped.x, 540, 1);
+  EXPECT_NEAR(mapped.y, 1500, 1);
+
+  int frame = 0;
+  std::vector<float> dts;
+  bool quitHeard = false;
+  app.onQuit = [&] { quitHeard = true; };
+  PushMouse(w, SDL_MOUSEBUTTONDOWN, 50, 210);  // on the bar beside the screen: nothing
+  PushMouse(w, SDL_MOUSEBUTTONUP, 400, 210);
+  PushMouse(w, SDL_MOUSEBUTTONDOWN, 400, 210);
+  PushMouse(w, SDL_MOUSEBUTTONUP, 420, 230);  // released still on the button: a click
+  app.Run([&] { return &scene; },
+          [&](float dt) {
+            dts.push_back(dt);
+            scene.Step(dt);
+            switch (++frame) {
+              case 1:
+                PushMouse(w, SDL_MOUSEBUTTONDOWN, 400, 210);
+                PushMouse(w, SDL_MOUSEMOTION, 400, 600);
+                PushMouse(w, SDL_MOUSEBUTTONUP, 400, 600);  // dragged off: no click
+                break;
+              case 2: {
+                SDL_Event key{};
+                key.type = SDL_KEYDOWN;
+                key.key.windowID = SDL_GetWindowID(w);
+                key.key.keysym.sym = SDLK_ESCAPE;
+                key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+                key.key.state = SDL_PRESSED;
+                SDL_PushEvent(&key);
+                break;
+              }
+              case 3:
+                PushWindow(w, SDL_WINDOWEVENT_MINIMIZED);
+                PushWindow(w, SDL_WINDOWEVENT_RESTORED);
+                break;
+              case 4: {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+                break;
+              }
+              default:
+                if (frame > 50) app.Quit();  // a safety net: the loop should have ended
+            }
+          });
+
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(quitHeard);
+  std::vector<std::string> want{"back", "pause", "resume", "pause", "quit"};
+  EXPECT_EQ(g_heard, want);
+  EXPECT_EQ(frame, 4);
+  for (float dt : dts) {
+    EXPECT_GE(dt, 0.0f);
+    EXPECT_LE(dt, options.maxFrameSeconds);
+  }
+}
+
+TEST(DesktopWindow, HasDisplayExplainsAMissingDisplay) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "");
+  ScopedEnv x11("DISPLAY", "");
+  ScopedEnv wayland("WAYLAND_DISPLAY", "");
+  std::string why;
+  EXPECT_FALSE(DesktopApp::HasDisplay(&why));
+  EXPECT_NE(why.find("DISPLAY"), std::string::npos) << why;
+
+  ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
+  EXPECT_TRUE(DesktopApp::HasDisplay(&why)) << why;
+}
+
+#endif  // TINDLERS_HAS_DESKTOP
