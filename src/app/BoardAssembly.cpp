@@ -59,7 +59,7 @@ inline constexpr Vector2 BoxTouchSize{2.0f, 2.0f};
 inline constexpr Vector2 BoxTouchOffset{0, 1.0f};
 
 // Used where the place table gives no width; the height covers the screen at every zoom.
-inline constexpr Vector2 BoardStartSize{25, 48};
+inline constexpr Vector2 BoardStartSize{25, 80};
 inline constexpr int BoardSortingOrder = -1000;
 
 // The spawner, bottom centre of the HUD, above the shop button.
