@@ -18,6 +18,7 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on || destroyed_) return;
   enabled_ = on;
   if (!awoken_ || !owner_->activeInHierarchy()) return;
+  if (on && !started_) scene().QueueStart(this);
   if (on && !enabledCalled_) {
     enabledCalled_ = true;
     OnEnable();

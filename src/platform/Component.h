@@ -52,9 +52,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base per-frame hooks do nothing; the first call tells the scene that this component
+  // has no such hook, and the scene stops calling it (most components only react to events).
+  virtual void Update() { frameHooks_ &= ~kUpdateHook; }
+  virtual void FixedUpdate() { frameHooks_ &= ~kFixedUpdateHook; }
+  virtual void LateUpdate() { frameHooks_ &= ~kLateUpdateHook; }
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
   virtual void OnDisable() {}
@@ -89,6 +91,8 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroyed_ = false;
   std::uint64_t order_ = 0;
+  static constexpr std::uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+  std::uint8_t frameHooks_ = kUpdateHook | kFixedUpdateHook | kLateUpdateHook;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

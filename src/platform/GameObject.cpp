@@ -23,6 +23,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   scene_->Register(raw);
   if (activeInHierarchy()) {
     raw->awoken_ = true;
+    scene_->QueueStart(raw);
     raw->Awake();
     if (raw->enabled_ && !raw->destroyed_ && activeInHierarchy() && !raw->enabledCalled_) {
       raw->enabledCalled_ = true;
@@ -53,7 +54,10 @@ void GameObject::PropagateActive(bool wasActive) {
       if (now) {
         if (!c->awoken_) {
           c->awoken_ = true;
+          scene_->QueueStart(c);
           c->Awake();
+        } else if (!c->started_) {
+          scene_->QueueStart(c);
         }
         if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_) {
           c->enabledCalled_ = true;

@@ -38,7 +38,13 @@ void Scene::Register(Component* c) {
   components_.push_back(c);
 }
 
+void Scene::QueueStart(Component* c) {
+  starting_.push_back(c);
+  startingAdded_ = true;
+}
+
 void Scene::MarkDestroyed(GameObject* root) {
+  destroyPending_ = true;
   std::vector<GameObject*> subtree{root};
   for (std::size_t i = 0; i < subtree.size(); ++i)
     for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
@@ -75,12 +81,19 @@ void Scene::Destroy(Component* c) {
     c->OnDisable();
   }
   c->destroyed_ = true;
+  destroyPending_ = true;
   *c->alive_ = false;
   if (c->awoken_) c->OnDestroy();
   scheduler_.CancelOwner(c);
 }
 
 void Scene::FlushDestroyed() {
+  // Most frames destroy nothing: skip the walk over every object.
+  if (!destroyPending_) return;
+  destroyPending_ = false;
+  auto gone = [](Component* c) { return c->destroyed_; };
+  starting_.erase(std::remove_if(starting_.begin(), starting_.end(), gone), starting_.end());
+  updating_.erase(std::remove_if(updating_.begin(), updating_.end(), gone), updating_.end());
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [](Component* c) { return c->destroyed_; }),
                     components_.end());
@@ -99,27 +112,51 @@ void Scene::FlushDestroyed() {
 void Scene::Step(float dt) {
   if (ended_) return;
   Services::GameTime().Advance(dt);
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+  // Start, in creation order, of the components woken or activated since the last frame (and
+  // of those a Start makes or wakes). One that is inactive or disabled leaves the queue: it
+  // comes back when its object is activated or it is enabled.
+  if (!starting_.empty()) {
+    if (startingAdded_) {
+      std::stable_sort(starting_.begin(), starting_.end(),
+                       [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+      startingAdded_ = false;
+    }
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+      Component* c = starting_[i];
+      if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
+      if (!c->destroyed_ && c->frameHooks_) {
+        // The frame hooks run in creation order, as if every component were walked.
+        auto at = std::upper_bound(updating_.begin(), updating_.end(), c,
+                                   [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+        updating_.insert(at, c);
+        updatingChanged_ = true;
+      }
     }
+    starting_.clear();
+    startingAdded_ = false;
   }
-  std::size_t n = components_.size();
+  const std::size_t n = updating_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    Component* c = updating_[i];
+    if ((c->frameHooks_ & Component::kFixedUpdateHook) && c->isActiveAndEnabled()) c->FixedUpdate();
   }
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    Component* c = updating_[i];
+    if ((c->frameHooks_ & Component::kUpdateHook) && c->isActiveAndEnabled()) c->Update();
   }
   scheduler_.Tick(Services::GameTime().Time());
   tweens_.Tick(dt);
-  for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = updating_[i];
+    if ((c->frameHooks_ & Component::kLateUpdateHook) && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+  // Newly started components have now shown which hooks they lack; drop those with none.
+  if (updatingChanged_) {
+    updatingChanged_ = false;
+    updating_.erase(std::remove_if(updating_.begin(), updating_.end(), [](Component* c) { return !c->frameHooks_; }),
+                    updating_.end());
   }
   FlushDestroyed();
   backKey_ = false;
@@ -151,6 +188,8 @@ void Scene::End() {
   scheduler_.Clear();
   tweens_.Clear();
   components_.clear();
+  starting_.clear();
+  updating_.clear();
   objects_.clear();
   graveyard_.clear();
   if (g_active == this) {

@@ -85,6 +85,9 @@ class Scene {
   friend class GameObject;
   friend class Component;
   void Register(Component* c);
+  // A component that has not started was woken, activated or enabled: it starts before its
+  // next frame if it is then active and enabled.
+  void QueueStart(Component* c);
   void MarkDestroyed(GameObject* obj);
   void FlushDestroyed();
   void Awaken(GameObject* obj);
@@ -98,6 +101,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
+  std::vector<Component*> starting_;  // may start at the next frame
+  bool startingAdded_ = false;
+  std::vector<Component*> updating_;  // started and with frame hooks, in creation order
+  bool updatingChanged_ = false;
   std::uint64_t nextOrder_ = 0;
   Scheduler scheduler_;
   TweenManager tweens_;
@@ -105,6 +112,7 @@ class Scene {
   GameObject* pressed_ = nullptr;
   Vector2 pressPos_{};
   bool backKey_ = false;
+  bool destroyPending_ = false;  // something was destroyed since the last flush
 };
 
 }  // namespace platform

@@ -12,8 +12,23 @@ std::map<std::type_index, std::shared_ptr<void>>& Services::Map() {
   return m;
 }
 
+Services::Shortcuts& Services::Cached() {
+  static Shortcuts s;
+  return s;
+}
+
+void Services::RefreshShortcuts() {
+  auto& c = Cached();
+  auto* store = Get<std::shared_ptr<IKeyValueStore>>();
+  c.store = store ? store->get() : nullptr;
+  c.clock = Get<DeviceClock>();
+  c.gameTime = Get<GameClock>();
+  c.rng = Get<Random>();
+}
+
 void Services::Reset() {
   Map().clear();
+  RefreshShortcuts();
   SetStore(std::make_shared<MemoryStore>());
   Install(std::make_shared<DeviceClock>());
   Install(std::make_shared<GameClock>());
@@ -22,6 +37,7 @@ void Services::Reset() {
 }
 
 IKeyValueStore& Services::Store() {
+  if (auto* cached = Cached().store) return *cached;
   auto* s = Get<std::shared_ptr<IKeyValueStore>>();
   if (!s) {
     Reset();
@@ -35,16 +51,19 @@ void Services::SetStore(std::shared_ptr<IKeyValueStore> store) {
 }
 
 DeviceClock& Services::Clock() {
+  if (auto* cached = Cached().clock) return *cached;
   if (!Get<DeviceClock>()) Install(std::make_shared<DeviceClock>());
   return *Get<DeviceClock>();
 }
 
 GameClock& Services::GameTime() {
+  if (auto* cached = Cached().gameTime) return *cached;
   if (!Get<GameClock>()) Install(std::make_shared<GameClock>());
   return *Get<GameClock>();
 }
 
 Random& Services::Rng() {
+  if (auto* cached = Cached().rng) return *cached;
   if (!Get<Random>()) Install(std::make_shared<Random>(1));
   return *Get<Random>();
 }

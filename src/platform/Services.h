@@ -28,11 +28,13 @@ class Services {
   template <typename T>
   static T* Install(std::shared_ptr<T> service) {
     Map()[std::type_index(typeid(T))] = service;
+    RefreshShortcuts();
     return service.get();
   }
   template <typename T>
   static void Remove() {
     Map().erase(std::type_index(typeid(T)));
+    RefreshShortcuts();
   }
 
   static IKeyValueStore& Store();
@@ -43,6 +45,16 @@ class Services {
 
  private:
   static std::map<std::type_index, std::shared_ptr<void>>& Map();
+  // The store and the clocks are asked for many times a frame; they are kept at hand instead
+  // of being looked up by type each time.
+  static void RefreshShortcuts();
+  struct Shortcuts {
+    IKeyValueStore* store = nullptr;
+    DeviceClock* clock = nullptr;
+    GameClock* gameTime = nullptr;
+    Random* rng = nullptr;
+  };
+  static Shortcuts& Cached();
 };
 
 // Process-wide state that a test or the driver's "start" must be able to wipe: singletons,
