@@ -74,9 +74,11 @@ void Cat::UpdateCatSprite() {
   if (CatSpriteRendererWrink) CatSpriteRendererWrink->sprite = sprites->GetCatWrinkSprite(_level);
 }
 
-void Cat::UpdateEarning() {
+void Cat::UpdateEarning() { UpdateEarning(EarnCycle / boosts::PerksManager::SpeedUpRatio()); }
+
+void Cat::UpdateEarning(float cycleSeconds) {
   EarnCheckTimer += DeltaTime();
-  if (!(EarnCheckTimer > EarnCycle / boosts::PerksManager::SpeedUpRatio())) return;
+  if (!(EarnCheckTimer > cycleSeconds)) return;
   EarnCheckTimer = 0;
   double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) *
                   boosts::PerksManager::TotalMoneyXRate();

@@ -37,6 +37,9 @@ class Cat : public platform::Component {
   void SetCatData(int level, platform::GameObject* catSit, platform::GameObject* boxSit);
   void UpdateCatSprite();
   void UpdateEarning();
+  // The same step with the cycle length already worked out (the board reads the speed-up
+  // once per frame for all its pets).
+  void UpdateEarning(float cycleSeconds);
   void DoCatFuse();
   void IAPUpgradeCat();
   void CheckStand(int index);

@@ -6,6 +6,7 @@
 #include "board/Cat.h"
 #include "board/CatStand.h"
 #include "board/PlaceManager.h"
+#include "boosts/PerksManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -57,7 +58,10 @@ void CatObjectGroup::Start() { RecoverCatStand(); }
 
 void CatObjectGroup::Update() {
   // Index loop: nothing in an earning step adds or removes pets, but stay safe if it did.
-  for (std::size_t i = 0; i < AllCats.size(); ++i) AllCats[i]->UpdateEarning();
+  // Nor does an earning step change the speed-up, so it is read once for all pets.
+  if (AllCats.empty()) return;
+  const float cycle = Cat::EarnCycle / boosts::PerksManager::SpeedUpRatio();
+  for (std::size_t i = 0; i < AllCats.size(); ++i) AllCats[i]->UpdateEarning(cycle);
 }
 
 int CatObjectGroup::Stage() const { return scene().buildIndex(); }
