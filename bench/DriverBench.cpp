@@ -1,0 +1,142 @@
+// The whole game scene driven by the automation driver on a full board: 55 stands, each with an
+// earning pet, the HUD, the 44-row shop and every popup in the scene.
+//  - How many game seconds the driver simulates per wall-clock second while running
+//    `seconds 3600` (counter game_seconds_per_wall_second; reproducing a long session has to be
+//    quick, the goal is above 2000).
+//  - What one frame of that scene costs with every boost running (all six boost counters and
+//    their multipliers, double money: pets earn about every tenth of a second), as a fraction
+//    of the 16.7 ms a frame has at 60 fps (counter frame_budget_fraction).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScene.h"
+#include "board/CatObjectGroup.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/sim/SilentAudio.h"
+#include "state/OrvEncryption.h"
+#include "state/PlayerPrefsManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kFrameBudgetSeconds = 1.0 / 60;
+constexpr int kStands = 55;
+
+// The shipped tables, enciphered as the build does it.
+std::shared_ptr<platform::MemoryResources> ShippedTables() {
+  auto resources = std::make_shared<platform::MemoryResources>();
+  for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    resources->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
+  }
+  return resources;
+}
+
+// A fresh world with a top-level player whose 55 stands all hold pets (levels 1 to 50 and again
+// 1 to 5, so there is no dead end to stop play).
+void FullBoardSave() {
+  platform::ProcessState::ResetAll();
+  platform::Services::Reset();
+  platform::Log::SetQuiet(true);
+  platform::Services::Install<platform::IResources>(ShippedTables());
+  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
+  auto& store = platform::Services::Store();
+  store.SetInt("IsFinishTutorial", 1);
+  store.SetInt("Stage1Level", 50);
+  store.SetInt("Stage1MaxLevel", 50);
+  std::vector<state::StandStateStruct> stands;
+  for (int i = 0; i < kStands; ++i) stands.emplace_back(2, 0, 1 + i % 50);
+  state::PlayerPrefsManager::SetStandState(stands);
+}
+
+class ScriptedGame {
+ public:
+  ScriptedGame() : driver_(out_, err_) {}
+  bool Do(const std::string& line, benchmark::State& state) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    std::string error;
+    if (driver_.Execute(words, &error)) return true;
+    state.SkipWithError((line + ": " + error).c_str());
+    return false;
+  }
+  bool FullBoard(benchmark::State& state) {
+    auto* board = driver_.Game() ? driver_.Game()->Board() : nullptr;
+    if (board && board->AllCats.size() == kStands) return true;
+    state.SkipWithError("the board did not restore 55 pets");
+    return false;
+  }
+
+ private:
+  std::ostringstream out_, err_;
+  app::Driver driver_;
+};
+
+void BM_DriverHourOnFullBoard(benchmark::State& state) {
+  FullBoardSave();
+  {
+    ScriptedGame game;
+    if (!game.Do("start", state) || !game.FullBoard(state)) return;
+    double simulated = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+      if (!game.Do("seconds 3600", state)) break;
+      simulated += 3600;
+    }
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["game_seconds_per_wall_second"] = spent.count() > 0 ? simulated / spent.count() : 0;
+    if (!game.FullBoard(state)) return;
+  }
+  platform::ProcessState::ResetAll();
+}
+BENCHMARK(BM_DriverHourOnFullBoard)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_DriverFrameWithEveryBoost(benchmark::State& state) {
+  FullBoardSave();
+  auto& store = platform::Services::Store();
+  // The six boost counters, long enough to outlast the run.
+  for (const char* counter :
+       {"SpeedUp", "SpeedUp4X", "SpeedUpX", "MoneyXTimer", "TapOpenAllBoxTimer", "TapMergePetTimer"})
+    store.SetInt(counter, 86400);
+  store.SetFloat("Stage1SpeedUpMultiplyTimes", 2);
+  store.SetFloat("Stage1SpeedUpMultiplyTimesAdd", 4);
+  store.SetFloat("Stage1SpeedUpXMultiplyTimesAdd", 2);
+  store.SetInt("Stage1XMoneyEarnAdd", 3);
+  store.SetInt("DoubleMoneyTime", 86400);
+  {
+    ScriptedGame game;
+    // Past the first cycles, so the float-up pool is warm and the boosts have been applied.
+    if (!game.Do("start", state) || !game.Do("seconds 5", state) || !game.FullBoard(state)) return;
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+      if (!game.Do("frames 1", state)) break;
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    double perFrame = state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
+    state.counters["frame_budget_fraction"] = perFrame / kFrameBudgetSeconds;
+    // The boosts took: the 3 s earning cycle is shortened by the speed-up ratio.
+    state.counters["earning_cycle_seconds"] = 3.0 / static_cast<double>(store.GetFloat("Stage1SpeedUpRatio", 1));
+    if (!game.FullBoard(state)) return;
+  }
+  platform::ProcessState::ResetAll();
+}
+BENCHMARK(BM_DriverFrameWithEveryBoost)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
