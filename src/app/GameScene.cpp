@@ -185,6 +185,8 @@ void GameScene::BuildHud() {
   page->ImageExclamationOptions = badge(page->ButtonOptions, "ImageExclamationOptions");
   page->TipBoostUpgrade = badge(page->ButtonDoubleMoney, "TipBoostUpgrade");
   page->RightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
+  page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
+  page->BreadMakerTips->SetActive(false);
 }
 
 namespace {

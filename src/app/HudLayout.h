@@ -47,6 +47,7 @@ inline constexpr Vector2 AlbumButtonPos{970, 120};
 inline constexpr Vector2 ShareButtonPos{970, 1520};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
+inline constexpr Vector2 BreadMakerTipPos{300, -200};
 
 inline constexpr Vector2 PopupPanelPos{0, 0};
 inline constexpr Vector2 PopupPanelSize{920, 1200};
