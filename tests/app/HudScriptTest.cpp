@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScriptFixture.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -17,23 +19,9 @@
 
 namespace {
 
-class Hud : public ::testing::Test {
+class Hud : public testsupport::ScriptFixture {
  protected:
-  void SetUp() override {
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
-  }
-  void Do(const std::string& script) {
-    std::istringstream in(script);
-    ASSERT_EQ(driver.Run(in, "hud"), 0) << err.str();
-  }
-  nlohmann::json Ui() {
-    out.str("");
-    Do("dump -\n");
-    return nlohmann::json::parse(out.str())["ui"];
-  }
-  std::ostringstream out, err;
-  app::Driver driver{out, err};
+  nlohmann::json Ui() { return Dump()["ui"]; }
 };
 
 const char* kTwoLevelFourPets =
@@ -50,7 +38,7 @@ TEST_F(Hud, TheShopUnlocksWhenAMergeReachesPetLevelFive) {
   EXPECT_EQ(ui["HUD/ButtonShop"]["sprite"], "btn_shop_locked");
   EXPECT_EQ(ui["HUD/RightButtons"]["active"], false);
   Do("click HUD/ButtonShop\n");
-  EXPECT_FALSE(driver.Game()->Popups()->HasOtherPageShow());
+  EXPECT_FALSE(Game().Popups()->HasOtherPageShow());
 
   Do("drag 0 1\nseconds 1\n");
   ui = Ui();
@@ -62,7 +50,7 @@ TEST_F(Hud, TheShopUnlocksWhenAMergeReachesPetLevelFive) {
 TEST_F(Hud, ButtonsOpenTheirPopupsAndTheShareButtonDoesNothing) {
   Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 1\n");
   auto* page = ui::PageClick::Instance();
-  auto* pm = driver.Game()->Popups();
+  auto* pm = Game().Popups();
   page->ShowExclamationAchievement();
   Do("click HUD/BottomLeftGroup/ButtonAchievement\n");
   EXPECT_TRUE(pm->HasOtherPageShow());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScriptFixture.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -26,25 +28,13 @@ std::string Stands(std::initializer_list<std::pair<int, int>> entries) {
   return s + "]}";
 }
 
-class TapBoosts : public ::testing::Test {
+class TapBoosts : public testsupport::ScriptFixture {
  protected:
-  void SetUp() override {
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
-  }
   void Start(const std::string& stands, const std::string& extra = "") {
-    std::istringstream in("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 50\n"
-                          "set Stage1StandState string " + stands + "\n" + extra + "start\nseconds 1\n");
-    ASSERT_EQ(driver.Run(in, "boost"), 0) << err.str();
+    Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 50\n"
+       "set Stage1StandState string " + stands + "\n" + extra + "start\nseconds 1\n");
   }
-  nlohmann::json Board() {
-    out.str("");
-    std::istringstream in("dump -\n");
-    driver.Run(in, "boost");
-    return nlohmann::json::parse(out.str())["board"];
-  }
-  std::ostringstream out, err;
-  app::Driver driver{out, err};
+  nlohmann::json Board() { return Dump()["board"]; }
 };
 
 }  // namespace
@@ -76,8 +66,7 @@ TEST_F(TapBoosts, OpenAllOpensOnlyNormalBoxesAndTheButtonsFollowTheirTimers) {
   int shown = std::stoi(page->OpenAllBoxTimerText->text);  // seconds left, as a plain number
   EXPECT_TRUE(shown == 29 || shown == 30) << shown;
   EXPECT_FALSE(page->TapToMergePetButton->activeSelf());
-  std::istringstream click("click HUD/OpenAllBoxButton\n");
-  ASSERT_EQ(driver.Run(click, "boost"), 0) << err.str();
+  Do("click HUD/OpenAllBoxButton\n");
   auto b = Board();
   EXPECT_EQ(b[0]["content"], "pet");
   EXPECT_EQ(b[1]["content"], "box");  // a gift box stays closed

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScriptFixture.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -16,24 +18,9 @@
 
 namespace {
 
-class TutorialScript : public ::testing::Test {
+class TutorialScript : public testsupport::ScriptFixture {
  protected:
-  void SetUp() override {
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
-  }
-  void Do(const std::string& script) {
-    std::istringstream in(script);
-    ASSERT_EQ(driver.Run(in, "tutorial"), 0) << err.str();
-  }
-  nlohmann::json Dump() {
-    out.str("");
-    Do("dump -\n");
-    return nlohmann::json::parse(out.str());
-  }
-  ui::PopupTutorial* Tutorial() { return driver.Game()->Popups()->PopupTutorialScript; }
-  std::ostringstream out, err;
-  app::Driver driver{out, err};
+  ui::PopupTutorial* Tutorial() { return Game().Popups()->PopupTutorialScript; }
 };
 
 }  // namespace
@@ -41,8 +28,8 @@ class TutorialScript : public ::testing::Test {
 TEST_F(TutorialScript, ANewPlayerIsLedThroughTheFiveSteps) {
   Do("clock 2026-01-01T00:00:00Z\nseed 3\nstart\nseconds 1\n");
   EXPECT_EQ(Tutorial()->Step, 1);
-  EXPECT_TRUE(driver.Game()->Popups()->HasOtherPageShow());
-  EXPECT_FALSE(driver.Game()->scene().Find("HUD/TopCenterMoneyGroup")->activeSelf());
+  EXPECT_TRUE(Game().Popups()->HasOtherPageShow());
+  EXPECT_FALSE(Game().scene().Find("HUD/TopCenterMoneyGroup")->activeSelf());
 
   Do("click Popups/PopupTutorial/Main/ButtonNext\nframes 3\n");
   // Between steps the board ignores touches.
@@ -56,19 +43,19 @@ TEST_F(TutorialScript, ANewPlayerIsLedThroughTheFiveSteps) {
      "click Popups/PopupTutorial/Main/ImageClickStep3\nseconds 1\n");
   EXPECT_EQ(Tutorial()->Step, 4);
   // Step 4 is on screen but not an open page: the drag reaches the board.
-  EXPECT_FALSE(driver.Game()->Popups()->HasOtherPageShow());
+  EXPECT_FALSE(Game().Popups()->HasOtherPageShow());
   auto board = Dump()["board"];
   EXPECT_EQ(board[4]["content"], "pet");
   EXPECT_EQ(board[5]["content"], "pet");
 
   Do("drag 4 5\nseconds 1\n");
-  EXPECT_TRUE(driver.Game()->Popups()->PopupNewCatScript->IsShow());
+  EXPECT_TRUE(Game().Popups()->PopupNewCatScript->IsShow());
   Do("click Popups/PopupNewCat/Main/ButtonClose\nseconds 1\n");
   EXPECT_EQ(Tutorial()->Step, 5);
   EXPECT_FALSE(state::PlayerPrefsManager::IsFinishTutorial());
   Do("click Popups/PopupTutorial/Main/ImageClickStep5\nseconds 1\n");
   EXPECT_TRUE(state::PlayerPrefsManager::IsFinishTutorial());
-  EXPECT_TRUE(driver.Game()->scene().Find("HUD/TopCenterMoneyGroup")->activeSelf());
+  EXPECT_TRUE(Game().scene().Find("HUD/TopCenterMoneyGroup")->activeSelf());
   auto saved = Dump()["store"]["Stage1StandState"]["value"].get<std::string>();
   EXPECT_NE(saved.find(R"({"State":2,"BoxType":0,"Level":2})"), std::string::npos);
 
