@@ -46,14 +46,6 @@ std::vector<std::string> Split(const std::string& line) {
   return words;
 }
 
-template <typename T>
-T* OnAnchor(platform::GameObject* anchor) {
-  if (!anchor) return nullptr;
-  for (auto* ch : anchor->children())
-    if (auto* t = ch->GetComponent<T>()) return t;
-  return nullptr;
-}
-
 platform::Vector2 ScreenOf(platform::Scene& scene, platform::GameObject* obj) {
   return scene.mainCamera().WorldToScreenPoint(obj->transform().position()).XY();
 }
@@ -254,8 +246,8 @@ bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
     if (!standAt(w[1], &from)) return false;
     auto& scene = game_->scene();
     if (cmd == "tap-box") {
-      auto* box = OnAnchor<board::Box>(from->BoxSit);
-      if (!box || OnAnchor<board::Cat>(from->CatSit)) {
+      auto* box = platform::ChildComponentOf<board::Box>(from->BoxSit);
+      if (!box || platform::ChildComponentOf<board::Cat>(from->CatSit)) {
         *error = "stand " + w[1] + " holds no box";
         return false;
       }
@@ -266,7 +258,7 @@ bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
     }
     board::CatStand* to = nullptr;
     if (!standAt(w[2], &to)) return false;
-    auto* cat = OnAnchor<board::Cat>(from->CatSit);
+    auto* cat = platform::ChildComponentOf<board::Cat>(from->CatSit);
     if (!cat) {
       *error = "stand " + w[1] + " holds no pet";
       return false;

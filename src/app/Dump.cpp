@@ -49,14 +49,6 @@ Json Store() {
   return out;
 }
 
-template <typename T>
-T* ChildWith(platform::GameObject* anchor) {
-  if (!anchor) return nullptr;
-  for (auto* ch : anchor->children())
-    if (auto* t = ch->GetComponent<T>()) return t;
-  return nullptr;
-}
-
 Json Board(board::CatObjectGroup* group) {
   Json out = Json::array();
   if (!group) return out;
@@ -65,11 +57,11 @@ Json Board(board::CatObjectGroup* group) {
     std::string name = stand->gameObject().name();
     const std::string prefix = "CatStand_";
     s["id"] = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
-    if (auto* cat = ChildWith<board::Cat>(stand->CatSit)) {
+    if (auto* cat = platform::ChildComponentOf<board::Cat>(stand->CatSit)) {
       s["content"] = "pet";
       s["level"] = cat->Level();
       s["boxType"] = 0;
-    } else if (auto* box = ChildWith<board::Box>(stand->BoxSit)) {
+    } else if (auto* box = platform::ChildComponentOf<board::Box>(stand->BoxSit)) {
       s["content"] = "box";
       s["level"] = box->SpawnLevel;
       s["boxType"] = static_cast<int>(box->BoxType());

@@ -38,6 +38,7 @@
 #include "ui/PopupSharePhoto.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "boosts/AutoComposePet.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/UIManager.h"
 
@@ -53,11 +54,59 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->BuildHud();
   g->BuildPopups();
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
+  g->WireTutorialHud();
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
     g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return g;
+}
+
+ui::PopupTutorial* GameScene::BuildTutorial() {
+  namespace L = HudLayout;
+  auto* root = ui_.Stretch(popupCanvas_, "PopupTutorial");
+  auto* main = ui_.Stretch(&root->gameObject(), "Main");
+  auto* t = root->gameObject().AddComponent<ui::PopupTutorial>();
+  t->MainGroup = &main->gameObject();
+  t->ThisRectTransform = root;
+  // Touch areas first, so the lesson's own pictures draw over them.
+  auto area = [&](const char* name, Vector2 pos, Vector2 size, Vector2 anchor) {
+    auto* img = ui_.Image(&main->gameObject(), name, "shade", pos, size, anchor);
+    img->color = {1, 1, 1, 0};  // invisible, but it takes the touch
+    return &img->gameObject();
+  };
+  t->ImageClickStep2 = area("ImageClickStep2", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
+  t->ImageClickStep3 = area("ImageClickStep3", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
+  t->ImageClickStep5 = area("ImageClickStep5", L::TutorialSpawnerPos, L::TutorialSpawnerSize, {0, 0});
+  auto* panel = ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
+  panel->raycastTarget = false;
+  t->ImageTutorialBack = ui_.Image(&main->gameObject(), "ImageTutorialBack", "box_normal", L::TutorialPicturePos,
+                                   L::TutorialPictureSize, {0.5f, 1});
+  t->ImageTutorialBack->raycastTarget = false;
+  t->ImageTutorialBackRectTransform = platform::RectTransform::Of(&t->ImageTutorialBack->gameObject());
+  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 46, {0.5f, 1});
+  t->TextInfo->color = L::PopupTitleColor;
+  auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
+  ui_.Text(&next->gameObject(), "TextNext", "OK", {0, 0}, L::TutorialNextSize, 52)->bold = true;
+  t->ButtonNext = &next->gameObject();
+  auto* hand = ui_.Image(&main->gameObject(), "ImageHand", "hand", {0, 0}, L::TutorialHandSize);
+  hand->raycastTarget = false;
+  t->ImageHandRectTransform = platform::RectTransform::Of(&hand->gameObject());
+  t->ImageHandAnimator = hand->gameObject().AddComponent<platform::Animator>();
+  hand->gameObject().SetActive(false);
+  main->gameObject().SetActive(false);
+  return t;
+}
+
+void GameScene::WireTutorialHud() {
+  auto* t = popups_->PopupTutorialScript;
+  t->BottomLeftGroup = hud_->Find("BottomLeftGroup");
+  t->BottomRightGroup = hud_->Find("BottomRightGroup");
+  t->TopCenterGroup = hud_->Find("TopCenterGroup");
+  t->TopCenterMoneyGroup = hud_->Find("TopCenterMoneyGroup");
+  t->ButtonUpgrade = hud_->Find("ButtonUpgrade");
+  t->ButtonSpawnBox = hud_->Find("ButtonSpawnBox");
+  t->BoxPrefab = board_->BoxPrefab;
 }
 
 void GameScene::BuildManagers() {
@@ -100,11 +149,31 @@ void GameScene::BuildHud() {
   page->ButtonShop = button("ButtonShop", "btn_shop", L::ShopButtonPos);
   page->ButtonShopScript = page->ButtonShop->GetComponent<platform::Button>();
   page->ImageButtonShop = page->ButtonShop->GetComponent<platform::Image>();
-  page->ButtonAchievement = button("ButtonAchievement", "btn_achievement", L::AchievementButtonPos);
+  // Groups the tutorial hides until its last step.
+  auto* bottomLeft = &ui_.Stretch(hud_, "BottomLeftGroup")->gameObject();
+  auto* bottomRight = &ui_.Stretch(hud_, "BottomRightGroup")->gameObject();
+  auto groupButton = [&](platform::GameObject* group, const char* name, const char* sprite, Vector2 pos) {
+    return &ui_.Button(group, name, sprite, pos, L::ButtonSize, {0, 0})->gameObject();
+  };
+  page->ButtonAchievement = groupButton(bottomLeft, "ButtonAchievement", "btn_achievement", L::AchievementButtonPos);
   page->ButtonOptions = button("ButtonOptions", "btn_options", L::OptionsButtonPos);
   page->ButtonUpgrade = button("ButtonUpgrade", "btn_upgrade", L::UpgradeButtonPos);
-  page->ButtonDoubleMoney = button("ButtonDoubleMoney", "btn_doublemoney", L::DoubleMoneyButtonPos);
-  page->ButtonAlbum = button("ButtonAlbum", "btn_album", L::AlbumButtonPos);
+  page->ButtonDoubleMoney = groupButton(bottomRight, "ButtonDoubleMoney", "btn_doublemoney", L::DoubleMoneyButtonPos);
+  page->ButtonAlbum = groupButton(bottomRight, "ButtonAlbum", "btn_album", L::AlbumButtonPos);
+
+  // The two tap boosts: shown while their timers run (the perks switch them on and off).
+  auto* compose = scene_->CreateObject("AutoComposePet")->AddComponent<boosts::AutoComposePet>();
+  auto perkButton = [&](const char* name, const char* sprite, Vector2 pos, platform::Text** timer) {
+    auto* b = &ui_.Button(hud_, name, sprite, pos, L::PerkButtonSize, {1, 0})->gameObject();
+    *timer = ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36);
+    b->SetActive(false);
+    return b;
+  };
+  page->OpenAllBoxButton = perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
+  page->TapToMergePetButton =
+      perkButton("TapToMergePetButton", "icon_merge", L::TapMergeButtonPos, &page->TapToMergePetTimerText);
+  ui::Popup::AddClickEvent(page->OpenAllBoxButton, [compose](platform::GameObject*) { compose->OpenAllBoxes(); });
+  ui::Popup::AddClickEvent(page->TapToMergePetButton, [compose](platform::GameObject*) { compose->DoAutoCompose(); });
   page->ButtonShare = button("ButtonShare", "btn_share", L::ShareButtonPos);
   auto badge = [&](platform::GameObject* on, const char* name) {
     auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
@@ -116,6 +185,8 @@ void GameScene::BuildHud() {
   page->ImageExclamationOptions = badge(page->ButtonOptions, "ImageExclamationOptions");
   page->TipBoostUpgrade = badge(page->ButtonDoubleMoney, "TipBoostUpgrade");
   page->RightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
+  page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
+  page->BreadMakerTips->SetActive(false);
 }
 
 namespace {
@@ -166,7 +237,7 @@ void GameScene::BuildPopups() {
   pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", "No free stand");
   pm.PopupNewLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNewLand", "New stand!");
   pm.PopupNoMoreMoveScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNoMoreMove", "No more moves");
-  pm.PopupTutorialScript = MakePopup<ui::PopupTutorial>(ui_, c, "PopupTutorial", "");
+  pm.PopupTutorialScript = BuildTutorial();
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");

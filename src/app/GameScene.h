@@ -14,6 +14,7 @@ class GameSystem;
 namespace ui {
 class PopupManager;
 class PageClick;
+class PopupTutorial;
 }
 
 namespace app {
@@ -37,6 +38,8 @@ class GameScene {
   void BuildManagers();
   void BuildHud();
   void BuildPopups();
+  ui::PopupTutorial* BuildTutorial();
+  void WireTutorialHud();
 
   std::unique_ptr<platform::Scene> scene_;
   UiBuilder ui_;

@@ -47,6 +47,7 @@ inline constexpr Vector2 AlbumButtonPos{970, 120};
 inline constexpr Vector2 ShareButtonPos{970, 1520};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
+inline constexpr Vector2 BreadMakerTipPos{300, -200};
 
 inline constexpr Vector2 PopupPanelPos{0, 0};
 inline constexpr Vector2 PopupPanelSize{920, 1200};
@@ -55,6 +56,26 @@ inline constexpr Vector2 PopupTitleSize{760, 90};
 inline constexpr Color PopupTitleColor{0.42f, 0.25f, 0.12f, 1};
 inline constexpr Vector2 PopupClosePos{400, 540};
 inline constexpr Vector2 PopupCloseSize{110, 110};
+inline constexpr Vector2 PerkButtonSize{140, 140};
+inline constexpr Vector2 PerkTimerPos{0, -90};
+inline constexpr Vector2 PerkTimerSize{160, 48};
+inline constexpr Vector2 OpenAllButtonPos{-90, 560};
+inline constexpr Vector2 TapMergeButtonPos{-90, 740};
+
+inline constexpr Vector2 TutorialBoardAreaPos{0, 0};
+inline constexpr Vector2 TutorialBoardAreaSize{1080, 1100};
+inline constexpr Vector2 TutorialSpawnerPos{540, 360};
+inline constexpr Vector2 TutorialSpawnerSize{260, 260};
+inline constexpr Vector2 TutorialPanelPos{0, -420};
+inline constexpr Vector2 TutorialPanelSize{900, 300};
+inline constexpr Vector2 TutorialPicturePos{-330, -420};
+inline constexpr Vector2 TutorialPictureSize{160, 160};
+inline constexpr Vector2 TutorialTextPos{70, -400};
+inline constexpr Vector2 TutorialTextSize{620, 220};
+inline constexpr Vector2 TutorialNextPos{0, -610};
+inline constexpr Vector2 TutorialNextSize{320, 120};
+inline constexpr Vector2 TutorialHandSize{160, 160};
+
 inline constexpr Vector2 NewCatImagePos{0, 60};
 inline constexpr Vector2 NewCatImageSize{520, 520};
 inline constexpr Vector2 NewCatNamePos{0, -300};

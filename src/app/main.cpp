@@ -8,6 +8,7 @@
 #include "app/GameScene.h"
 #include "app/Startup.h"
 #include "platform/Audio.h"
+#include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #ifdef TINDLERS_HAS_DESKTOP
@@ -66,7 +67,13 @@ int RunWindow() {
   auto game = app::GameScene::Create();
   bool ended = false;
   window.onQuit = [&] { ended = true; };
-  window.Run([&]() -> platform::Scene* { return ended ? nullptr : &game->scene(); });
+  window.Run([&]() -> platform::Scene* { return ended ? nullptr : &game->scene(); },
+             [&](float dt) {
+               // The frame-rate option may change while playing.
+               if (window.FrameRateCap() != platform::FrameRate::Target())
+                 window.SetFrameRateCap(platform::FrameRate::Target());
+               game->scene().Step(dt);
+             });
   game->scene().End();
   // The mixer must go before SDL does.
   platform::Services::Remove<platform::IAudio>();

@@ -32,14 +32,6 @@ void Sound(ui::SoundName s) {
   if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
 }
 
-template <typename T>
-T* ChildWith(platform::GameObject* anchor) {
-  if (!anchor) return nullptr;
-  for (auto* ch : anchor->children())
-    if (auto* t = ch->GetComponent<T>()) return t;
-  return nullptr;
-}
-
 }  // namespace
 
 void Cat::Awake() {
@@ -201,9 +193,9 @@ void Cat::CheckStandChild(platform::GameObject* catSit, platform::GameObject* bo
   platform::GameObject* oldCatSit = CatSit;
   platform::GameObject* oldBoxSit = BoxSit;
   auto& tweens = scene().tweens();
-  Cat* other = ChildWith<Cat>(catSit);
+  Cat* other = platform::ChildComponentOf<Cat>(catSit);
   if (other == this) other = nullptr;
-  Box* box = other ? nullptr : ChildWith<Box>(boxSit);
+  Box* box = other ? nullptr : platform::ChildComponentOf<Box>(boxSit);
   CatSit = catSit;
   BoxSit = boxSit;
   if (other) {

@@ -24,14 +24,6 @@ namespace {
 
 std::string LevelID(int level) { return "Level_" + std::to_string(level); }
 
-template <typename T>
-T* ChildWith(platform::GameObject* anchor) {
-  if (!anchor) return nullptr;
-  for (auto* ch : anchor->children())
-    if (auto* t = ch->GetComponent<T>()) return t;
-  return nullptr;
-}
-
 void RefreshBoostUpgradeHint() {
   if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
 }
@@ -66,8 +58,8 @@ void CatObjectGroup::Update() {
 
 int CatObjectGroup::Stage() const { return scene().buildIndex(); }
 
-Cat* CatObjectGroup::CatOn(const CatStand* stand) { return stand ? ChildWith<Cat>(stand->CatSit) : nullptr; }
-Box* CatObjectGroup::BoxOn(const CatStand* stand) { return stand ? ChildWith<Box>(stand->BoxSit) : nullptr; }
+Cat* CatObjectGroup::CatOn(const CatStand* stand) { return stand ? platform::ChildComponentOf<Cat>(stand->CatSit) : nullptr; }
+Box* CatObjectGroup::BoxOn(const CatStand* stand) { return stand ? platform::ChildComponentOf<Box>(stand->BoxSit) : nullptr; }
 
 bool CatObjectGroup::IsEmpty(const CatStand* stand) {
   if (!stand) return false;

@@ -13,14 +13,6 @@
 namespace boosts {
 namespace {
 
-template <typename T>
-T* OnAnchor(platform::GameObject* anchor) {
-  if (!anchor) return nullptr;
-  for (auto* ch : anchor->children())
-    if (auto* t = ch->GetComponent<T>()) return t;
-  return nullptr;
-}
-
 void Vibrate(foundation::OrvTool::EHaptickFeedbackType type) {
   if (state::PlayerPrefsManager::Vibrate()) foundation::OrvTool::Vibrate(type);
 }
@@ -36,10 +28,10 @@ bool AutoComposePet::MergeOnePair() {
   if (!group) return false;
   auto& stands = group->CatStandList;
   for (std::size_t i = 0; i < stands.size(); ++i) {
-    auto* a = OnAnchor<board::Cat>(stands[i]->CatSit);
+    auto* a = platform::ChildComponentOf<board::Cat>(stands[i]->CatSit);
     if (!a) continue;
     for (std::size_t j = i + 1; j < stands.size(); ++j) {
-      auto* b = OnAnchor<board::Cat>(stands[j]->CatSit);
+      auto* b = platform::ChildComponentOf<board::Cat>(stands[j]->CatSit);
       if (!b || b->Level() != a->Level() || a->Level() == board::Cat::MaxLevel) continue;
       platform::Log::Info("Compose Pet Lv:{0}", a->Level());
       scene().Destroy(&a->gameObject());
@@ -57,8 +49,8 @@ void AutoComposePet::OpenNormalBoxes() {
   // A copy: opening a box changes the board as we walk it.
   auto stands = group->CatStandList;
   for (auto* stand : stands) {
-    if (OnAnchor<board::Cat>(stand->CatSit)) continue;
-    auto* box = OnAnchor<board::Box>(stand->BoxSit);
+    if (platform::ChildComponentOf<board::Cat>(stand->CatSit)) continue;
+    auto* box = platform::ChildComponentOf<board::Box>(stand->BoxSit);
     if (!box || box->BoxType() != board::EBoxType::Normal) continue;
     box->SpawnLevel = rewards::PopupSlotBox::MathLevel(board::EBoxType::Normal);
     box->CommonDo();

@@ -76,6 +76,13 @@ class GameObject {
       if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
+  // The component of the first direct child that has one (what an anchor holds), or null.
+  template <typename T>
+  T* ChildComponent() const {
+    for (auto* ch : children_)
+      if (auto* t = ch->GetComponent<T>()) return t;
+    return nullptr;
+  }
   template <typename T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -108,5 +115,11 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// What an anchor holds: the component of its first child that has one; null for no anchor.
+template <typename T>
+T* ChildComponentOf(const GameObject* anchor) {
+  return anchor ? anchor->ChildComponent<T>() : nullptr;
+}
 
 }  // namespace platform

@@ -1,11 +1,25 @@
 #include "rewards/PopupBreadMaker.h"
 
 #include "platform/Services.h"
+#include "state/PlayerPrefsManager.h"
+#include "state/SavedText.h"
 
 namespace rewards {
 
-// Until the bread maker is built nothing has ever been collected: "now" keeps its marker off.
-platform::DateTime PopupBreadMaker::CollectTime() { return platform::Services::Clock().UtcNow(); }
+platform::DateTime PopupBreadMaker::CollectTime() {
+  auto& store = platform::Services::Store();
+  const std::string key = state::PlayerPrefsManager::NowStageString() + "CollectTime";
+  auto now = platform::Services::Clock().UtcNow();
+  // A new player's bread maker starts empty: the first read stores now.
+  if (!store.HasKey(key)) store.SetString(key, state::SavedText::FormatDateTime(now));
+  auto parsed = state::SavedText::ParseDateTime(store.GetString(key, ""));
+  return parsed ? *parsed : now;
+}
+
+void PopupBreadMaker::SetCollectTime(platform::DateTime when) {
+  platform::Services::Store().SetString(state::PlayerPrefsManager::NowStageString() + "CollectTime",
+                                        state::SavedText::FormatDateTime(when));
+}
 
 void PopupBreadMaker::SetCollected(bool collected) {
   platform::Services::Store().SetInt("Collected", collected ? 1 : 0);

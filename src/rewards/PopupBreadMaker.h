@@ -9,6 +9,7 @@ class PopupBreadMaker : public ui::Popup {
  public:
   // When the bread was last collected; the HUD marker shows a minute after it.
   static platform::DateTime CollectTime();
+  static void SetCollectTime(platform::DateTime when);
   // Cleared when the app goes to the background, so the next return can offer the bread.
   static void SetCollected(bool collected);
 };

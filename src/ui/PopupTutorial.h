@@ -1,24 +1,77 @@
 #pragma once
+#include <array>
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Templates.h"
+#include "platform/Text.h"
 #include "ui/Popup.h"
+
+namespace board {
+class Box;
+}
 
 namespace ui {
 
-// The first-run lessons.
-class PopupTutorial : public ui::Popup {
+// The five first-run lessons: a box is placed and opened, a second one too, the two pets are
+// merged, and the spawner is tapped. Most of the HUD stays hidden until the end.
+class PopupTutorial : public Popup {
  public:
   int Step = 0;
-  void ShowTutorialStep1() { ShowStep(1); }
-  void ShowTutorialStep2() { ShowStep(2); }
-  void ShowTutorialStep3() { ShowStep(3); }
-  void ShowTutorialStep4() { ShowStep(4); }
-  void ShowTutorialStep5() { ShowStep(5); }
+  platform::Text* TextInfo = nullptr;
+  platform::Image* ImageTutorialBack = nullptr;
+  platform::RectTransform* ImageTutorialBackRectTransform = nullptr;
+  std::array<std::string, 4> SpriteTutorialBack{"tutorial_2", "tutorial_3", "tutorial_4", "tutorial_5"};
+  platform::RectTransform* ImageHandRectTransform = nullptr;
+  platform::Animator* ImageHandAnimator = nullptr;
+  platform::GameObject* ButtonNext = nullptr;
+  platform::GameObject* ImageClickStep2 = nullptr;
+  platform::GameObject* ImageClickStep3 = nullptr;
+  platform::GameObject* ImageClickStep5 = nullptr;
+  platform::GameObject* BottomLeftGroup = nullptr;
+  platform::GameObject* BottomRightGroup = nullptr;
+  platform::GameObject* TopCenterGroup = nullptr;
+  platform::GameObject* TopCenterMoneyGroup = nullptr;
+  platform::GameObject* ButtonUpgrade = nullptr;
+  platform::GameObject* ButtonSpawnBox = nullptr;
+  platform::GameObject* CenterGrayBack1 = nullptr;
+  platform::GameObject* CenterGrayBack2 = nullptr;
+  platform::Template BoxPrefab;
+  board::Box* Box1 = nullptr;
+  board::Box* Box2 = nullptr;
+
+  static constexpr unsigned TextStep1 = 1200018;
+
+  static PopupTutorial* Instance() { return instance_; }
+  void Awake() override { instance_ = this; }
+  void Start() override;
+  void OnDestroy() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+  void ShowTutorialStep1();
+  void ShowTutorialStep2();
+  void ShowTutorialStep3();
+  void ShowTutorialStep4();
+  void ShowTutorialStep5();
   void CloseTutorialStep4() { ClosePage(); }
+  void Step1Click(platform::GameObject* obj);
+  void Step2Click(platform::GameObject* obj);
+  void Step3Click(platform::GameObject* obj);
+  void Step5Click(platform::GameObject* obj);
+  void WaitShow(int step);
 
  private:
-  void ShowStep(int s) {
-    Step = s;
-    MoveInScreen();
-  }
+  // Text, picture (index into SpriteTutorialBack, -1: unchanged), hand and touch area of a step.
+  void ShowStep(int step, int picture, platform::Vector2 hand, const char* animation, platform::GameObject* area);
+  void ShowHud(bool on);
+  board::Box* PlaceBox(int standIndex);
+  void SetSpawnerEnabled(bool on);
+
+  static inline PopupTutorial* instance_ = nullptr;
 };
 
 }  // namespace ui

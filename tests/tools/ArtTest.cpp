@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+
+#include "support/RunCommand.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,29 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ArtRun {
-  int status;
-  std::string output;
-};
+using ArtRun = testsupport::CommandRun;
+using testsupport::Quoted;
 
-ArtRun Art(const std::string& args) {
-  const std::string command = std::string("'") + TINDLERS_ART_EXE + "' " + args + " 2>&1";
-  ArtRun run{-1, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+ArtRun Art(const std::string& args) { return testsupport::RunCommand(TINDLERS_ART_EXE, args); }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string Bytes(const fs::path& p) { return testsupport::ReadFile(p); }
 
 // A decoded picture: non-premultiplied alpha is not needed, cairo's ARGB words compare fine.
 struct Picture {

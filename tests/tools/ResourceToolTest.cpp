@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/RunCommand.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,29 +22,12 @@ namespace {
 
 const fs::path kFixtures = fs::path(TINDLERS_SOURCE_DIR) / "tests" / "fixtures" / "config";
 
-struct Run {
-  int status;
-  std::string output;
-};
+using Run = testsupport::CommandRun;
+using testsupport::Quoted;
 
-Run Tool(const std::string& args) {
-  const std::string command = std::string("'") + TINDLERS_RESOURCES_EXE + "' " + args + " 2>&1";
-  Run run{-1, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+Run Tool(const std::string& args) { return testsupport::RunCommand(TINDLERS_RESOURCES_EXE, args); }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadText(const fs::path& p) { return testsupport::ReadFile(p); }
 
 void WriteText(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -11,6 +11,7 @@
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
 #include "ui/PopupRateUs.h"
+#include "platform/FrameRate.h"
 #include "shop/PopupShopTips.h"
 #include "state/PlayerPrefsManager.h"
 
@@ -121,4 +122,22 @@ TEST_F(PopupFixture, ClosingTheNewPetNoticeLeadsOn) {
   newCat->ShowNewCat(2);
   newCat->OnClose();
   EXPECT_EQ(pm->PopupTutorialScript->Step, 5);
+}
+
+TEST(FrameRate, TheSavedLevelSetsTheTargetAndTogglingCycles) {
+  struct Case {
+    int level, fps;
+  } cases[] = {{0, 60}, {1, 60}, {2, 55}, {3, 40}, {4, 30}, {5, 15}, {9, 60}};
+  for (auto c : cases) {
+    ui::PopupOption::SetFPSLevel(c.level);
+    ui::PopupOption::SetupFPS();
+    EXPECT_EQ(platform::FrameRate::Target(), c.fps) << c.level;
+  }
+  platform::Scene scene(1);
+  auto* option = scene.CreateObject("Option")->AddComponent<ui::PopupOption>();
+  option->FpsText = scene.CreateObject("FpsText")->AddComponent<platform::Text>();
+  ui::PopupOption::SetFPSLevel(5);
+  option->ToggleFPS();
+  EXPECT_EQ(ui::PopupOption::FPSLevel(), 0);
+  EXPECT_EQ(option->FpsText->text, "60 FPS");
 }

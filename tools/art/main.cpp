@@ -4,10 +4,28 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include "ArtTool.h"
 
+namespace {
+
+int Paint(int argc, char** argv);
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  int rc = Paint(argc, argv);
+  // Hand back the font and drawing caches, so a leak checker sees only real leaks.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return rc;
+}
+
+namespace {
+
+int Paint(int argc, char** argv) {
   CLI::App app{"Paints every Tindlers sprite into PNG files."};
   std::string out, sheet;
   std::vector<std::string> only;
@@ -41,3 +59,5 @@ int main(int argc, char** argv) {
   if (!out.empty()) std::cout << "tindlers-art: " << sprites.size() << " sprites in " << ms.count() << " ms\n";
   return 0;
 }
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "ui/PopupTutorial.h"
+
+#include "board/Box.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "board/SpawnBox.h"
+#include "platform/Scene.h"
+#include "services/OrvAnalytics.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
+#include "ui/MusicManager.h"
+#include "ui/PopupManager.h"
+
+namespace ui {
+namespace {
+
+void Sound(SoundName s) {
+  if (auto* m = MusicManager::Instance()) m->PlaySound(s);
+}
+
+void SetActive(platform::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void PopupTutorial::Start() {
+  AddClickEvent(ButtonNext, [this](platform::GameObject* o) { Step1Click(o); });
+  AddClickEvent(ImageClickStep2, [this](platform::GameObject* o) { Step2Click(o); });
+  AddClickEvent(ImageClickStep3, [this](platform::GameObject* o) { Step3Click(o); });
+  AddClickEvent(ImageClickStep5, [this](platform::GameObject* o) { Step5Click(o); });
+}
+
+void PopupTutorial::ShowStep(int step, int picture, platform::Vector2 hand, const char* animation,
+                             platform::GameObject* area) {
+  Step = step;
+  if (TextInfo) TextInfo->text = LocaliztionManager::Text(TextStep1 + static_cast<unsigned>(step - 1));
+  if (picture >= 0 && ImageTutorialBack) ImageTutorialBack->sprite = SpriteTutorialBack[static_cast<std::size_t>(picture)];
+  for (auto* a : {ButtonNext, ImageClickStep2, ImageClickStep3, ImageClickStep5}) SetActive(a, a == area);
+  if (animation && ImageHandRectTransform) {
+    ImageHandRectTransform->gameObject().SetActive(true);
+    ImageHandRectTransform->SetAnchoredPosition(hand);
+    if (ImageHandAnimator) ImageHandAnimator->Play(animation);
+  }
+  MoveInScreen();
+}
+
+void PopupTutorial::ShowHud(bool on) {
+  for (auto* o : {BottomLeftGroup, BottomRightGroup, TopCenterGroup, TopCenterMoneyGroup, ButtonUpgrade,
+                  ButtonSpawnBox, CenterGrayBack1, CenterGrayBack2})
+    SetActive(o, on);
+}
+
+void PopupTutorial::SetSpawnerEnabled(bool on) {
+  if (auto* s = board::SpawnBox::Instance()) s->SetEnabled(on);
+}
+
+void PopupTutorial::ShowTutorialStep1() {
+  ShowStep(1, -1, {}, nullptr, ButtonNext);
+  ShowHud(false);
+  SetSpawnerEnabled(false);
+}
+
+void PopupTutorial::ShowTutorialStep2() {
+  ShowStep(2, 0, {100, 0}, "Beat", ImageClickStep2);
+  state::PlayerPrefsManager::SetIsRunTutorial(false);
+}
+
+void PopupTutorial::ShowTutorialStep3() {
+  ShowStep(3, 1, {445, 0}, "Beat", ImageClickStep3);
+  state::PlayerPrefsManager::SetIsRunTutorial(false);
+}
+
+void PopupTutorial::ShowTutorialStep4() {
+  ShowStep(4, 2, {100, 0}, "Move", nullptr);
+  state::PlayerPrefsManager::SetIsRunTutorial(false);
+  // Shown, but not counted as an open page: the board must accept the drag.
+  _isShow = false;
+}
+
+void PopupTutorial::ShowTutorialStep5() {
+  ShowStep(5, 3, {135, -860}, "Beat", ImageClickStep5);
+  SetActive(ButtonSpawnBox, true);
+  SetSpawnerEnabled(true);
+}
+
+board::Box* PopupTutorial::PlaceBox(int standIndex) {
+  auto* group = board::CatObjectGroup::InstanceIfExists();
+  if (!group || standIndex >= static_cast<int>(group->CatStandList.size())) return nullptr;
+  auto* stand = group->CatStandList[static_cast<std::size_t>(standIndex)];
+  auto factory = BoxPrefab ? BoxPrefab : group->BoxPrefab;
+  if (!factory) return nullptr;
+  auto* obj = factory(scene(), stand->BoxSit);
+  auto* box = obj ? obj->GetComponent<board::Box>() : nullptr;
+  if (box) box->SetBoxData(board::EBoxType::Normal, 1, stand->BoxSit, stand->CatSit);
+  return box;
+}
+
+void PopupTutorial::Step1Click(platform::GameObject* obj) {
+  if (obj != ButtonNext) return;
+  Sound(SoundName::Buttons);
+  Box1 = PlaceBox(4);
+  ClosePage();
+  WaitShow(2);
+}
+
+void PopupTutorial::Step2Click(platform::GameObject* obj) {
+  if (obj != ImageClickStep2) return;
+  Sound(SoundName::OpenBox);
+  if (Box1 && !Box1->IsDestroyed()) Box1->TutorialCommonDo();
+  Box1 = nullptr;
+  Box2 = PlaceBox(5);
+  ClosePage();
+  WaitShow(3);
+}
+
+void PopupTutorial::Step3Click(platform::GameObject* obj) {
+  if (obj != ImageClickStep3) return;
+  Sound(SoundName::OpenBox);
+  if (Box2 && !Box2->IsDestroyed()) Box2->TutorialCommonDo();
+  Box2 = nullptr;
+  ClosePage();
+  WaitShow(4);
+}
+
+void PopupTutorial::Step5Click(platform::GameObject* obj) {
+  if (obj != ImageClickStep5) return;
+  Sound(SoundName::TapBox);
+  if (auto* s = board::SpawnBox::Instance()) s->SetSpawnTimer(s->SpawnTimer() - 1);
+  state::PlayerPrefsManager::SetIsFinishTutorial(true);
+  if (auto* group = board::CatObjectGroup::InstanceIfExists()) group->SaveGroupState();
+  ClosePage();
+  ShowHud(true);
+  SetSpawnerEnabled(true);
+  services::OrvAnalytics::SendCompletedTutorial();
+}
+
+void PopupTutorial::WaitShow(int step) {
+  state::PlayerPrefsManager::SetIsRunTutorial(true);
+  After(0.5f, [step] {
+    if (auto* pm = PopupManager::Instance()) pm->ShowPopupTutorial(step);
+  });
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "support/ScriptFixture.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Driver.h"
+#include "app/GameScene.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/sim/SilentAudio.h"
+#include "rewards/PopupBreadMaker.h"
+#include "ui/PageClick.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+class Hud : public testsupport::ScriptFixture {
+ protected:
+  nlohmann::json Ui() { return Dump()["ui"]; }
+};
+
+const char* kTwoLevelFourPets =
+    R"({"StandStateList":[{"State":2,"BoxType":0,"Level":4},{"State":2,"BoxType":0,"Level":4}]})";
+
+}  // namespace
+
+TEST_F(Hud, TheShopUnlocksWhenAMergeReachesPetLevelFive) {
+  Do(std::string("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 4\n"
+                 "set Stage1StandState string ") +
+     kTwoLevelFourPets + "\nstart\nseconds 1\n");
+  auto ui = Ui();
+  EXPECT_EQ(ui["HUD/ButtonShop"]["interactable"], false);
+  EXPECT_EQ(ui["HUD/ButtonShop"]["sprite"], "btn_shop_locked");
+  EXPECT_EQ(ui["HUD/RightButtons"]["active"], false);
+  Do("click HUD/ButtonShop\n");
+  EXPECT_FALSE(Game().Popups()->HasOtherPageShow());
+
+  Do("drag 0 1\nseconds 1\n");
+  ui = Ui();
+  EXPECT_EQ(ui["HUD/ButtonShop"]["interactable"], true);
+  EXPECT_EQ(ui["HUD/ButtonShop"]["sprite"], "btn_shop");
+  EXPECT_EQ(ui["HUD/RightButtons"]["active"], true);
+}
+
+TEST_F(Hud, ButtonsOpenTheirPopupsAndTheShareButtonDoesNothing) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 1\n");
+  auto* page = ui::PageClick::Instance();
+  auto* pm = Game().Popups();
+  page->ShowExclamationAchievement();
+  Do("click HUD/BottomLeftGroup/ButtonAchievement\n");
+  EXPECT_TRUE(pm->HasOtherPageShow());
+  EXPECT_FALSE(page->ImageExclamationAchievement->activeSelf());
+  pm->CloseAllPage();
+  Do("click HUD/ButtonShare\n");
+  EXPECT_FALSE(pm->HasOtherPageShow());
+  Do("click HUD/ButtonOptions\n");
+  EXPECT_TRUE(pm->HasOtherPageShow());
+}
+
+TEST_F(Hud, TheBreadMakerMarkerShowsAMinuteAfterTheLastCollection) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 1\n");
+  auto* page = ui::PageClick::Instance();
+  auto now = platform::Services::Clock().UtcNow();
+  rewards::PopupBreadMaker::SetCollectTime(now - platform::TimeSpan(0, 1, 0));
+  page->CheckShowBreadMakerTip();
+  EXPECT_FALSE(page->BreadMakerTips->activeSelf());
+  rewards::PopupBreadMaker::SetCollectTime(now - platform::TimeSpan(0, 1, 1));
+  page->CheckShowBreadMakerTip();
+  EXPECT_TRUE(page->BreadMakerTips->activeSelf());
+}

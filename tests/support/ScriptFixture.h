@@ -1,0 +1,43 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/GameScene.h"
+#include "platform/Audio.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/sim/SilentAudio.h"
+
+namespace testsupport {
+
+// The real game scene driven in-process by the automation driver, on the built data tables,
+// an in-memory save and silent audio.
+class ScriptFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
+    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  }
+  // Runs script lines; the test fails with the driver's message when a line is refused.
+  void Do(const std::string& script) {
+    std::istringstream in(script);
+    ASSERT_EQ(driver.Run(in, "script"), 0) << err.str();
+  }
+  nlohmann::json Dump() {
+    out.str("");
+    std::istringstream in("dump -\n");
+    EXPECT_EQ(driver.Run(in, "script"), 0) << err.str();
+    return nlohmann::json::parse(out.str());
+  }
+  app::GameScene& Game() { return *driver.Game(); }
+
+  std::ostringstream out, err;
+  app::Driver driver{out, err};
+};
+
+}  // namespace testsupport
