@@ -24,6 +24,21 @@ struct Localiztion {
   // The language codes in column order.
   static constexpr std::array<const char*, 9> Languages = {"EN", "ES", "ZH_TW", "ZH_CH", "JA",
                                                            "KO", "DE", "FR",    "IT"};
+  // The text with every "[r]" marker turned into a line break.
+  static std::string WithLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+      if (text.compare(i, 3, "[r]") == 0) {
+        out += '\n';
+        i += 3;
+      } else {
+        out += text[i++];
+      }
+    }
+    return out;
+  }
+
   // The column of a language code; nullptr for a code that is not one of the nine.
   const std::string* Column(const std::string& code) const {
     const std::array<const std::string*, 9> columns = {&EN, &ES, &ZH_TW, &ZH_CH, &JA,

@@ -22,10 +22,7 @@ std::string TextTable::Text(std::uint32_t id, const std::string& language) const
   if (!row) return {};
   const auto* column = row->Column(language);
   if (!column) return {};
-  std::string out = *column;
-  for (auto pos = out.find("[r]"); pos != std::string::npos; pos = out.find("[r]", pos + 1))
-    out.replace(pos, 3, "\n");
-  return out;
+  return Localiztion::WithLineBreaks(*column);
 }
 
 }  // namespace state

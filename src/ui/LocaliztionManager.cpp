@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* kNames[] = {"EN", "ES", "ZH_TW", "ZH_CH", "JA", "KO", "DE", "FR", "IT"};
 
-std::string LineBreaks(std::string s) {
-  for (std::size_t p = s.find("[r]"); p != std::string::npos; p = s.find("[r]", p + 1)) s.replace(p, 3, "\n");
-  return s;
-}
-
 }  // namespace
 
 const char* LanguageName(Language l) {
@@ -67,7 +62,7 @@ std::string LocaliztionManager::In(std::uint32_t id, const std::string& code) {
   auto it = LocalizationTable.find(id);
   if (it == LocalizationTable.end()) return {};
   const std::string* text = it->second.Column(code);
-  return text ? LineBreaks(*text) : std::string();
+  return text ? state::Localiztion::WithLineBreaks(*text) : std::string();
 }
 
 std::string LocaliztionManager::LocaliztionText(std::uint32_t id) {
