@@ -3,33 +3,25 @@
 #include "state/SavedList.h"
 
 namespace state {
+namespace {
+
+constexpr std::array<SavedList::IntField<AchievementGetStateStruct>, 4> kFields{{
+    {"Get1", &AchievementGetStateStruct::Get1},
+    {"Get2", &AchievementGetStateStruct::Get2},
+    {"Get3", &AchievementGetStateStruct::Get3},
+    {"Get4", &AchievementGetStateStruct::Get4}}};
+
+}  // namespace
 
 std::string AchievementGetStateListStruct::ToJson() const {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const auto& s : GetStateList) {
-    nlohmann::ordered_json e;
-    e["Get1"] = s.Get1;
-    e["Get2"] = s.Get2;
-    e["Get3"] = s.Get3;
-    e["Get4"] = s.Get4;
-    list.push_back(std::move(e));
-  }
-  nlohmann::ordered_json doc;
-  doc["GetStateList"] = std::move(list);
-  return doc.dump();
+  return SavedList::WriteRecords("GetStateList", GetStateList, kFields);
 }
 
 std::optional<AchievementGetStateListStruct> AchievementGetStateListStruct::FromJson(std::string_view text) {
-  auto array = SavedList::ReadArray(text, "GetStateList");
-  if (!array) return std::nullopt;
+  auto rows = SavedList::ReadRecords(text, "GetStateList", kFields);
+  if (!rows) return std::nullopt;
   AchievementGetStateListStruct out;
-  for (const auto& e : *array) {
-    AchievementGetStateStruct s;
-    if (!e.is_object() || !SavedList::ReadField(e, "Get1", s.Get1) || !SavedList::ReadField(e, "Get2", s.Get2) ||
-        !SavedList::ReadField(e, "Get3", s.Get3) || !SavedList::ReadField(e, "Get4", s.Get4))
-      return std::nullopt;
-    out.GetStateList.push_back(s);
-  }
+  out.GetStateList = std::move(*rows);
   return out;
 }
 
