@@ -50,18 +50,7 @@ void Scene::MarkDestroyed(GameObject* root) {
     for (auto* ch : subtree[i]->children_) subtree.push_back(ch);
   for (auto* o : subtree) {
     if (o->destroyed_) continue;
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->destroyed_) continue;
-      if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->OnDisable();
-      }
-      c->destroyed_ = true;
-      *c->alive_ = false;
-      if (c->awoken_) c->OnDestroy();
-      scheduler_.CancelOwner(c);
-    }
+    for (std::size_t i = 0; i < o->components_.size(); ++i) Destroy(o->components_[i].get());
     o->destroyed_ = true;
     *o->alive_ = false;
     tweens_.KillTarget(o);
