@@ -15,16 +15,8 @@ namespace board {
 
 using state::PlayerPrefsManager;
 
-namespace {
-
-void Sound(ui::SoundName s) {
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
-}
-
-}  // namespace
-
 void Box::SetBoxData(EBoxType boxType, int spawnLevel, platform::GameObject* boxSit, platform::GameObject* catSit) {
-  Sound(ui::SoundName::BoxShow);
+  ui::MusicManager::Play(ui::SoundName::BoxShow);
   gameObject().SetParent(boxSit, false);
   StartDrop();
   int type = static_cast<int>(boxType);
@@ -84,7 +76,7 @@ void Box::TutorialCommonDo() { Open(false); }
 
 void Box::Open(bool playSound) {
   if (IsDestroyed()) return;
-  if (playSound) Sound(ui::SoundName::OpenBox);
+  if (playSound) ui::MusicManager::Play(ui::SoundName::OpenBox);
   auto* board = CatObjectGroup::InstanceIfExists();
   Cat* cat = nullptr;
   if (CatPrefab)

@@ -26,14 +26,6 @@ namespace board {
 
 using state::PlayerPrefsManager;
 
-namespace {
-
-void Sound(ui::SoundName s) {
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
-}
-
-}  // namespace
-
 void Cat::Awake() {
   if (!CatTransform) CatTransform = &gameObject();
 }
@@ -81,7 +73,7 @@ void Cat::UpdateEarning(float cycleSeconds) {
 }
 
 void Cat::DoCatFuse() {
-  Sound(ui::SoundName::FuseCat);
+  ui::MusicManager::Play(ui::SoundName::FuseCat);
   if (FuseLightPrefab) {
     if (auto* light = FuseLightPrefab(scene(), nullptr); light && CatSit)
       light->transform().SetPosition(CatSit->transform().position());
@@ -136,7 +128,7 @@ void Cat::OnPointerDown(const platform::PointerEvent&) {
   dragging_ = true;
   if (slide_) slide_->Kill();
   static constexpr ui::SoundName drag[] = {ui::SoundName::DragCat1, ui::SoundName::DragCat2, ui::SoundName::DragCat3};
-  Sound(drag[platform::Services::Rng().Range(0, 3)]);
+  ui::MusicManager::Play(drag[platform::Services::Rng().Range(0, 3)]);
   SetLayer("Drag Cat");
   UpdateCatSprite();
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->ShowMask(_level, this);

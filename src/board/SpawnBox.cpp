@@ -63,7 +63,7 @@ void SpawnBox::Update() {
 
 void SpawnBox::OnButtonDown() {
   if (!HasEmptyStand()) return;
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(ui::SoundName::TapBox);
+  ui::MusicManager::Play(ui::SoundName::TapBox);
   SetSpawnTimer(SpawnTimer() - 1);
   CheckNoTapTimer = 0;
   if (ImageSpawnBoxRectTransform)

@@ -17,10 +17,6 @@ void Vibrate(foundation::OrvTool::EHaptickFeedbackType type) {
   if (state::PlayerPrefsManager::Vibrate()) foundation::OrvTool::Vibrate(type);
 }
 
-void ButtonSound() {
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(ui::SoundName::Buttons);
-}
-
 }  // namespace
 
 bool AutoComposePet::MergeOnePair() {
@@ -59,12 +55,12 @@ void AutoComposePet::OpenNormalBoxes() {
 }
 
 void AutoComposePet::DoAutoCompose() {
-  ButtonSound();
+  ui::MusicManager::Play(ui::SoundName::Buttons);
   MergeOnePair();
 }
 
 void AutoComposePet::OpenAllBoxes() {
-  ButtonSound();
+  ui::MusicManager::Play(ui::SoundName::Buttons);
   OpenNormalBoxes();
 }
 

@@ -10,11 +10,6 @@ namespace shop {
 
 using state::PlayerPrefsManager;
 
-namespace {
-void Play(ui::SoundName s) {
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
-}
-}  // namespace
 
 void Button_CostDiamonds::Awake() {
   if (!TheButton) TheButton = gameObject().GetComponent<platform::Button>();
@@ -37,11 +32,11 @@ void Button_CostDiamonds::OnDestroy() {
 
 void Button_CostDiamonds::OnCostDiamond() {
   if (PlayerPrefsManager::Diamond() < DiamondCost) {
-    Play(ui::SoundName::TapBox);
+    ui::MusicManager::Play(ui::SoundName::TapBox);
     if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDiamondShop();
     return;
   }
-  Play(ui::SoundName::ShopButtons);
+  ui::MusicManager::Play(ui::SoundName::ShopButtons);
   if (AutoCostDiamond) {
     if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - DiamondCost);
     services::OrvAnalytics::SetCategoryActLable(Category, Action, Label);

@@ -177,7 +177,7 @@ void PopupShop::OnClickEvent(platform::GameObject* clicked) {
 
 void PopupShop::TakeFreeGift() {
   services::OrvAnalytics::SendEventHit("Game", "Click.FreeGift", "Value", 1, false);
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(ui::SoundName::Buttons);
+  ui::MusicManager::Play(ui::SoundName::Buttons);
   if (!ShopBoard::HasEmptyStand()) {
     if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupNotEnoughLand();
     ClosePage();

@@ -8,15 +8,11 @@
 
 namespace shop {
 
-namespace {
-bool Holds(const platform::GameObject* anchor) { return anchor && anchor->childCount() > 0; }
-}  // namespace
-
 board::CatStand* ShopBoard::FirstEmptyStand() {
   auto* group = board::CatObjectGroup::InstanceIfExists();
   if (!group) return nullptr;
   for (auto* stand : group->CatStandList)
-    if (stand && !stand->IsDestroyed() && !Holds(stand->CatSit) && !Holds(stand->BoxSit)) return stand;
+    if (board::CatObjectGroup::IsEmpty(stand)) return stand;
   return nullptr;
 }
 

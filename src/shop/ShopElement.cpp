@@ -24,10 +24,6 @@ using state::PlayerPrefsManager;
 
 namespace {
 
-void Play(ui::SoundName s) {
-  if (auto* m = ui::MusicManager::Instance()) m->PlaySound(s);
-}
-
 void SetText(platform::Text* t, const std::string& s) {
   if (t) t->text = s;
 }
@@ -147,7 +143,7 @@ void ShopElement::ClickBuy() {
     RefuseFullBoard();
     return;
   }
-  Play(ui::SoundName::ShopButtons);
+  ui::MusicManager::Play(ui::SoundName::ShopButtons);
   if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
   auto* wallet = economy::GameInfo::Instance();
   if (wallet) wallet->SetMoney(wallet->Money() - cost);
@@ -165,7 +161,7 @@ void ShopElement::OnDiamondsBuy() {
     RefuseFullBoard();
     return;
   }
-  Play(ui::SoundName::ShopButtons);
+  ui::MusicManager::Play(ui::SoundName::ShopButtons);
   if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
   const int diamonds = CostDiamondsButton ? CostDiamondsButton->DiamondCost : 0;
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - diamonds);

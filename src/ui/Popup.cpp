@@ -10,7 +10,7 @@ void Popup::ResolveMainGroup() {
 }
 
 void Popup::MoveInScreen() {
-  if (auto* m = MusicManager::Instance()) m->PlaySound(SoundName::BoxShow);
+  ui::MusicManager::Play(SoundName::BoxShow);
   ResolveMainGroup();
   if (MainGroup) MainGroup->SetActive(true);
   if (ThisRectTransform)
@@ -27,7 +27,7 @@ void Popup::MoveOutScreen() {
 }
 
 void Popup::ClosePage() {
-  if (auto* m = MusicManager::Instance()) m->PlaySound(SoundName::Buttons);
+  ui::MusicManager::Play(SoundName::Buttons);
   MoveOutScreen();
 }
 

@@ -33,9 +33,6 @@
 namespace ui {
 namespace {
 
-void Sound(SoundName s) {
-  if (auto* m = MusicManager::Instance()) m->PlaySound(s);
-}
 
 void Open(Popup* p) {
   if (p) p->MoveInScreen();
@@ -150,14 +147,14 @@ void PopupManager::ClosePopupTutorialStep4() {
 
 void PopupManager::ShowPopupNewCat(int id) {
   services::OrvAnalytics::SendCompletedLevel(id);
-  Sound(SoundName::NewCat);
+  ui::MusicManager::Play(SoundName::NewCat);
   if (boosts::AutoComposePet::IsAutoComposing() || !PopupNewCatScript) return;
   PopupNewCatScript->ShowNewCat(id);
 }
 
 void PopupManager::ShowPopupNewLand() {
-  Sound(SoundName::NewStand);
-  Sound(SoundName::Confetti);
+  ui::MusicManager::Play(SoundName::NewStand);
+  ui::MusicManager::Play(SoundName::Confetti);
   if (boosts::AutoComposePet::IsAutoComposing() || !PopupNewLandScript) return;
   OpenTips(PopupNewLandScript, nullptr);
 }

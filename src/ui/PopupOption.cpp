@@ -30,7 +30,7 @@ void PopupOption::SetupFPS() {
 void PopupOption::ToggleFPS() {
   SetFPSLevel((FPSLevel() + 1) % 6);
   SetupFPS();
-  if (auto* m = MusicManager::Instance()) m->PlaySound(SoundName::Buttons);
+  ui::MusicManager::Play(SoundName::Buttons);
 }
 
 }  // namespace ui

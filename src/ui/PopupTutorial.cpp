@@ -14,9 +14,6 @@
 namespace ui {
 namespace {
 
-void Sound(SoundName s) {
-  if (auto* m = MusicManager::Instance()) m->PlaySound(s);
-}
 
 void SetActive(platform::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -98,7 +95,7 @@ board::Box* PopupTutorial::PlaceBox(int standIndex) {
 
 void PopupTutorial::Step1Click(platform::GameObject* obj) {
   if (obj != ButtonNext) return;
-  Sound(SoundName::Buttons);
+  ui::MusicManager::Play(SoundName::Buttons);
   Box1 = PlaceBox(4);
   ClosePage();
   WaitShow(2);
@@ -106,7 +103,7 @@ void PopupTutorial::Step1Click(platform::GameObject* obj) {
 
 void PopupTutorial::Step2Click(platform::GameObject* obj) {
   if (obj != ImageClickStep2) return;
-  Sound(SoundName::OpenBox);
+  ui::MusicManager::Play(SoundName::OpenBox);
   if (Box1 && !Box1->IsDestroyed()) Box1->TutorialCommonDo();
   Box1 = nullptr;
   Box2 = PlaceBox(5);
@@ -116,7 +113,7 @@ void PopupTutorial::Step2Click(platform::GameObject* obj) {
 
 void PopupTutorial::Step3Click(platform::GameObject* obj) {
   if (obj != ImageClickStep3) return;
-  Sound(SoundName::OpenBox);
+  ui::MusicManager::Play(SoundName::OpenBox);
   if (Box2 && !Box2->IsDestroyed()) Box2->TutorialCommonDo();
   Box2 = nullptr;
   ClosePage();
@@ -125,7 +122,7 @@ void PopupTutorial::Step3Click(platform::GameObject* obj) {
 
 void PopupTutorial::Step5Click(platform::GameObject* obj) {
   if (obj != ImageClickStep5) return;
-  Sound(SoundName::TapBox);
+  ui::MusicManager::Play(SoundName::TapBox);
   if (auto* s = board::SpawnBox::Instance()) s->SetSpawnTimer(s->SpawnTimer() - 1);
   state::PlayerPrefsManager::SetIsFinishTutorial(true);
   if (auto* group = board::CatObjectGroup::InstanceIfExists()) group->SaveGroupState();
