@@ -704,6 +704,95 @@ void PaintCloseButton(cairo_t* cr) {
   Gloss(cr, 48, 30, 18, 8, 0.5);
 }
 
+
+void IconGift(cairo_t* cr) {
+  const Rgb ol = Hex(0x6E1020);
+  RoundedRect(cr, -42, -8, 84, 56, 8);
+  SourceVertical(cr, -8, 48, Hex(0xFF8A8A), Hex(0xD4283B));
+  FillStroke(cr, ol, 6);
+  RoundedRect(cr, -50, -26, 100, 22, 6);
+  SourceVertical(cr, -26, -4, Hex(0xFF9A9A), Hex(0xE0404F));
+  FillStroke(cr, ol, 6);
+  cairo_rectangle(cr, -9, -26, 18, 74);
+  SourceVertical(cr, -26, 48, Hex(0xFFF1A0), Hex(0xF0A81C));
+  FillStroke(cr, Hex(0x8A5208), 4);
+  for (double side : {-1.0, 1.0}) {
+    Ellipse(cr, side * 20, -38, 18, 12);
+    SourceVertical(cr, -50, -26, Hex(0xFFF1A0), Hex(0xF0A81C));
+    FillStroke(cr, Hex(0x8A5208), 4);
+  }
+  Gloss(cr, -22, 6, 12, 6, 0.5);
+}
+
+void IconPlay(cairo_t* cr) {
+  Circle(cr, 0, 0, 50);
+  SourceVertical(cr, -50, 50, Hex(0xFFFFFF), Hex(0xDDE6F5));
+  FillStroke(cr, Hex(0x163E7A), 6);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -14, -26);
+  cairo_line_to(cr, 28, 0);
+  cairo_line_to(cr, -14, 26);
+  cairo_close_path(cr);
+  SourceVertical(cr, -26, 26, Hex(0xFF8A8A), Hex(0xD4283B));
+  FillStroke(cr, Hex(0x6E1020), 5);
+}
+
+void PaintGlow(cairo_t* cr) {
+  cairo_pattern_t* g = cairo_pattern_create_radial(200, 200, 10, 200, 200, 200);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.6, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 0.85, 0.3, 0.5);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.2, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  for (int i = 0; i < 12; ++i) {
+    double a = i * 3.14159265 / 6;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 200 + 60 * std::cos(a - 0.06), 200 + 60 * std::sin(a - 0.06));
+    cairo_line_to(cr, 200 + 190 * std::cos(a), 200 + 190 * std::sin(a));
+    cairo_line_to(cr, 200 + 60 * std::cos(a + 0.06), 200 + 60 * std::sin(a + 0.06));
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0xFFF1A0, 0.35));
+    cairo_fill(cr);
+  }
+}
+
+void PaintRowPanel(cairo_t* cr) {
+  RoundedRect(cr, 8, 12, 884, 320, 40);
+  SetColor(cr, Hex(0x3A2A78, 0.25));
+  cairo_fill(cr);
+  RoundedRect(cr, 8, 4, 884, 320, 40);
+  SourceVertical(cr, 4, 324, Hex(0xB9A8FF), Hex(0x8C74E8));
+  FillStroke(cr, Hex(0x4B3A9A), 8);
+  RoundedRect(cr, 30, 22, 840, 120, 30);
+  SetColor(cr, Hex(0xFFFFFF, 0.12));
+  cairo_fill(cr);
+}
+
+void PaintQuestion(cairo_t* cr) {
+  SoftShadow(cr, 128, 232, 80, 12, 0.25);
+  Ellipse(cr, 128, 136, 88, 92);
+  SourceBall(cr, 110, 110, 96, Hex(0xE6E9EE), Hex(0xB9BFC8), Hex(0x8C939E));
+  FillStroke(cr, Hex(0x444A55), 8);
+  CenteredText(cr, "?", 128, 140, 120, Hex(0xFFFFFF), Hex(0x444A55), 8);
+}
+
+void PaintWool(cairo_t* cr, const Rgb& base) {
+  SoftShadow(cr, 48, 88, 34, 6, 0.25);
+  Circle(cr, 48, 48, 38);
+  SourceBall(cr, 38, 36, 40, Lighter(base, 0.45), base, Darker(base, 0.35));
+  FillStroke(cr, Darker(base, 0.55), 4);
+  for (int i = 0; i < 4; ++i) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 48 - 30 + i * 14, 48 + 30 - i * 8, 34, -1.9, -0.4);
+    Stroke(cr, Darker(base, 0.3), 3);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, 80, 66);
+  cairo_curve_to(cr, 92, 76, 84, 88, 94, 92);
+  Stroke(cr, Darker(base, 0.3), 3);
+}
+
 }  // namespace
 
 void PaintCoin(cairo_t* cr, double cx, double cy, double r) {
@@ -765,6 +854,14 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"slider_fill", 600, 48, [](cairo_t* cr) { PaintSlider(cr, true); }});
   out.push_back({"star", 128, 128, [](cairo_t* cr) { PaintStarAt(cr, 64, 62, 112); }});
   out.push_back({"confetti", 256, 256, PaintConfetti});
+  out.push_back(SquareButton("btn_gift", kPink, IconGift));
+  out.push_back(SquareButton("btn_gift_grey", kPink, IconGift, true));
+  out.push_back(SquareButton("btn_video", kBlue, IconPlay));
+  out.push_back({"glow", 400, 400, PaintGlow});
+  out.push_back({"panel_row", 900, 340, PaintRowPanel});
+  out.push_back({"question", 256, 256, PaintQuestion});
+  out.push_back({"wool_green", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0x5CC46A)); }});
+  out.push_back({"wool_purple", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0xA77BE8)); }});
 }
 
 }  // namespace tools::art
