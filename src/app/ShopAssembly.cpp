@@ -1,5 +1,7 @@
 #include "app/ShopAssembly.h"
 
+#include "app/HudLayout.h"
+
 #include "board/CatObjectGroup.h"
 #include "platform/Canvas.h"
 #include "platform/ScrollRect.h"
@@ -116,6 +118,8 @@ void BuildShop(UiBuilder& ui, shop::PopupShop* shop) {
   shop->ButtonGiftScript = giftButton;
   shop->ImageButtonGift = shop->ButtonGift->GetComponent<platform::Image>();
   shop->TextTime = ui.Text(shop->ButtonGift, "TextTime", "", L::GiftTimePos, L::GiftTimeSize, 44);
+  shop->TextTime->color = HudLayout::PopupTitleColor;  // dark on the light panel
+  shop->TextTime->bold = true;
   auto* speedUp = ui.Button(gift, "ButtonSpeedUp", "btn_video", L::SpeedUpPos, L::SpeedUpSize);
   ui::Popup::AddClickEvent(&speedUp->gameObject(), [shop](GameObject*) { shop->SpeedUpWithVideoAds(); });
   shop->GiftBoxPrefab = BoardBox();
