@@ -194,33 +194,11 @@ void PopupManager::ShowInGameDebugPanel() {
 
 void PopupManager::CloseAllPage() {
   if (DebugPanelButton) DebugPanelButton->SetActive(false);
-  Popup* pages[] = {PopupOptionScript,
-                    PopupPhotoBookScript,
-                    PopupSharePhotoScript,
-                    PopupShopScript,
-                    PopupShopTipsScript,
-                    PopupAchievementScript,
-                    PopupUpgradeBoxScript,
-                    PopupNewCatScript,
-                    PopupBackEarnScript,
-                    PopupBackEarnDoubleTipsScript,
-                    PopupSlotBoxScript,
-                    Popup2XMoneyActiveScript,
-                    PopupNotEnoughLandScript,
-                    PopupNewLandScript,
-                    PopupNoMoreMoveScript,
-                    PopupDiamondShopScript,
-                    PopupCloudSync,
-                    PopupRewardPetTips,
-                    PopupUpgradeBoosts,
-                    PopupRateUs,
-                    PopupRandomRewards,
-                    PopupCommonTips,
-                    Popup_VIPShop,
-                    PopupDailyRewards,
-                    PopupBoosts,
-                    PopupBreadMaker};
-  for (auto* p : pages) Hide(p);
+  // Every open page except the loading and tutorial popups, which stay up, plus the VIP
+  // shop, which never counts as a page but still closes.
+  for (auto* p : PopupList)
+    if (p != PopupLoadingScript && p != PopupTutorialScript) Hide(p);
+  Hide(Popup_VIPShop);
   if (InGameDebugPanel) InGameDebugPanel->SetActive(false);
 }
 
