@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "economy/PlayerAction.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/DurableStore.h"
