@@ -162,10 +162,10 @@ void GameSystem::AddDoubleMoney() {
 }
 
 void GameSystem::CheckRecoverDoubleMoney() {
-  const int p = SecondsSince(PlayerPrefsManager::CloseTime());
+  // A clock set back never adds boost time: time that ran backwards counts as none.
+  const int p = std::max(SecondsSince(PlayerPrefsManager::CloseTime()), 0);
   const std::int64_t left = static_cast<std::int64_t>(PlayerPrefsManager::DoubleMoneyTime()) - p;
-  PlayerPrefsManager::SetDoubleMoneyTime(
-      left > 0 ? static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max())) : 0);
+  PlayerPrefsManager::SetDoubleMoneyTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, MostDoubleMoneySeconds)));
   if (auto* counters = gametime::OrvCounterManager::Instance()) counters->CheckRecover(p);
 }
 
@@ -224,13 +224,16 @@ void GameSystem::CheckRecoverFreeGiftTime() {
     if (PlayerPrefsManager::Level() > kShopHintLevel) ShowShopHint(true);
     return;
   }
-  SetFreeGiftTime(static_cast<int>(left));
+  // A saved wait longer than a whole gift's is not the game's own.
+  SetFreeGiftTime(static_cast<int>(std::min<std::int64_t>(left, FreeGiftSeconds)));
   ShowShopHint(false);
   StartFreeGiftCountdown();
 }
 
 void GameSystem::CalcFreeGiftTime() {
-  const std::int64_t left = static_cast<std::int64_t>(freegifttime) - SecondsSince(PlayerPrefsManager::LeaveTime());
+  // A clock set back while away does not lengthen the wait beyond what it was.
+  const int away = std::max(SecondsSince(PlayerPrefsManager::LeaveTime()), 0);
+  const std::int64_t left = static_cast<std::int64_t>(freegifttime) - away;
   SetFreeGiftTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
