@@ -9,6 +9,7 @@
 #include "board/CatObjectGroup.h"
 #include "foundation/SystemTools.h"
 #include "boosts/PerksManager.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
@@ -43,6 +44,15 @@ void GameInfo::RefreshMoney() {
   SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
   PlayerPrefsManager::SetMoney(RealTimeMoney);
   moneyChanged = false;
+}
+
+double GameInfo::UnsoundMoney(double v) {
+  if (std::isfinite(v)) return 0;  // a debt
+  if (!warnedUnsoundMoney_) {
+    warnedUnsoundMoney_ = true;
+    platform::Log::Warning("The wallet was handed {0} gold; it keeps {1}", v, RealTimeMoney);
+  }
+  return RealTimeMoney;
 }
 
 void GameInfo::SetDiamond(int v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <string>
 
 #include "foundation/SingletonMono.h"
@@ -35,7 +36,10 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   std::array<platform::Color, 4> TextMoneyEarnColor{};
 
   double Money() const { return RealTimeMoney; }
+  // The wallet never holds a debt or something that is not an amount: a negative result is no
+  // gold, and a result that is not a finite number leaves the gold as it was.
   void SetMoney(double v) {
+    if (!(v >= 0 && v <= std::numeric_limits<double>::max())) v = UnsoundMoney(v);
     RealTimeMoney = v;
     moneyChanged = true;
   }
@@ -69,7 +73,9 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   static int MoneyEarnColorIndex(double rate);
 
  private:
+  double UnsoundMoney(double v);
   void RefreshMoney();
+  bool warnedUnsoundMoney_ = false;
   void ShowExpMax();
   platform::TweenPtr expTween_;
 };
