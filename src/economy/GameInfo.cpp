@@ -129,7 +129,7 @@ void GameInfo::DoFlyExp(int addExp, platform::Vector3 spawnPos) {
   if (PlayerPrefsManager::IsFinishTutorial())
     PlayFlyExp(addExp, spawnPos);
   else
-    SetExp(exp + addExp);
+    SetExp(foundation::AddSaturated(exp, addExp));
 }
 
 // The flight of the experience to the bar has no look of its own; it hands straight over to
@@ -140,7 +140,7 @@ void GameInfo::PlayFlyExp(int addExp, platform::Vector3 spawnPos) {
 }
 
 // The bar's pulse has no look either; its first step is where the experience arrives.
-void GameInfo::PlayScaleExp(int addExp) { SetExp(exp + addExp); }
+void GameInfo::PlayScaleExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
 
 std::string GameInfo::MoneyEarnText(double rate, double moneyEarn) {
   // The multiplier is cut (not rounded) to one decimal: 2.97 shows as 2.9.

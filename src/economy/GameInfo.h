@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "foundation/Saturating.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Math.h"
 #include "platform/Slider.h"
@@ -64,7 +65,7 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   // The two steps of the experience gain; the second adds the experience on its first step.
   void PlayFlyExp(int addExp, platform::Vector3 spawnPos);
   void PlayScaleExp(int addExp);
-  void DebugAddExp(int addExp) { SetExp(exp + addExp); }
+  void DebugAddExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
   void CheckDoubleMoeny();
 
   // The earning-rate line for a boost rate r and the board's table earning.

@@ -7,6 +7,7 @@
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
+#include "foundation/Saturating.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
@@ -157,8 +158,8 @@ void GameSystem::ShowInterstitialAds() {
 
 void GameSystem::AddDoubleMoney() {
   PlayerAction action;
-  PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + DoubleMoneySeconds);
-  PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
+  PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
+  PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
 }
 
 void GameSystem::CheckRecoverDoubleMoney() {
