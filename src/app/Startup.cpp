@@ -59,6 +59,9 @@ std::string InstallServices(const StartupOptions& options) {
   if (opened.alreadyRunning) return opened.error;
   if (opened.store) {
     platform::Services::SetStore(opened.store);
+  } else if (opened.readOnly) {
+    platform::Log::Error("{}", opened.error);
+    platform::Services::SetStore(opened.readOnly);
   } else {
     platform::Log::Error("{} Progress will not be saved in this session.", opened.error);
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
