@@ -20,6 +20,17 @@ Scene::~Scene() { End(); }
 
 Scene* Scene::Active() { return g_active; }
 
+void Scene::SetSortingLayers(std::vector<std::string> backToFront) { sortingLayers_ = std::move(backToFront); }
+
+float Scene::SortingLayerRank(const std::string& layer) const {
+  float unknown = 0.5f;
+  for (std::size_t i = 0; i < sortingLayers_.size(); ++i) {
+    if (layer == sortingLayers_[i]) return static_cast<float>(i);
+    if (sortingLayers_[i] == "Default") unknown = static_cast<float>(i) + 0.5f;
+  }
+  return unknown;
+}
+
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(this, name);
   GameObject* raw = obj.get();
