@@ -20,6 +20,7 @@ class GameScene;
 //   tap-spawner | tap-box I | drag I J | click PATH
 //   dump FILE | dump -
 //   screenshot FILE.png               a picture of the scene, drawn offscreen
+//   store ...                         the simulated store (see DriverStore.h)
 class Driver {
  public:
   static constexpr float FramesPerSecond = 60;
