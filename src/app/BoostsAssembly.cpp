@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/HudLayout.h"
-#include "app/StoreSetup.h"
 #include "boosts/BoostHandler.h"
 #include "boosts/BoostText.h"
 #include "boosts/PopupBoosts.h"
@@ -13,7 +12,8 @@
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Canvas.h"
-#include "platform/sim/SimPurchaseStore.h"
+#include "platform/PurchaseStore.h"
+#include "platform/Services.h"
 #include "shop/Button_CostDiamonds.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/LocaliztionManager.h"
@@ -302,7 +302,9 @@ void BuildBoostBadges(UiBuilder& ui, GameObject* hud) {
 
 namespace {
 
-// Shows the simulated store's confirmation while one is waiting, and passes Buy or Cancel back.
+platform::IPurchaseStore* Store() { return platform::Services::Get<platform::IPurchaseStore>(); }
+
+// Shows the store's confirmation while one is waiting, and passes Buy or Cancel back.
 class StoreSheet : public platform::Component {
  public:
   GameObject* Main = nullptr;
@@ -310,7 +312,7 @@ class StoreSheet : public platform::Component {
   platform::Text* Price = nullptr;
 
   void Update() override {
-    auto* store = SimStore();
+    auto* store = Store();
     const auto* c = store ? store->PendingConfirmation() : nullptr;
     if (Main->activeSelf() != (c != nullptr)) Main->SetActive(c != nullptr);
     if (!c) return;
@@ -342,10 +344,10 @@ void BuildStoreSheet(UiBuilder& ui) {
   auto* cancel = ui.Button(s, "ButtonCancel", "btn_grey", {-220, -150}, {380, 130});
   ui.Text(&cancel->gameObject(), "Text", "Cancel", {0, 0}, {340, 90}, 52)->bold = true;
   buy->onClick.Subscribe([] {
-    if (auto* store = SimStore()) store->Answer(true);
+    if (auto* store = Store()) store->Answer(true);
   });
   cancel->onClick.Subscribe([] {
-    if (auto* store = SimStore()) store->Answer(false);
+    if (auto* store = Store()) store->Answer(false);
   });
   auto* view = canvas->AddComponent<StoreSheet>();
   view->Main = &main->gameObject();

@@ -23,7 +23,7 @@ void BuildBoxUpgrades(UiBuilder& ui, boosts::PopupUpgradeBox* popup);
 void BuildDiamondShop(UiBuilder& ui, monetization::Popup_DiamondShop* popup);
 void BuildBoostBadges(UiBuilder& ui, platform::GameObject* hud);
 // The store's own confirmation sheet, drawn over everything while a purchase waits for the
-// player (only when the simulated store is the one installed).
+// player (for a store that asks inside the game's window).
 void BuildStoreSheet(UiBuilder& ui);
 
 }  // namespace app

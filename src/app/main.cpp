@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sim/SimPurchaseStore.h"
+#include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
@@ -57,7 +58,7 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
 
 #ifdef TINDLERS_HAS_DESKTOP
 int RunWindow() {
-  if (auto mixer = platform::AudioMixer::Open()) platform::Services::Install<platform::IAudio>(mixer);
+  if (auto mixer = platform::AudioMixer::Open(ui::GameSounds())) platform::Services::Install<platform::IAudio>(mixer);
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
   platform::DesktopApp window(options);
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources");
   cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
   cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file");
+  cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
   if (!script.empty() || !screenshot.empty()) headless = true;

@@ -91,6 +91,18 @@ class IPurchaseStore {
   virtual void RestoreTransactions(std::function<void(bool)> done) = 0;
   // The platform's name, for log lines.
   virtual std::string PlatformName() const = 0;
+
+  // A store that asks the player to confirm inside the game's window (the simulated one)
+  // shows the purchase waiting for an answer here; the window draws it as the store's sheet
+  // and passes Buy (true) or Cancel back. Stores with a sheet of their own show nothing.
+  struct Confirmation {
+    std::string productId;
+    std::string title;
+    std::string priceString;
+  };
+  virtual const Confirmation* PendingConfirmation() const { return nullptr; }
+  // False when no purchase waits for an answer.
+  virtual bool Answer(bool /*buy*/) { return false; }
 };
 
 }  // namespace platform

@@ -54,12 +54,6 @@ class SimPurchaseStore : public IPurchaseStore {
     std::string currency = "USD";
   };
 
-  struct Confirmation {
-    std::string productId;
-    std::string title;
-    std::string priceString;
-  };
-
   struct Transaction {
     std::string id;
     std::string productId;
@@ -83,9 +77,9 @@ class SimPurchaseStore : public IPurchaseStore {
   void SetListing(const std::string& productId, Listing listing) { listings_[productId] = std::move(listing); }
 
   // The purchase waiting for the player's answer, if any.
-  const Confirmation* PendingConfirmation() const { return confirmation_ ? &*confirmation_ : nullptr; }
+  const Confirmation* PendingConfirmation() const override { return confirmation_ ? &*confirmation_ : nullptr; }
   // Buy (true) or Cancel (false) on the sheet; false when no sheet is open.
-  bool Answer(bool buy);
+  bool Answer(bool buy) override;
 
   const std::vector<Transaction>& Transactions() const { return transactions_; }
   bool Initialized() const { return initialized_; }
