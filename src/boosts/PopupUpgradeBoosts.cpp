@@ -7,6 +7,7 @@
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameSystem.h"
+#include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
@@ -136,7 +137,9 @@ void PopupUpgradeBoosts::AdsAddOpenAllBoxes() { RequestAdvert([this] { _AddOpenA
 void PopupUpgradeBoosts::AdsAddTapAutoMerge() { RequestAdvert([this] { _AddTapAutoMerge(); }); }
 
 void PopupUpgradeBoosts::AdsResult(monetization::AdShowResult result) {
-  if (result == monetization::AdShowResult::Finished && AdsCallback) AdsCallback();
+  if (result != monetization::AdShowResult::Finished || !AdsCallback) return;
+  economy::PlayerAction action;
+  AdsCallback();
 }
 
 void PopupUpgradeBoosts::_AdsAdd2XMoney() {
@@ -182,6 +185,7 @@ void PopupUpgradeBoosts::OnAddTapAutoMerge() {
 }
 
 void PopupUpgradeBoosts::AddSpeedUpX2() {
+  economy::PlayerAction action;
   PerksManager::SpeedUpTimer().AddHours(2);
   PerksManager::SetSpeedUpMultiplyTimes(2);
   PlayerPrefsManager::SetSpeedUpX2Times(PlayerPrefsManager::SpeedUpX2Times() + 1);
@@ -229,6 +233,7 @@ void PopupDoubleMoney::OnClickEvent(platform::GameObject* clicked) {
 
 void PopupDoubleMoney::AdsResult(monetization::AdShowResult result) {
   if (result != monetization::AdShowResult::Finished) return;
+  economy::PlayerAction action;
   Perks("Click.MoneyX2.Ads", 5);
   AddDoubleMoney();
   CheckButtonState(static_cast<float>(PlayerPrefsManager::DoubleMoneyTime()));
