@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boosts/BoostHandler.h"
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameSystem.h"
@@ -17,6 +18,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
+#include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 
 namespace boosts {
@@ -123,6 +125,12 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
   SetInteractable(BtnOpenAllBoxesDiamonds, !Running(openAll));
   SetInteractable(BtnAutoMergeBoxesAds, !Running(merge));
   SetInteractable(BtnAutoMergeDiamonds, !Running(merge));
+  if (TipPetUpgrades) {
+    bool any = false;
+    if (auto* hud = ui::PageClick::InstanceIfExists())
+      for (auto* h : hud->BoostHandlerList) any = any || (h && h->HasUpgrade());
+    TipPetUpgrades->SetActive(any);
+  }
 }
 
 void PopupUpgradeBoosts::RequestAdvert(shop::BuyAfterDo grant) {
