@@ -8,18 +8,32 @@
 
 namespace platform {
 namespace {
-Scene* g_active = nullptr;
+// The scenes that have not ended, in the order they were made: the last one is active.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> live;
+  return live;
 }
+}  // namespace
 
 Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {
-  previousActive_ = g_active;
-  g_active = this;
+  LiveScenes().push_back(this);
   SceneManager::SetActiveBuildIndex(buildIndex_);
 }
 
 Scene::~Scene() { End(); }
 
-Scene* Scene::Active() { return g_active; }
+Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+
+void Scene::SetSortingLayers(std::vector<std::string> backToFront) { sortingLayers_ = std::move(backToFront); }
+
+float Scene::SortingLayerRank(const std::string& layer) const {
+  float unknown = 0.5f;
+  for (std::size_t i = 0; i < sortingLayers_.size(); ++i) {
+    if (layer == sortingLayers_[i]) return static_cast<float>(i);
+    if (sortingLayers_[i] == "Default") unknown = static_cast<float>(i) + 0.5f;
+  }
+  return unknown;
+}
 
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(this, name);
@@ -188,10 +202,10 @@ void Scene::End() {
   updating_.clear();
   objects_.clear();
   graveyard_.clear();
-  if (g_active == this) {
-    g_active = previousActive_;
-    SceneManager::SetActiveBuildIndex(g_active ? g_active->buildIndex_ : 1);
-  }
+  auto& live = LiveScenes();
+  const bool wasActive = !live.empty() && live.back() == this;
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (wasActive) SceneManager::SetActiveBuildIndex(live.empty() ? 1 : live.back()->buildIndex_);
 }
 
 GameObject* Scene::Find(const std::string& path) const {
