@@ -149,6 +149,7 @@ void Scene::Step(float dt) {
   }
   FlushDestroyed();
   backKey_ = false;
+  backKeyUsed_ = false;
 }
 
 void Scene::SendApplicationPause(bool paused) {

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Text.h"
+#include "ui/Popup.h"
+
+namespace services {
+
+// The leaderboards of the local service, drawn by the game: one row per board with the best
+// score and the day it was reached. The rows fill in as the service answers.
+class PopupLeaderboard : public ui::Popup {
+ public:
+  struct Row {
+    std::string leaderboardId;
+    platform::Text* Name = nullptr;
+    platform::Text* Score = nullptr;
+    platform::Text* Date = nullptr;
+  };
+  std::vector<Row> Rows;
+  platform::Text* PlayerText = nullptr;
+
+  // The name a player reads for each of the eleven boards.
+  static std::string BoardName(const std::string& leaderboardId);
+
+  void Show() override;
+  void Refresh();
+};
+
+}  // namespace services
