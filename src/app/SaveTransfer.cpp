@@ -10,6 +10,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/SaveBackups.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/CloudDataJson.h"
 #include "state/PlayerPrefsManager.h"
@@ -74,8 +75,11 @@ int ImportSave(const std::string& file, bool force, std::ostream& out, std::ostr
         << "); nothing was changed.\n";
     return 1;
   }
-  // TODO(transactions): one store transaction around the whole snapshot once the store has them.
-  PlayerPrefsManager::FromCloudData(*snap);
+  {
+    // All of it or nothing: a crash halfway leaves the save as it was.
+    platform::StoreTransaction transaction;
+    PlayerPrefsManager::FromCloudData(*snap);
+  }
   out << "Progress imported from " << file << " (" << there << "). The save it replaced (" << here
       << ") was kept as a backup in " << backups->List().back().path << ".\n";
   return 0;

@@ -3,7 +3,6 @@
 #include "app/HudLayout.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/Services.h"
-#include "platform/sqlite/SqliteLeaderboard.h"
 #include "services/GameNotify.h"
 #include "services/PopupCloudSync.h"
 #include "services/PopupLeaderboard.h"
@@ -117,17 +116,7 @@ void BuildServices(UiBuilder& ui, ui::PopupManager& pm) {
   if (pm.PopupCloudSync) BuildCloudSync(ui, pm.PopupCloudSync);
   if (pm.PopupLeaderboard) BuildLeaderboard(ui, pm.PopupLeaderboard);
   BuildOptionsRow(ui, pm);
-  // The local leaderboard has no screens of its own: the game's popups stand in for them.
-  if (auto* local = dynamic_cast<platform::SqliteLeaderboard*>(platform::Services::Get<platform::ILeaderboardService>())) {
-    auto alive = std::weak_ptr<bool>(pm.AliveToken());
-    ui::PopupManager* popups = &pm;
-    local->onShowLeaderboard = [alive, popups] {
-      if (auto a = alive.lock(); a && *a) popups->ShowPopupLeaderboard();
-    };
-    local->onShowAchievements = [alive, popups] {
-      if (auto a = alive.lock(); a && *a) popups->ShowPopupAchievement();
-    };
-  }
+  scene.CreateObject("LeaderboardScreens")->AddComponent<services::LeaderboardScreens>();
 }
 
 }  // namespace app

@@ -29,6 +29,7 @@
 #include "platform/Services.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "ui/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -110,7 +111,7 @@ std::string InstallServices(const StartupOptions& options) {
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
   // Silent until a window with a sound device replaces it.
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();

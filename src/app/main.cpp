@@ -19,6 +19,7 @@
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
@@ -69,7 +70,7 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
 
 #ifdef TINDLERS_HAS_DESKTOP
 int RunWindow(const std::string& storeUrl) {
-  if (auto mixer = platform::AudioMixer::Open()) platform::Services::Install<platform::IAudio>(mixer);
+  if (auto mixer = platform::AudioMixer::Open(ui::GameSounds())) platform::Services::Install<platform::IAudio>(mixer);
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
   platform::DesktopApp window(options);
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
   auto* importOpt = cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE");
   cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
   exportOpt->excludes(importOpt);
+  cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
   if (version) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/Event.h"
 
 namespace platform {
 
@@ -31,6 +32,10 @@ class ILeaderboardService {
                           std::function<void(std::vector<LeaderboardScore>)> done) = 0;
   virtual void ShowLeaderboardUI() = 0;
   virtual void ShowAchievementsUI() = 0;
+
+  // A service without screens of its own asks the game to draw them.
+  Event<> OnLeaderboardScreenWanted;
+  Event<> OnAchievementScreenWanted;
 };
 
 }  // namespace platform

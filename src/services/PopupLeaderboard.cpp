@@ -8,6 +8,7 @@
 #include "platform/Leaderboard.h"
 #include "platform/Services.h"
 #include "services/SocialController.h"
+#include "ui/PopupManager.h"
 
 namespace services {
 
@@ -58,6 +59,26 @@ void PopupLeaderboard::Refresh() {
       }
     });
   }
+}
+
+void LeaderboardScreens::Start() {
+  service_ = platform::Services::Get<platform::ILeaderboardService>();
+  if (!service_) return;
+  leaderboard_ = service_->OnLeaderboardScreenWanted.Subscribe([] {
+    if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupLeaderboard();
+  });
+  achievements_ = service_->OnAchievementScreenWanted.Subscribe([] {
+    if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupAchievement();
+  });
+}
+
+void LeaderboardScreens::OnDestroy() {
+  // The service may have been replaced since: only the one subscribed to is told.
+  if (service_ && service_ == platform::Services::Get<platform::ILeaderboardService>()) {
+    service_->OnLeaderboardScreenWanted.Unsubscribe(leaderboard_);
+    service_->OnAchievementScreenWanted.Unsubscribe(achievements_);
+  }
+  service_ = nullptr;
 }
 
 }  // namespace services

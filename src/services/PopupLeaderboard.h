@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Leaderboard.h"
 #include "platform/Text.h"
 #include "ui/Popup.h"
 
@@ -25,6 +26,19 @@ class PopupLeaderboard : public ui::Popup {
 
   void Show() override;
   void Refresh();
+};
+
+// Opens the game's own leaderboard and achievement screens when the leaderboard service asks
+// for its screens (a local service has none).
+class LeaderboardScreens : public platform::Component {
+ public:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  platform::ILeaderboardService* service_ = nullptr;
+  platform::Event<>::Token leaderboard_ = 0;
+  platform::Event<>::Token achievements_ = 0;
 };
 
 }  // namespace services

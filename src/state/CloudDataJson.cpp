@@ -42,7 +42,7 @@ class Reader {
     std::int64_t n = 0;
     if (v->is_number_unsigned()) {
       const auto u = v->get<std::uint64_t>();
-      if (u > static_cast<std::uint64_t>(hi)) return Bad(key, fmt::format("is above {}", hi)), 0;
+      if (u > static_cast<std::uint64_t>(hi)) return Bad(key, fmt::format("is outside {}..{}", lo, hi)), 0;
       n = static_cast<std::int64_t>(u);
     } else {
       n = v->get<std::int64_t>();

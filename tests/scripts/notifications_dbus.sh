@@ -3,12 +3,12 @@
 # and the game's libnotify backend showing, clicking and taking down notifications.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-test_bin="$TINDLERS_BINARY_DIR/tests/test_platform"
+test_bin="$TINDLERS_BINARY_DIR/tests/test_platform_dbus"
 
 skip() { echo "SKIP: $1"; exit 77; }
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (Debian: dbus-bin)"
 /usr/bin/python3 -c 'import dbus, gi' 2>/dev/null || skip "python3-dbus and python3-gi are not installed"
-"$test_bin" --gtest_list_tests | grep -q '^LibnotifyBus\.' || skip "this build has no libnotify backend"
+[ -x "$test_bin" ] || skip "this build has no libnotify backend"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -57,12 +57,16 @@ TEST(Social, FailedSignInsAreRetriedTenTimesFiveSecondsApart) {
     fresh.Board()->defaultAnswer = true;
     fresh.social->Login();
     fresh.run->Seconds(4.9);
-    if (c.attempts > 1) EXPECT_EQ(fresh.Board()->signInAttempts, 1) << "a retry comes only after 5 seconds";
+    if (c.attempts > 1) {
+      EXPECT_EQ(fresh.Board()->signInAttempts, 1) << "a retry comes only after 5 seconds";
+    }
     fresh.run->Seconds(60);
     EXPECT_EQ(fresh.Board()->signInAttempts, c.attempts);
     EXPECT_EQ(fresh.social->alreadyAuthenticated, c.signedIn);
     EXPECT_EQ(fresh.failures.size(), std::min<std::size_t>(c.answers.size(), c.signedIn ? c.attempts - 1 : 11));
-    if (!fresh.failures.empty()) EXPECT_EQ(fresh.failures[0], "authenticationFailed");
+    if (!fresh.failures.empty()) {
+      EXPECT_EQ(fresh.failures[0], "authenticationFailed");
+    }
   }
 }
 

@@ -19,8 +19,15 @@ class SimLeaderboard : public ILeaderboardService {
   void ReportScore(const std::string& leaderboardId, std::int64_t score, std::function<void(bool ok)> done) override;
   void LoadScores(const std::string& leaderboardId,
                   std::function<void(std::vector<LeaderboardScore>)> done) override;
-  void ShowLeaderboardUI() override { ++leaderboardShown; }
-  void ShowAchievementsUI() override { ++achievementsShown; }
+  // Like a service without screens, it asks the game for them.
+  void ShowLeaderboardUI() override {
+    ++leaderboardShown;
+    OnLeaderboardScreenWanted.Invoke();
+  }
+  void ShowAchievementsUI() override {
+    ++achievementsShown;
+    OnAchievementScreenWanted.Invoke();
+  }
 
   // The answers of the next sign-in attempts, in order; once used up, `defaultAnswer`.
   std::deque<bool> signInAnswers;

@@ -124,12 +124,8 @@ void SqliteLeaderboard::LoadScores(const std::string& leaderboardId,
   });
 }
 
-void SqliteLeaderboard::ShowLeaderboardUI() {
-  if (onShowLeaderboard) onShowLeaderboard();
-}
+void SqliteLeaderboard::ShowLeaderboardUI() { OnLeaderboardScreenWanted.Invoke(); }
 
-void SqliteLeaderboard::ShowAchievementsUI() {
-  if (onShowAchievements) onShowAchievements();
-}
+void SqliteLeaderboard::ShowAchievementsUI() { OnAchievementScreenWanted.Invoke(); }
 
 }  // namespace platform

@@ -13,7 +13,7 @@ class SqliteStore;
 // The leaderboards of this machine, kept in the save's own file in a table of their own: per
 // board and player id, the best score and when it was reached. The local player is always
 // signed in, under an id made up once for this save. There is no screen of the service's own:
-// the game draws it, told through the two callbacks.
+// the game draws it, told through the two events of the interface.
 class SqliteLeaderboard : public ILeaderboardService {
  public:
   explicit SqliteLeaderboard(std::shared_ptr<SqliteStore> store);
@@ -29,9 +29,6 @@ class SqliteLeaderboard : public ILeaderboardService {
 
   // Best first; the local player's row is the only one on a machine of one player.
   std::vector<LeaderboardScore> Scores(const std::string& leaderboardId) const;
-
-  std::function<void()> onShowLeaderboard;
-  std::function<void()> onShowAchievements;
 
  private:
   bool Prepare(std::string* why);

@@ -1,7 +1,6 @@
 // The desktop notification backend against a notification server on a private session bus.
 // tests/scripts/notifications_dbus.sh starts the bus and the listener and runs this with
 // TINDLERS_NOTIFY_LISTENER_LOG set; run alone it skips.
-#ifdef TINDLERS_HAS_LIBNOTIFY
 #include "platform/dbus/LibnotifyPoster.h"
 
 #include <chrono>
@@ -42,4 +41,3 @@ TEST(LibnotifyBus, ShowsOnTheServerAndHearsTheClick) {
 
 }  // namespace
 }  // namespace platform
-#endif
