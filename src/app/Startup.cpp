@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 
 #include <unistd.h>
 
@@ -110,6 +111,7 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IUrlOpener>(opener);
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(

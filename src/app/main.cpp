@@ -8,6 +8,7 @@
 #include "app/GameScene.h"
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -19,6 +20,7 @@
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sim/SimPurchaseStore.h"
 #include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
@@ -91,6 +93,8 @@ int RunWindow(const std::string& storeUrl) {
 #endif
   if (!app::StartupNotice().empty())
     foundation::OrvTool::ShowDialog("Your saved game", app::StartupNotice(), nullptr, "OK");
+  // A player sits at the window: the store's sheet waits for Buy or Cancel.
+  if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
   auto game = app::GameScene::Create();
   bool ended = false;
   window.onQuit = [&] { ended = true; };
