@@ -3,6 +3,7 @@
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
+#include "app/RewardsAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -53,6 +54,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
+  BuildRewards(g->ui_, g->hud_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   // Last, so that its Start runs after the board has restored the stands.
