@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "economy/PlayerAction.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "rewards/IReward.h"
@@ -68,6 +69,7 @@ void DailyReward::CheckRewards() {
   if (IsRewardToday()) {
     // The reward, the count and the date go to the save together: a crash must neither give a
     // day twice nor count one that was not given.
+    economy::PlayerAction action;
     const std::int32_t claimed = PlayerPrefsManager::DailyRewarded();
     const DateTime date = SeriesDate();
     Reward(claimed);

@@ -5,6 +5,7 @@
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
+#include "economy/PlayerAction.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -82,12 +83,15 @@ void PopupRandomRewards::_OnAdsDo() {
 void PopupRandomRewards::AdsResult(monetization::AdShowResult result, int perk) {
   adsPending_ = false;
   if (result != monetization::AdShowResult::Finished) return;
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::Buttons);
   FirePerk(perk);
   services::OrvAnalytics::SendEventHit("Perks", At(PerkAdsStasticsDesc, perk), "Value", 5, false);
 }
 
 void PopupRandomRewards::_OnDiamondsDo() {
+  // Joins the diamond button's action, which took the diamonds just before.
+  economy::PlayerAction action;
   const int perk = CurrentIdx;
   services::OrvAnalytics::SendEventHit("Perks", At(PerkDiamondsStasticsDesc, perk), "Value",
                                        static_cast<long>(At(PerkDiamondsCost, perk)) * 10, false);
@@ -102,6 +106,7 @@ void PopupRandomRewards::FirePerk(int perk) {
 }
 
 void PopupRandomRewards::OnReward_SpeedUp4X() {
+  economy::PlayerAction action;
   boosts::PerksManager::SetSpeedUpMultiplyTimesAdd(SpeedUp4XTimes);
   boosts::PerksManager::SpeedUpTimer4X().AddSeconds(SpeedUp4XSeconds);
   PlayerPrefsManager::SetSpeedUpX4Times(PlayerPrefsManager::SpeedUpX4Times() + 1);
@@ -118,6 +123,7 @@ void PopupRandomRewards::RewardGoldenGift(int cnt) {
     platform::Log::Warning("A golden gift of {0} boxes gives nothing", cnt);
     return;
   }
+  economy::PlayerAction action;
   const platform::Template box = GiftBoxTemplate();
   while (cnt > 0 && shop::ShopBoard::PlaceBox(box, board::EBoxType::GoldenGift, 1, false)) --cnt;
   if (cnt == 0) return;

@@ -4,6 +4,7 @@
 
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
 #include "monetization/PurchaserManager.h"
 #include "rewards/PopupRandomRewards.h"
@@ -37,12 +38,10 @@ std::string Icon(std::string ui::UIIcons::*which) {
   return icons ? icons->*which : std::string();
 }
 
-// The gold goes to the store at once, not with the wallet's next periodic write: a reward the
-// player has seen must not be lost to a crash in the next fraction of a second.
+// Inside a player action the wallet's gold is stored when the action ends.
 void AddGold(double amount) {
   if (auto* wallet = economy::GameInfo::InstanceIfExists()) {
     wallet->SetMoney(wallet->Money() + amount);
-    PlayerPrefsManager::SetMoney(wallet->Money());
   } else {
     PlayerPrefsManager::SetMoney(PlayerPrefsManager::Money() + amount);
   }
@@ -75,17 +74,20 @@ std::string RewardTips::XMoneyText(std::int32_t times, std::int32_t hours) {
 }
 
 void Reward_Diamonds::Reward() {
+  economy::PlayerAction action;
   AddDiamonds(Count);
   SendEvent("Diamonds", -1);
   ShowTips(Icon(&ui::UIIcons::DiamondIcon), ui::UIIcons::DiamondTitle(), std::to_string(Count));
 }
 
 void Reward_Golds::Reward() {
+  economy::PlayerAction action;
   AddGold(Count);
   ShowTips(Icon(&ui::UIIcons::CoinIcon), ui::UIIcons::CoinTitle(), std::to_string(Count));
 }
 
 void Reward_GoldenGift::Reward() {
+  economy::PlayerAction action;
   PopupRandomRewards::RewardGoldenGift(Count);
   SendEvent("GoldenGift", -1);
   ShowTips(Icon(&ui::UIIcons::GoldenGiftIcon), ui::LocaliztionManager::Text(RewardTexts::GoldenGiftTitle),
@@ -99,6 +101,7 @@ double Reward_SkipXHours::Amount() const {
 }
 
 void Reward_SkipXHours::Reward() {
+  economy::PlayerAction action;
   const double amount = Amount();
   AddGold(amount);
   SendEvent("SkipXHours", -1);
@@ -106,6 +109,7 @@ void Reward_SkipXHours::Reward() {
 }
 
 void Reward_SpeedUp::Reward() {
+  economy::PlayerAction action;
   boosts::PerksManager::SetSpeedUpXMultiplyTimesAdd(static_cast<float>(Times));
   boosts::PerksManager::SpeedUpTimerX().AddSeconds(Seconds);
   SendEvent("SpeedUp", -1);
@@ -113,6 +117,7 @@ void Reward_SpeedUp::Reward() {
 }
 
 void Reward_XMoney::Reward() {
+  economy::PlayerAction action;
   // The multiplier is stored with the timer: a timer running without it would make every pet
   // earn nothing.
   PlayerPrefsManager::SetXMoneyEarnAdd(Times);

@@ -1,6 +1,7 @@
 #include "shop/Button_CostDiamonds.h"
 
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -36,6 +37,8 @@ void Button_CostDiamonds::OnCostDiamond() {
     if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDiamondShop();
     return;
   }
+  // The diamonds paid and whatever they buy are stored together.
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
   if (AutoCostDiamond) {
     if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - DiamondCost);
