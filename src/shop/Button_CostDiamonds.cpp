@@ -40,6 +40,8 @@ void Button_CostDiamonds::OnCostDiamond() {
   // The diamonds paid and whatever they buy are stored together.
   economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  // The diamonds paid and whatever the payment buys are stored together.
+  economy::PlayerAction action;
   if (AutoCostDiamond) {
     if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - DiamondCost);
     services::OrvAnalytics::SetCategoryActLable(Category, Action, Label);
