@@ -37,8 +37,6 @@ void Button_CostDiamonds::OnCostDiamond() {
     if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDiamondShop();
     return;
   }
-  // The diamonds paid and whatever they buy are stored together.
-  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
   // The diamonds paid and whatever the payment buys are stored together.
   economy::PlayerAction action;

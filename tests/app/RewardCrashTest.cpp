@@ -24,6 +24,7 @@
 #include "rewards/PopupRandomRewards.h"
 #include "state/SavedText.h"
 #include "time/OrvTime.h"
+#include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -72,7 +73,7 @@ class RewardCrash : public ::testing::Test {
       platform::Services::SetStore(opened.store);
       platform::Services::Install<platform::IResources>(
           std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-      platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+      platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
       auto http = std::make_shared<platform::SimHttpClient>();
       http->SetResponse(gametime::OrvTime::TimeSourceUrl(), 200, {{"Date", "Tue, 02 Jun 2026 12:00:00 GMT"}});
       platform::Services::Install<platform::IHttpClient>(http);
