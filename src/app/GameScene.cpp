@@ -4,6 +4,7 @@
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
+#include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -26,6 +27,7 @@
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
 #include "services/PopupCloudSync.h"
+#include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
@@ -58,6 +60,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
+  BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   // Last, so that its Start runs after the board has restored the stands.
@@ -247,6 +250,7 @@ void GameScene::BuildPopups() {
   pm.PopupTutorialScript = BuildTutorial();
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
+  pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", "Leaderboards");
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", "Boosts");
   pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", "Rate us");
