@@ -4,6 +4,7 @@
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
+#include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
@@ -61,6 +62,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
+  BuildRewards(g->ui_, g->hud_, *g->popups_);
   BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
