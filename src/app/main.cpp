@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
+#include "ui/PopupDialog.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -27,7 +29,6 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAppWindow.h"
 #include "platform/desktop/SpriteLibrary.h"
-#include "platform/desktop/WindowDialogs.h"
 #include "platform/desktop/XdgUrlOpener.h"
 #endif
 #ifdef TINDLERS_HAS_LIBNOTIFY
@@ -81,9 +82,9 @@ int RunWindow(const std::string& storeUrl) {
     std::cerr << "Tindlers cannot open its window: " << why << "\n";
     return 1;
   }
-  // The desktop's own services where a window has them: dialogs over the window, links in the
+  // The desktop's own services where a window has them: dialogs the game draws, links in the
   // player's browser, reminders on the notification server, the window raised by a click.
-  platform::Services::Install<platform::IDialogService>(std::make_shared<platform::WindowDialogs>(window.window()));
+  platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
   auto opener = std::make_shared<platform::XdgUrlOpener>();
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
@@ -157,6 +158,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!script.empty() || !screenshot.empty()) headless = true;
+  // The save's last write, and whatever it has to say about it, happen while the log still
+  // works: the services close before the process's own statics are torn down.
+  struct ServicesDown {
+    ~ServicesDown() { platform::Services::Shutdown(); }
+  } servicesDown;
+  // A file-size limit must not kill the game in the middle of a write: beyond it, writes fail
+  // and are handled as a disk that refuses them.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string refusal = app::InstallServices(options);
   if (!refusal.empty()) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";
