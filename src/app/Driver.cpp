@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AdsCommands.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -299,6 +300,7 @@ bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
     }
     return true;
   }
+  if (cmd == "ads") return RunAdsCommand(w, out_, error);
   if (cmd == "screenshot") {
     if (!arity(1) || !RequireScene(error)) return false;
     return Screenshot(w[1], error);

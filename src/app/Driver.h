@@ -20,6 +20,7 @@ class GameScene;
 //   tap-spawner | tap-box I | drag I J | click PATH
 //   dump FILE | dump -
 //   screenshot FILE.png               a picture of the scene, drawn offscreen
+//   ads fill|load|length|outcome|status ...   the simulated advert networks (AdsCommands.h)
 class Driver {
  public:
   static constexpr float FramesPerSecond = 60;

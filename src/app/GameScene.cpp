@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "achievements/PopupAchievement.h"
+#include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
 #include "app/ShopAssembly.h"
@@ -111,7 +112,7 @@ void GameScene::WireTutorialHud() {
 
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
-  scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  BuildAds(*scene_);
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
 }
 

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/AdsAssembly.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,6 +75,7 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IHttpClient>(std::make_shared<platform::CurlHttpClient>());
   platform::RemoteSettings::Install(std::make_shared<platform::JsonRemoteConfig>(
       options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig));
+  InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
   // Silent until a window with a sound device replaces it.
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());

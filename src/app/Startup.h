@@ -10,6 +10,7 @@ struct StartupOptions {
   std::string logFile;       // empty: standard error
   std::string timeUrl;       // empty: the built-in time source
   std::string remoteConfig;  // empty: remote-config.json in the data folder
+  std::string adsConfig;     // empty: ads-config.json in the data folder
 };
 
 // Installs every platform service the game needs for this process: the save store in the data

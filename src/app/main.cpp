@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
   cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources");
   cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
   cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file");
+  cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation");
   CLI11_PARSE(cli, argc, argv);
 
   if (!script.empty() || !screenshot.empty()) headless = true;
