@@ -4,6 +4,7 @@
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
+#include "app/RewardsAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -233,6 +234,7 @@ void GameScene::BuildPopups() {
   pm.PopupBackEarnDoubleTipsScript =
       MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", "Welcome back");
   pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", "Lucky box");
+  BuildSlotBox(ui_, pm.PopupSlotBoxScript);
   pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", "Loading");
   pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", "Double money");
   pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", "No free stand");
