@@ -8,6 +8,7 @@
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
+#include "board/SortingLayers.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
@@ -48,7 +49,9 @@ namespace app {
 
 using platform::Vector2;
 
-GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {}
+GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {
+  scene_->SetSortingLayers(board::SortingLayers());
+}
 
 std::unique_ptr<GameScene> GameScene::Create() {
   std::unique_ptr<GameScene> g(new GameScene());

@@ -1,19 +1,24 @@
 #include "app/Startup.h"
 
-#include "app/AdsAssembly.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/OrvTool.h"
+#include "monetization/AdsSettings.h"
 #include "platform/Audio.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sim/JsonRemoteConfig.h"
+#include "platform/sim/SimAdNetworks.h"
 #include "time/OrvTime.h"
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimDialogService.h"
@@ -24,6 +29,7 @@
 #include "platform/Services.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "ui/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -78,7 +84,7 @@ std::string InstallServices(const StartupOptions& options) {
   InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
   // Silent until a window with a sound device replaces it.
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();
@@ -88,6 +94,32 @@ std::string InstallServices(const StartupOptions& options) {
     return why;
   }
   return {};
+}
+
+void InstallAdNetworks(const std::string& settingsFile) {
+  auto networks = platform::SimAdNetworks::Install();
+  auto settings = std::make_shared<monetization::AdsSettings>();
+  platform::Services::Install(settings);
+  std::error_code ec;
+  if (settingsFile.empty() || !std::filesystem::exists(settingsFile, ec)) return;
+
+  std::ifstream in(settingsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto file = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in) {
+    why = "it cannot be read";
+  } else if (file.is_discarded()) {
+    why = "it is not valid JSON";
+  } else if (settings->Parse(file, &why)) {
+    if (!file.contains("simulation") || networks->Configure(file["simulation"], &why)) return;
+  }
+  // All or nothing: half a file is not what anybody wrote.
+  platform::Log::Error("The ads settings file {0} is not used ({1}); every advert setting keeps its default",
+                       settingsFile, why);
+  platform::SimAdNetworks::Install();
+  platform::Services::Install(std::make_shared<monetization::AdsSettings>());
 }
 
 }  // namespace app

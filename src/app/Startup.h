@@ -18,6 +18,11 @@ struct StartupOptions {
 // may start, else the reason it must not (printed for the player).
 std::string InstallServices(const StartupOptions& options);
 
+// The simulated advert networks, with the installation's ads settings file (ids and keys of
+// the networks, and how the simulation behaves). No file is no settings; a file that cannot be
+// used is named in one log line and every setting keeps its default.
+void InstallAdNetworks(const std::string& settingsFile);
+
 // The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "tindlers").
 std::string DefaultDataDir();
 

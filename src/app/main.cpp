@@ -11,6 +11,7 @@
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
@@ -55,7 +56,7 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
 
 #ifdef TINDLERS_HAS_DESKTOP
 int RunWindow() {
-  if (auto mixer = platform::AudioMixer::Open()) platform::Services::Install<platform::IAudio>(mixer);
+  if (auto mixer = platform::AudioMixer::Open(ui::GameSounds())) platform::Services::Install<platform::IAudio>(mixer);
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
   platform::DesktopApp window(options);
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
   cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file");
   cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation");
+  cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
   if (!script.empty() || !screenshot.empty()) headless = true;
