@@ -13,7 +13,7 @@ void SlotReel::Update() {
   if (sinceStep_ < StepSeconds && !Picture->sprite.empty()) return;
   sinceStep_ = 0;
   // Pets the player has met, so the reel never gives away one still to be found.
-  const int top = std::clamp(state::PlayerPrefsManager::MaxLevel() + 2, 3, 50);
+  const int top = std::clamp(state::PlayerPrefsManager::MaxLevel(), 3, 50);
   shown_ = (shown_ + 1) % top;
   if (auto* sprites = board::AllCatSprite::Instance()) Picture->sprite = sprites->GetCatSprite((shown_ + Offset) % top + 1);
 }
