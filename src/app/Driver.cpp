@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/AdsCommands.h"
+#include "app/DriverStore.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -327,6 +328,14 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "write the save as JSON, and while a scene runs its board and UI (- for the output)"},
+      {"store", {{"outcome|init|finish|answer|restore [VALUE]", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         std::vector<std::string> words{"store"};
+         for (auto& w : Split(a[0].text)) words.push_back(w);
+         return StoreCommand(words, error);
+       },
+       "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
+       "on|off, answer buy|cancel, restore"},
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},

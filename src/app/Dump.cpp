@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/AdsCommands.h"
+#include "app/DriverStore.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
 #include "board/Cat.h"
@@ -95,6 +96,7 @@ void Ui(platform::GameObject* obj, Json& out) {
 nlohmann::ordered_json DumpState(GameScene* game) {
   Json out;
   out["store"] = Store();
+  if (auto purchases = DumpPurchases(); !purchases.is_null()) out["purchases"] = purchases;
   if (!game) return out;
   out["board"] = Board(game->Board());
   Json wallet;

@@ -3,6 +3,7 @@
 #include "achievements/PopupAchievement.h"
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
+#include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
 #include "app/RewardsAssembly.h"
 #include "app/ShopAssembly.h"
@@ -19,6 +20,7 @@
 #include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
+#include "monetization/PurchaserManager.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
@@ -117,6 +119,7 @@ void GameScene::WireTutorialHud() {
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
   BuildAds(*scene_);
+  scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
 }
 
@@ -192,6 +195,7 @@ void GameScene::BuildHud() {
   page->RightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
   page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
+  BuildBoostBadges(ui_, hud_);
 }
 
 namespace {
@@ -255,6 +259,11 @@ void GameScene::BuildPopups() {
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
+  BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
+  BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
+  BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
+  BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
+  BuildStoreSheet(ui_);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");

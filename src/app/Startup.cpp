@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 
 
 #include <unistd.h>
@@ -83,6 +84,7 @@ std::string InstallServices(const StartupOptions& options) {
       options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig));
   InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(

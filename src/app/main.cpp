@@ -7,10 +7,12 @@
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 #include "platform/Audio.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sim/SimPurchaseStore.h"
 #include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
@@ -65,6 +67,8 @@ int RunWindow() {
     std::cerr << "Tindlers cannot open its window: " << why << "\n";
     return 1;
   }
+  // A player sits at the window: the store's sheet waits for Buy or Cancel.
+  if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
   auto game = app::GameScene::Create();
   bool ended = false;
   window.onQuit = [&] { ended = true; };
