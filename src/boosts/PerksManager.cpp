@@ -123,13 +123,13 @@ void PerksManager::Start() {
   Repeat(0, 1, [this] { CheckTapToMerge(); });
   adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
   adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
-  state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
+  state::PetManager::SetDiscount(this);
 }
 
 void PerksManager::OnDestroy() {
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBeginToken_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEndToken_);
-  state::PetManager::SetBuyPetDiscountSource(nullptr);
+  if (state::PetManager::Discount() == this) state::PetManager::SetDiscount(nullptr);
 }
 
 void PerksManager::LoadCostTables() {

@@ -8,7 +8,7 @@
 #include "foundation/SingletonMono.h"
 #include "monetization/AdShowResult.h"
 #include "monetization/AdsScript.h"
-#include "platform/Event.h"
+#include "platform/ProcessEvent.h"
 
 namespace monetization {
 
@@ -24,8 +24,8 @@ namespace monetization {
 // OnShowAdsEnd exactly once, right after the answer.
 class AdsManager : public foundation::SingletonMono<AdsManager> {
  public:
-  static inline platform::Event<> OnShowAdsBegin;
-  static inline platform::Event<> OnShowAdsEnd;
+  static inline platform::ProcessEvent<> OnShowAdsBegin;
+  static inline platform::ProcessEvent<> OnShowAdsEnd;
 
   std::vector<AdsScript*> AdsProvider;
   std::int32_t AutoSwitchAdsCount = 0;
