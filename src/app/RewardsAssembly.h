@@ -1,48 +1,72 @@
 #pragma once
 #include "app/UiBuilder.h"
 
-namespace rewards {
-class PopupSlotBox;
-class PopupBackEarn;
-class PopupBackEarnDoubleTips;
-class PopupBreadMaker;
-}  // namespace rewards
+namespace ui {
+class PopupManager;
+}
 
 namespace app {
 
-// Lays out the reward popups inside their frames (panel, title and close button made by the
-// scene). Control paths, for the automation driver's `click`:
-//   Popups/PopupSlotBox/Main/ButtonKeep              keep the first pet
-//   Popups/PopupSlotBox/Main/ButtonUpgrade           watch an advert for the better one
-//   Popups/PopupSlotBox/Main/ButtonUpgradeByDiamonds pay diamonds for it
-void BuildSlotBox(UiBuilder& ui, rewards::PopupSlotBox* popup);
+// The rewards that bring the player back: the daily reward (its eight days, the HUD button and
+// its popup), the balloon and its random-reward popup, and the tips notice that says what a
+// reward gave. Built after the HUD and the popup frames.
+//
+// Control paths (for the automation driver's `click`):
+//   HUD/TopCenterGroup/ButtonDailyReward              (shown once the trusted time has come)
+//   HUD/Ballnoon                                      (while the balloon flies)
+//   Popups/PopupDailyRewards/Main/Content/Day_<n>     (n = 1..8; live while it is the day due)
+//   Popups/PopupDailyRewards/Main/ButtonClaim
+//   Popups/PopupRandomRewards/Main/ButtonAds
+//   Popups/PopupRandomRewards/Main/ButtonDiamonds
+//   Popups/PopupCommonTips/Main/ButtonOK
+void BuildRewards(UiBuilder& ui, platform::GameObject* hud, ui::PopupManager& popups);
 
 namespace RewardsLayout {
 using platform::Vector2;
 
-inline constexpr Vector2 AskPos{0, 400};
-inline constexpr Vector2 AskSize{820, 80};
-inline constexpr float ReelX = 215;
-inline constexpr float ReelY = 150;
-inline constexpr Vector2 WindowSize{340, 340};
-inline constexpr Vector2 PetSize{250, 250};
-inline constexpr Vector2 StarPos{0, 150};
-inline constexpr Vector2 StarSize{90, 90};
-inline constexpr float LevelY = -60;
-inline constexpr float NameY = -120;
-inline constexpr Vector2 LevelSize{320, 56};
-inline constexpr Vector2 NameSize{400, 56};
-inline constexpr Vector2 KeepPos{-215, -300};
-inline constexpr Vector2 UpgradePos{215, -250};
-inline constexpr Vector2 DiamondsPos{215, -400};
-inline constexpr Vector2 ChoiceSize{340, 130};
-inline constexpr Vector2 ChoiceIconPos{-105, 4};
-inline constexpr Vector2 ChoiceIconSize{76, 76};
-inline constexpr Vector2 ChoiceTextPos{35, 4};
-inline constexpr Vector2 ChoiceTextSize{220, 80};
-inline constexpr Vector2 ChoiceCenteredTextPos{0, 4};
-inline constexpr Vector2 ChoiceCenteredTextSize{300, 80};
-inline constexpr int SlotBoxDiamondCost = 5;
+inline constexpr Vector2 DailyButtonPos{-50, -150};  // below the level, in its group
+inline constexpr Vector2 BalloonStartPos{540, 1340};
+inline constexpr Vector2 BalloonSize{170, 220};
+
+inline constexpr Vector2 DayContentPos{0, 70};
+inline constexpr Vector2 DayContentSize{880, 760};
+inline constexpr Vector2 DaySize{200, 340};
+inline constexpr float DayColumns[] = {-330, -110, 110, 330};
+inline constexpr float DayRows[] = {185, -185};
+inline constexpr Vector2 DayLabelPos{0, 128};
+inline constexpr Vector2 DayLabelSize{190, 56};
+inline constexpr Vector2 DayIconPos{0, 18};
+inline constexpr Vector2 DayIconSize{140, 140};
+inline constexpr Vector2 DayTitlePos{0, -100};
+inline constexpr Vector2 DayTitleSize{190, 80};
+inline constexpr Vector2 DayCheckPos{55, -20};
+inline constexpr Vector2 DayCheckSize{110, 110};
+inline constexpr Vector2 DailyStatusPos{0, -350};
+inline constexpr Vector2 DailyStatusSize{840, 70};
+inline constexpr Vector2 ClaimPos{0, -465};
+inline constexpr Vector2 WideButtonSize{380, 133};
+inline constexpr Vector2 WideLabelSize{330, 90};
+
+inline constexpr Vector2 PerkIconPos{0, 230};
+inline constexpr Vector2 PerkIconSize{320, 320};
+inline constexpr Vector2 PerkCountPos{130, 110};
+inline constexpr Vector2 PerkCountSize{240, 90};
+inline constexpr Vector2 PerkTitlePos{0, -10};
+inline constexpr Vector2 PerkTitleSize{800, 90};
+inline constexpr Vector2 PerkDescPos{0, -140};
+inline constexpr Vector2 PerkDescSize{800, 130};
+inline constexpr Vector2 AdsButtonPos{-210, -420};
+inline constexpr Vector2 DiamondsButtonPos{210, -420};
+inline constexpr Vector2 ButtonIconPos{-120, 0};
+inline constexpr Vector2 ButtonIconSize{80, 80};
+inline constexpr Vector2 ButtonTextPos{40, 0};
+inline constexpr Vector2 ButtonTextSize{240, 90};
+
+inline constexpr Vector2 TipsIconPos{0, 170};
+inline constexpr Vector2 TipsIconSize{340, 340};
+inline constexpr Vector2 TipsDetailPos{0, -120};
+inline constexpr Vector2 TipsDetailSize{820, 180};
+inline constexpr Vector2 TipsOkPos{0, -420};
 }  // namespace RewardsLayout
 
 }  // namespace app
