@@ -10,6 +10,7 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
+#include "ui/PopupDialog.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -28,7 +29,6 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAppWindow.h"
 #include "platform/desktop/SpriteLibrary.h"
-#include "platform/desktop/WindowDialogs.h"
 #include "platform/desktop/XdgUrlOpener.h"
 #endif
 #ifdef TINDLERS_HAS_LIBNOTIFY
@@ -82,9 +82,9 @@ int RunWindow(const std::string& storeUrl) {
     std::cerr << "Tindlers cannot open its window: " << why << "\n";
     return 1;
   }
-  // The desktop's own services where a window has them: dialogs over the window, links in the
+  // The desktop's own services where a window has them: dialogs the game draws, links in the
   // player's browser, reminders on the notification server, the window raised by a click.
-  platform::Services::Install<platform::IDialogService>(std::make_shared<platform::WindowDialogs>(window.window()));
+  platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
   auto opener = std::make_shared<platform::XdgUrlOpener>();
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
