@@ -4,6 +4,8 @@
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
+#include "app/RewardsAssembly.h"
+#include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -26,11 +28,13 @@
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
 #include "services/PopupCloudSync.h"
+#include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupCommonTips.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
@@ -58,6 +62,8 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
+  BuildRewards(g->ui_, g->hud_, *g->popups_);
+  BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   // Last, so that its Start runs after the board has restored the stands.
@@ -247,6 +253,8 @@ void GameScene::BuildPopups() {
   pm.PopupTutorialScript = BuildTutorial();
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
+  pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", "Leaderboards");
+  pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", "");
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", "Boosts");
   pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", "Rate us");

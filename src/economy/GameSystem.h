@@ -29,6 +29,8 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   static constexpr int MaxBackEarnSeconds = 7200;
   static constexpr int FreeGiftSeconds = 600;
   static constexpr int DoubleMoneySeconds = 7200;
+  // The most double money a player can hold: one more period bought just under the popups' cap.
+  static constexpr int MostDoubleMoneySeconds = static_cast<int>(MaxDoubleMoneyTime) + DoubleMoneySeconds;
 
   int freegifttime = 0;
   float TimerCheckDouble = 0;
@@ -66,6 +68,10 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void CheckDoubleMoneyNotActive();
   void OnShowAdsBegin();
   void OnShowAdsEnd();
+
+  // Whether this frame's back-key press may send the game to the background: not when it
+  // closed popups (whichever of the two runs first in the frame).
+  static bool BackKeyLeavesGame(const platform::Scene& scene);
 
   // Whole seconds from `then` to the device's now, the fraction dropped toward zero; negative
   // when `then` lies ahead (the clock was set back).

@@ -34,7 +34,7 @@ inline const std::vector<SpriteSpec>& GameSprites() {
     s.push_back({"shade", 1, 1});
     for (const char* b : {"btn_shop", "btn_shop_locked", "btn_achievement", "btn_options", "btn_upgrade",
                           "btn_doublemoney", "btn_album", "btn_share", "btn_spawn", "btn_gift", "btn_gift_grey",
-                          "btn_video"})
+                          "btn_video", "btn_daily"})
       s.push_back({b, 200, 200});
     for (const char* b : {"btn_green", "btn_grey", "btn_blue"}) s.push_back({b, 400, 140});
     // The tutorial's pictures, one for each lesson after the welcome.
@@ -42,6 +42,9 @@ inline const std::vector<SpriteSpec>& GameSprites() {
     for (const char* n : {"coin", "diamond", "badge", "hand", "lock", "full", "panel_money", "panel_level",
                           "btn_close", "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back",
                           "slider_fill", "star", "confetti", "glow", "panel_row", "question"})
+      s.push_back({n, 0, 0});
+    // The daily rewards and the balloon.
+    for (const char* n : {"icon_time", "icon_play", "balloon", "check", "panel_day", "panel_day_current"})
       s.push_back({n, 0, 0});
     // The toys a stand can hold.
     for (const char* n : {"wool_green", "wool_purple", "ball_blue", "ball_yellow", "bell", "stair_left", "stair_right"})
