@@ -912,7 +912,7 @@ void PaintTutorialSpawner(cairo_t* cr) {  // tap the box button: boxes drop fast
   SquareButton("", kBlue, IconSpawn).paint(cr);
   cairo_restore(cr);
   HandAt(cr, 150, 140, 0.7);
-
+}
 
 // ---- Rewards --------------------------------------------------------------------------------
 
