@@ -34,7 +34,7 @@ inline const std::vector<SpriteSpec>& GameSprites() {
     s.push_back({"shade", 1, 1});
     for (const char* b : {"btn_shop", "btn_shop_locked", "btn_achievement", "btn_options", "btn_upgrade",
                           "btn_doublemoney", "btn_album", "btn_share", "btn_spawn", "btn_gift", "btn_gift_grey",
-                          "btn_video", "btn_daily"})
+                          "btn_video", "btn_daily", "btn_breadmaker"})
       s.push_back({b, 200, 200});
     for (const char* b : {"btn_green", "btn_grey", "btn_blue"}) s.push_back({b, 400, 140});
     // The tutorial's pictures, one for each lesson after the welcome.
@@ -43,8 +43,9 @@ inline const std::vector<SpriteSpec>& GameSprites() {
                           "btn_close", "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back",
                           "slider_fill", "star", "confetti", "glow", "panel_row", "question"})
       s.push_back({n, 0, 0});
-    // The daily rewards and the balloon.
-    for (const char* n : {"icon_time", "icon_play", "balloon", "check", "panel_day", "panel_day_current"})
+    // The daily rewards, the balloon, the slot box's reel window and the house advert.
+    for (const char* n : {"icon_time", "icon_play", "balloon", "check", "panel_day", "panel_day_current",
+                          "slot_window", "house_advert"})
       s.push_back({n, 0, 0});
     // The toys a stand can hold.
     for (const char* n : {"wool_green", "wool_purple", "ball_blue", "ball_yellow", "bell", "stair_left", "stair_right"})
