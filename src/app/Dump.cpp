@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -96,6 +97,7 @@ nlohmann::ordered_json DumpState(GameScene* game) {
   Json out;
   out["store"] = Store();
   if (auto purchases = DumpPurchases(); !purchases.is_null()) out["purchases"] = purchases;
+  if (auto notifications = DumpNotifications(); !notifications.is_null()) out["notifications"] = notifications;
   if (!game) return out;
   out["board"] = Board(game->Board());
   Json wallet;
