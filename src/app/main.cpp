@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
                  "Remote configuration file on this machine (its values win over fetched ones)");
   cli.add_option("--remote-config-url", options.remoteConfigUrl,
                  "Fetch the remote configuration from this http(s) address at start and on resume");
+  cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation");
   cli.add_option("--store-url", options.storeUrl, "The page that \"Update\" opens (default: the App Store page)");
   bool version = false, force = false;
   std::string exportFile, importFile;
