@@ -1,11 +1,13 @@
 #include "app/GameScene.h"
 
 #include "achievements/PopupAchievement.h"
+#include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/SlotBoxAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -34,6 +36,7 @@
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupCommonTips.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
@@ -121,7 +124,7 @@ void GameScene::WireTutorialHud() {
 
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
-  scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  BuildAds(*scene_);
   scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
 }
@@ -244,6 +247,7 @@ void GameScene::BuildPopups() {
   pm.PopupBackEarnDoubleTipsScript =
       MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", "Welcome back");
   pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", "Lucky box");
+  BuildSlotBox(ui_, pm.PopupSlotBoxScript);
   pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", "Loading");
   pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", "Double money");
   pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", "No free stand");
@@ -253,6 +257,7 @@ void GameScene::BuildPopups() {
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
   pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", "Leaderboards");
+  pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", "");
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", "Boosts");
   pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", "Rate us");

@@ -5,6 +5,7 @@
 
 #include "app/GameScene.h"
 #include "boosts/PerksManager.h"
+#include "foundation/OrvTool.h"
 #include "economy/GameSystem.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -26,6 +27,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/LocaliztionManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
 
@@ -246,6 +248,41 @@ TEST_F(Services, TheVersionRowOffersAnUpdateForAnyOtherPublishedVersion) {
   monetization::VersionUpdate::ShowAppStoreGamePage();
   EXPECT_EQ(opener->Opened().back(), "https://tindlers.example/download");
   platform::AppInfo::SetStorePage("");
+}
+
+TEST_F(Services, AScriptSeesTheRemindersAndClicksOne) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset DoubleMoneyTime int 0\nstart\nseconds 1\npause\n"
+     "frames 1\n");
+  auto n = Dump()["notifications"];
+  ASSERT_EQ(n["pending"].size(), 2u) << n.dump();  // offline money and the toaster: later
+  EXPECT_EQ(n["pending"][0]["title"], "Offline Money");
+  EXPECT_EQ(n["pending"][0]["due"].get<std::string>().substr(0, 16), "2026-01-01T02:00");
+  ASSERT_EQ(n["shown"].size(), 3u);  // the gift is ready, double money and the speed-up are over
+  Do("resume\nset IsFinishTutorial int 1\nnotification click 2X Money\nframes 2\n");
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupUpgradeBoosts"]["shown"], true);
+  std::istringstream bad("notification click Nothing like it\n");
+  EXPECT_EQ(driver.Run(bad, "script"), 2);
+  EXPECT_NE(err.str().find("no notification \"Nothing like it\" is shown"), std::string::npos) << err.str();
+}
+
+TEST_F(Services, DialogsAreDrawnByTheGameOneAtATimeAndRunThePressedButtonsAction) {
+  platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
+  std::vector<std::string> ran;
+  foundation::OrvTool::ShowDialog("New Version Available!", "Would you like to update?", [&] { ran.push_back("yes"); },
+                                  [&] { ran.push_back("no"); }, "Yes", "Later", true);
+  foundation::OrvTool::ShowDialog("Your saved game", "Restored.", [&] { ran.push_back("ok"); }, "OK");
+  Do("set IsFinishTutorial int 1\nstart\nseconds 0.5\n");
+  auto ui = Dump()["ui"];
+  EXPECT_EQ(ui["Popups/PopupDialog"]["shown"], true);
+  EXPECT_EQ(Text("Popups/PopupDialog/Main/TextTitle"), "New Version Available!");
+  EXPECT_EQ(Text("Popups/PopupDialog/Main/ButtonNo/Text"), "Later");
+  Do("click Popups/PopupDialog/Main/ButtonNo\nseconds 0.2\n");
+  EXPECT_EQ(ran, std::vector<std::string>{"no"});
+  EXPECT_EQ(Text("Popups/PopupDialog/Main/TextTitle"), "Your saved game");
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupDialog/Main/ButtonNo"]["active"], false);
+  Do("click Popups/PopupDialog/Main/ButtonYes\nseconds 0.2\n");
+  EXPECT_EQ(ran, (std::vector<std::string>{"no", "ok"}));
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupDialog"]["shown"], false);
 }
 
 }  // namespace
