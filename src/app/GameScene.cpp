@@ -5,6 +5,7 @@
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
+#include "app/OfflineEarningsAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
@@ -266,6 +267,7 @@ void GameScene::BuildPopups() {
   pm.Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(ui_, c, "Popup_VIPShop", "VIP");
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
+  BuildOfflineEarnings(ui_, pm, hud_);
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
