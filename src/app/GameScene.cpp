@@ -4,6 +4,7 @@
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
+#include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
 #include "app/OfflineEarningsAssembly.h"
 #include "app/RewardsAssembly.h"
@@ -274,6 +275,7 @@ void GameScene::BuildPopups() {
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
   BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
   BuildStoreSheet(ui_);
+  BuildHouseAdvert(ui_);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");
