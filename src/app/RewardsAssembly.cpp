@@ -242,7 +242,7 @@ void BuildTips(UiBuilder& ui, ui::PopupManager& pm) {
   GameObject* main = tips->MainGroup;
   tips->ImageIcon = Picture(ui, main, "ImageIcon", "", L::TipsIconPos, L::TipsIconSize);
   if (GameObject* title = main->Find("TextTitle")) tips->TextTitle = title->GetComponent<platform::Text>();
-  tips->TextDetail = ui.Text(main, "TextDetail", "", L::TipsDetailPos, L::TipsDetailSize, 64);
+  tips->TextDetail = ui.Text(main, "TextDetail", "", L::TipsDetailPos, L::TipsDetailSize, 60);
   tips->TextDetail->color = HudLayout::PopupTitleColor;
   tips->TextDetail->bold = true;
   tips->ButtonClose = TakeOverClose(tips);
