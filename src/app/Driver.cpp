@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "app/AdsCommands.h"
+#include "app/DriverServices.h"
 #include "app/DriverStore.h"
+#include "app/DriverTimeServer.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -364,6 +366,16 @@ const std::vector<Driver::Command>& Driver::Commands() {
        },
        "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
        "on|off, answer buy|cancel, restore"},
+      {"notification", {{"click TITLE", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         std::vector<std::string> words{"notification"};
+         for (auto& w : Split(a[0].text)) words.push_back(w);
+         return NotificationCommand(words, error);
+       },
+       "click a reminder shown on the desktop (the newest with that title); it reaches the game at the next frame"},
+      {"time-server", {{"YYYY-MM-DDTHH:MM:SSZ|off|real"}}, false,
+       [](Driver&, const Values& a, std::string* error) { return TimeServerCommand({"time-server", a[0].text}, error); },
+       "what the trusted time's web server answers from the next start: that date, no answer, or the real one"},
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},
@@ -375,7 +387,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return RunAdsCommand(words, d.out_, error);
        },
        "drive the simulated advert networks: fill NETWORK 0..1, load NETWORK S, length NETWORK S, "
-       "outcome [NETWORK] finished|skipped|failed|leave, status"},
+       "outcome [NETWORK] finished|skipped|failed|leave, viewer on|off, status"},
       {"help", {}, false,
        [](Driver& d, const Values&, std::string*) {
          d.out_ << Help();
