@@ -51,9 +51,7 @@ class Balloon : public testsupport::ScriptFixture {
     platform::SimAdNetworks::Install();
     Do("clock 2026-06-01T12:00:00Z\nseed 7\nset IsFinishTutorial int 1\n");
   }
-  void StartAt(int maxLevel) {
-    Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n");
-  }
+  void StartAt(int maxLevel) { Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n"); }
   BallnoonReward& B() { return *BallnoonReward::Instance(); }
   PopupRandomRewards& Offer() { return *Game().Popups()->PopupRandomRewards; }
   bool Flying() { return B().Icon->gameObject().activeInHierarchy(); }
@@ -227,8 +225,7 @@ TEST_F(Balloon, GoldenGiftsThatFindNoStandWaitForTheSpawner) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.empty);
     std::string list = "{\"StandStateList\":[";
-    for (int i = 0; i < stands; ++i)
-      list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
+    for (int i = 0; i < stands; ++i) list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
     list += "]}";
     Do("set GoldenGiftCount int 0\nset Stage1StandState string " + list + "\nstart\nseconds 1\n");
     ASSERT_EQ(EmptyStands(), c.empty);
