@@ -115,6 +115,9 @@ void PerksManager::Awake() {
   // The tables are needed by the offline earnings paid in the game's own start, which runs
   // before this component's Start.
   LoadCostTables();
+  // Before any Start: the shop prices its rows in its own Start, and they must carry the
+  // discount from the first frame.
+  state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
 }
 
 void PerksManager::Start() {
@@ -123,7 +126,6 @@ void PerksManager::Start() {
   Repeat(0, 1, [this] { CheckTapToMerge(); });
   adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
   adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
-  state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
 }
 
 void PerksManager::OnDestroy() {

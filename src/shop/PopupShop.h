@@ -52,6 +52,8 @@ class PopupShop : public ui::Popup {
   }
   // Builds the rows, prices them and runs the unlock pass.
   void Start() override;
+  // Reprices the rows when the pet discount has changed since they were priced.
+  void Update() override;
 
   void ShowShop();
   void CheckLevelUnlcok();
@@ -75,6 +77,8 @@ class PopupShop : public ui::Popup {
   void CloseShop();
 
   int PurchaseCount = 0;
+  // The discount the rows' prices were last worked out with.
+  double pricedDiscount_ = 0;
   static inline PopupShop* instance_ = nullptr;
 };
 
