@@ -44,7 +44,7 @@ inline constexpr Vector2 OptionsButtonPos{970, 1700};
 inline constexpr Vector2 UpgradeButtonPos{300, 120};
 inline constexpr Vector2 DoubleMoneyButtonPos{780, 120};
 inline constexpr Vector2 AlbumButtonPos{970, 120};
-inline constexpr Vector2 ShareButtonPos{970, 1520};
+inline constexpr Vector2 ShareButtonPos{820, 1700};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
 inline constexpr Vector2 BreadMakerTipPos{300, -200};
