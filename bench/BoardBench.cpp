@@ -29,7 +29,7 @@ namespace {
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
 
 std::vector<std::uint8_t> Enciphered(const std::string& table) {
-  auto path = std::filesystem::path(TINDLERS_SOURCE_DIR) / "tests" / "fixtures" / "config" / (table + ".json");
+  auto path = std::filesystem::path(TINDLERS_SOURCE_DIR) / "tests" / "support" / "fixtures" / "config" / (table + ".json");
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return state::OrvEncryption::SimpleEncryptBytes(bytes);

@@ -1,11 +1,13 @@
 #include "app/Driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/DriverStore.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -108,203 +110,312 @@ int Driver::Run(std::istream& script, const std::string& scriptName) {
   return 0;
 }
 
-bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
-  const std::string& cmd = w[0];
-  auto arity = [&](std::size_t n) {
-    if (w.size() == n + 1) return true;
-    *error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-    return false;
+// What one argument must look like. The driver checks every argument before the command runs,
+// so a bad number is reported the same way for every command and a body reads parsed values.
+struct Driver::Arg {
+  enum Kind {
+    Word,     // any text
+    Seconds,  // a number, not negative
+    Count,    // a whole number, not negative
+    Whole,    // a whole number
+    Rest,     // the remaining words, joined by single spaces (the last argument only)
   };
-  if (cmd == "start") {
-    if (!arity(0)) return false;
-    EndScene();
-    // A fresh process: every static, singleton and cached value is wiped; the store stays.
-    platform::ProcessState::ResetAll();
-    platform::Services::GameTime().Reset();
-    game_ = GameScene::Create();
-    game_->scene().Step(0);
-    return true;
+  const char* name;       // as the usage shows it
+  Kind kind = Word;
+  const char* what = "";  // what the argument should have been, for the message
+};
+
+struct Driver::Command {
+  struct Value {
+    std::string text;
+    double number = 0;
+    long whole = 0;
+  };
+  using Values = std::vector<Value>;
+
+  const char* name;
+  std::vector<Arg> args;
+  bool needsScene;  // refused while no game scene runs (checked after the arguments)
+  bool (*run)(Driver&, const Values&, std::string* error);
+  const char* usage;
+
+  std::string Synopsis() const {
+    std::string s = name;
+    for (auto& a : args) s += std::string(" ") + a.name;
+    return s;
   }
-  if (cmd == "quit") {
-    if (!arity(0) || !RequireScene(error)) return false;
-    game_->scene().SendApplicationQuit();
-    EndScene();
-    return true;
+};
+
+const std::vector<Driver::Command>& Driver::Commands() {
+  using Values = Command::Values;
+  static const std::vector<Command> commands = {
+      {"start", {}, false,
+       [](Driver& d, const Values&, std::string*) {
+         d.EndScene();
+         // A fresh process: every static, singleton and cached value is wiped; the store stays.
+         platform::ProcessState::ResetAll();
+         platform::Services::GameTime().Reset();
+         d.game_ = GameScene::Create();
+         d.game_->scene().Step(0);
+         return true;
+       },
+       "start the game scene as a fresh launch would (everything reset but the save)"},
+      {"quit", {}, true,
+       [](Driver& d, const Values&, std::string*) {
+         d.game_->scene().SendApplicationQuit();
+         d.EndScene();
+         return true;
+       },
+       "quit the game as the player would and end the scene"},
+      {"pause", {}, true,
+       [](Driver& d, const Values&, std::string*) {
+         d.game_->scene().SendApplicationPause(true);
+         return true;
+       },
+       "send the game to the background"},
+      {"resume", {}, true,
+       [](Driver& d, const Values&, std::string*) {
+         d.game_->scene().SendApplicationPause(false);
+         return true;
+       },
+       "bring the game back from the background"},
+      {"seconds", {{"S", Arg::Seconds, "a number of seconds"}}, true,
+       [](Driver& d, const Values& a, std::string*) {
+         platform::HeadlessRunner(d.game_->scene(), FramesPerSecond).Frames(std::lround(a[0].number * FramesPerSecond));
+         return true;
+       },
+       "play S game seconds at 60 frames a second; the device clock moves too"},
+      {"frames", {{"N", Arg::Count, "a whole number of frames"}}, true,
+       [](Driver& d, const Values& a, std::string*) {
+         platform::HeadlessRunner(d.game_->scene(), FramesPerSecond).Frames(a[0].whole);
+         return true;
+       },
+       "play N frames of a sixtieth of a second"},
+      {"clock", {{"+S|-S|YYYY-MM-DDTHH:MM:SSZ"}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         auto& clock = platform::Services::Clock();
+         const std::string& t = a[0].text;
+         const std::string refusal = "'clock' needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SSZ, not '" + t + "'";
+         if (t[0] == '+' || t[0] == '-') {
+           double s = 0;
+           if (!ParseDouble(t, &s)) {
+             *error = refusal;
+             return false;
+           }
+           clock.SetFixed(clock.UtcNow() + platform::TimeSpan::FromSeconds(s));
+           return true;
+         }
+         auto at = platform::DateTime::ParseIso8601(t);
+         if (!at) {
+           *error = refusal;
+           return false;
+         }
+         clock.SetFixed(*at);
+         return true;
+       },
+       "move the device clock by S seconds, or set it to a UTC time"},
+      {"seed", {{"N", Arg::Whole, "a whole number"}}, false,
+       [](Driver&, const Values& a, std::string*) {
+         platform::Services::Rng().Seed(static_cast<std::uint64_t>(a[0].whole));
+         return true;
+       },
+       "seed the random source"},
+      {"set", {{"KEY"}, {"int|float|string"}, {"VALUE", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         const std::string &key = a[0].text, &kind = a[1].text, &value = a[2].text;
+         auto& store = platform::Services::Store();
+         if (kind == "int") {
+           long v = 0;
+           if (!ParseLong(value, &v) || v < INT32_MIN || v > INT32_MAX) {
+             *error = "'" + value + "' is not a 32-bit integer";
+             return false;
+           }
+           store.SetInt(key, static_cast<std::int32_t>(v));
+         } else if (kind == "float") {
+           double v = 0;
+           if (!ParseDouble(value, &v)) {
+             *error = "'" + value + "' is not a number";
+             return false;
+           }
+           store.SetFloat(key, static_cast<float>(v));
+         } else if (kind == "string") {
+           store.SetString(key, value);
+         } else {
+           *error = "'set' kind must be int, float or string, not '" + kind + "'";
+           return false;
+         }
+         return true;
+       },
+       "write one key of the save directly"},
+      {"tap-spawner", {}, true,
+       [](Driver& d, const Values&, std::string* error) {
+         auto* button = d.game_->scene().Find("HUD/ButtonSpawnBox");
+         if (!button) {
+           *error = "there is no spawner button";
+           return false;
+         }
+         auto pos = button->transform().position().XY();
+         d.game_->scene().PointerDown(button, pos);
+         d.game_->scene().PointerUp(pos, button);
+         return true;
+       },
+       "press the spawner button"},
+      {"tap-box", {{"I"}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         board::CatStand* from = d.StandAt(a[0].text, error);
+         if (!from) return false;
+         auto* box = platform::ChildComponentOf<board::Box>(from->BoxSit);
+         if (!box || platform::ChildComponentOf<board::Cat>(from->CatSit)) {
+           *error = "stand " + a[0].text + " holds no box";
+           return false;
+         }
+         auto& scene = d.game_->scene();
+         auto pos = ScreenOf(scene, &box->gameObject());
+         scene.PointerDown(&box->gameObject(), pos);
+         scene.PointerUp(pos, &box->gameObject());
+         return true;
+       },
+       "tap the box on stand I (stands count from 0)"},
+      {"drag", {{"I"}, {"J"}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         board::CatStand* from = d.StandAt(a[0].text, error);
+         if (!from) return false;
+         board::CatStand* to = d.StandAt(a[1].text, error);
+         if (!to) return false;
+         auto* cat = platform::ChildComponentOf<board::Cat>(from->CatSit);
+         if (!cat) {
+           *error = "stand " + a[0].text + " holds no pet";
+           return false;
+         }
+         auto& scene = d.game_->scene();
+         auto start = ScreenOf(scene, &cat->gameObject());
+         auto target = ScreenOf(scene, to->CatSit);
+         scene.PointerDown(&cat->gameObject(), start);
+         scene.PointerDrag(target);
+         scene.PointerUp(target, &cat->gameObject());
+         return true;
+       },
+       "drag the pet on stand I onto stand J"},
+      {"click", {{"PATH"}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         auto* obj = d.game_->scene().Find(a[0].text);
+         if (!obj) {
+           *error = "no object " + a[0].text;
+           return false;
+         }
+         if (!obj->activeInHierarchy()) {
+           *error = a[0].text + " is not active";
+           return false;
+         }
+         d.game_->scene().Click(obj);
+         return true;
+       },
+       "click the UI object at PATH, e.g. HUD/ButtonSpawnBox"},
+      {"dump", {{"FILE|-"}}, false,
+       [](Driver& d, const Values& a, std::string* error) {
+         auto text = DumpState(d.game_.get()).dump(2);
+         if (a[0].text == "-") {
+           d.out_ << text << "\n";
+           d.out_.flush();
+           return true;
+         }
+         std::ofstream f(a[0].text);
+         if (!f || !(f << text << "\n")) {
+           *error = "cannot write " + a[0].text;
+           return false;
+         }
+         return true;
+       },
+       "write the save as JSON, and while a scene runs its board and UI (- for the output)"},
+      {"store", {{"outcome|init|finish|answer|restore [VALUE]", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         std::vector<std::string> words{"store"};
+         for (auto& w : Split(a[0].text)) words.push_back(w);
+         return StoreCommand(words, error);
+       },
+       "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
+       "on|off, answer buy|cancel, restore"},
+      {"screenshot", {{"FILE.png"}}, true,
+       [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
+       "draw the scene offscreen into a PNG picture"},
+      {"help", {}, false,
+       [](Driver& d, const Values&, std::string*) {
+         d.out_ << Help();
+         d.out_.flush();
+         return true;
+       },
+       "list these commands"},
+  };
+  return commands;
+}
+
+std::string Driver::Help() {
+  std::size_t width = 0;
+  for (auto& c : Commands()) width = std::max(width, c.Synopsis().size());
+  std::string text = "Script commands, one a line ('#' starts a comment):\n";
+  for (auto& c : Commands()) {
+    auto synopsis = c.Synopsis();
+    text += "  " + synopsis + std::string(width + 2 - synopsis.size(), ' ') + c.usage + "\n";
   }
-  if (cmd == "pause" || cmd == "resume") {
-    if (!arity(0) || !RequireScene(error)) return false;
-    game_->scene().SendApplicationPause(cmd == "pause");
-    return true;
+  return text;
+}
+
+board::CatStand* Driver::StandAt(const std::string& word, std::string* error) {
+  auto& stands = game_->Board()->CatStandList;
+  long i = -1;
+  if (!ParseLong(word, &i) || i < 0 || i >= static_cast<long>(stands.size())) {
+    *error = "no stand " + word + " (the board has " + std::to_string(stands.size()) + ")";
+    return nullptr;
   }
-  if (cmd == "seconds" || cmd == "frames") {
-    if (!arity(1)) return false;
-    long frames = 0;
-    if (cmd == "frames") {
-      if (!ParseLong(w[1], &frames) || frames < 0) {
-        *error = "'frames' needs a whole number of frames, not '" + w[1] + "'";
-        return false;
-      }
+  return stands[static_cast<std::size_t>(i)];
+}
+
+bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
+  if (w.empty()) {
+    *error = "an empty command";
+    return false;
+  }
+  const auto& commands = Commands();
+  auto row = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return w[0] == c.name; });
+  if (row == commands.end()) {
+    *error = "unknown command '" + w[0] + "'";
+    return false;
+  }
+  const Command& cmd = *row;
+  const std::size_t n = cmd.args.size();
+  const bool variadic = n > 0 && cmd.args.back().kind == Arg::Rest;
+  if (variadic ? w.size() < n + 1 : w.size() != n + 1) {
+    if (variadic) {
+      std::string args;
+      for (auto& a : cmd.args) args += std::string(" ") + a.name;
+      *error = "'" + w[0] + "' takes" + args;
     } else {
-      double s = 0;
-      if (!ParseDouble(w[1], &s) || s < 0) {
-        *error = "'seconds' needs a number of seconds, not '" + w[1] + "'";
-        return false;
-      }
-      frames = std::lround(s * FramesPerSecond);
+      *error = "'" + w[0] + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
     }
-    if (!RequireScene(error)) return false;
-    platform::HeadlessRunner(game_->scene(), FramesPerSecond).Frames(frames);
-    return true;
+    return false;
   }
-  if (cmd == "clock") {
-    if (!arity(1)) return false;
-    auto& clock = platform::Services::Clock();
-    const std::string& a = w[1];
-    if (a[0] == '+' || a[0] == '-') {
-      double s = 0;
-      if (!ParseDouble(a, &s)) {
-        *error = "'clock' needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SSZ, not '" + a + "'";
-        return false;
-      }
-      clock.SetFixed(clock.UtcNow() + platform::TimeSpan::FromSeconds(s));
-      return true;
+  Command::Values values(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Arg& arg = cmd.args[i];
+    Command::Value& v = values[i];
+    v.text = w[i + 1];
+    bool ok = true;
+    switch (arg.kind) {
+      case Arg::Word: break;
+      case Arg::Seconds: ok = ParseDouble(v.text, &v.number) && v.number >= 0; break;
+      case Arg::Count: ok = ParseLong(v.text, &v.whole) && v.whole >= 0; break;
+      case Arg::Whole: ok = ParseLong(v.text, &v.whole); break;
+      case Arg::Rest:
+        for (std::size_t j = i + 2; j < w.size(); ++j) v.text += " " + w[j];
+        break;
     }
-    auto t = platform::DateTime::ParseIso8601(a);
-    if (!t) {
-      *error = "'clock' needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SSZ, not '" + a + "'";
+    if (!ok) {
+      *error = "'" + w[0] + "' needs " + arg.what + ", not '" + v.text + "'";
       return false;
     }
-    clock.SetFixed(*t);
-    return true;
   }
-  if (cmd == "seed") {
-    long n = 0;
-    if (!arity(1)) return false;
-    if (!ParseLong(w[1], &n)) {
-      *error = "'seed' needs a whole number, not '" + w[1] + "'";
-      return false;
-    }
-    platform::Services::Rng().Seed(static_cast<std::uint64_t>(n));
-    return true;
-  }
-  if (cmd == "set") {
-    if (w.size() < 4) {
-      *error = "'set' takes KEY int|float|string VALUE";
-      return false;
-    }
-    std::string value = w[3];
-    for (std::size_t i = 4; i < w.size(); ++i) value += " " + w[i];
-    auto& store = platform::Services::Store();
-    if (w[2] == "int") {
-      long v = 0;
-      if (!ParseLong(value, &v) || v < INT32_MIN || v > INT32_MAX) {
-        *error = "'" + value + "' is not a 32-bit integer";
-        return false;
-      }
-      store.SetInt(w[1], static_cast<std::int32_t>(v));
-    } else if (w[2] == "float") {
-      double v = 0;
-      if (!ParseDouble(value, &v)) {
-        *error = "'" + value + "' is not a number";
-        return false;
-      }
-      store.SetFloat(w[1], static_cast<float>(v));
-    } else if (w[2] == "string") {
-      store.SetString(w[1], value);
-    } else {
-      *error = "'set' kind must be int, float or string, not '" + w[2] + "'";
-      return false;
-    }
-    return true;
-  }
-  if (cmd == "tap-spawner") {
-    if (!arity(0) || !RequireScene(error)) return false;
-    auto* button = game_->scene().Find("HUD/ButtonSpawnBox");
-    if (!button) {
-      *error = "there is no spawner button";
-      return false;
-    }
-    auto pos = button->transform().position().XY();
-    game_->scene().PointerDown(button, pos);
-    game_->scene().PointerUp(pos, button);
-    return true;
-  }
-  if (cmd == "tap-box" || cmd == "drag") {
-    if (!arity(cmd == "drag" ? 2 : 1) || !RequireScene(error)) return false;
-    auto* group = game_->Board();
-    auto& stands = group->CatStandList;
-    auto standAt = [&](const std::string& s, board::CatStand** out) {
-      long i = -1;
-      if (!ParseLong(s, &i) || i < 0 || i >= static_cast<long>(stands.size())) {
-        *error = "no stand " + s + " (the board has " + std::to_string(stands.size()) + ")";
-        return false;
-      }
-      *out = stands[static_cast<std::size_t>(i)];
-      return true;
-    };
-    board::CatStand* from = nullptr;
-    if (!standAt(w[1], &from)) return false;
-    auto& scene = game_->scene();
-    if (cmd == "tap-box") {
-      auto* box = platform::ChildComponentOf<board::Box>(from->BoxSit);
-      if (!box || platform::ChildComponentOf<board::Cat>(from->CatSit)) {
-        *error = "stand " + w[1] + " holds no box";
-        return false;
-      }
-      auto pos = ScreenOf(scene, &box->gameObject());
-      scene.PointerDown(&box->gameObject(), pos);
-      scene.PointerUp(pos, &box->gameObject());
-      return true;
-    }
-    board::CatStand* to = nullptr;
-    if (!standAt(w[2], &to)) return false;
-    auto* cat = platform::ChildComponentOf<board::Cat>(from->CatSit);
-    if (!cat) {
-      *error = "stand " + w[1] + " holds no pet";
-      return false;
-    }
-    auto start = ScreenOf(scene, &cat->gameObject());
-    auto target = ScreenOf(scene, to->CatSit);
-    scene.PointerDown(&cat->gameObject(), start);
-    scene.PointerDrag(target);
-    scene.PointerUp(target, &cat->gameObject());
-    return true;
-  }
-  if (cmd == "click") {
-    if (!arity(1) || !RequireScene(error)) return false;
-    auto* obj = game_->scene().Find(w[1]);
-    if (!obj) {
-      *error = "no object " + w[1];
-      return false;
-    }
-    if (!obj->activeInHierarchy()) {
-      *error = w[1] + " is not active";
-      return false;
-    }
-    game_->scene().Click(obj);
-    return true;
-  }
-  if (cmd == "dump") {
-    if (!arity(1)) return false;
-    auto text = DumpState(game_.get()).dump(2);
-    if (w[1] == "-") {
-      out_ << text << "\n";
-      out_.flush();
-      return true;
-    }
-    std::ofstream f(w[1]);
-    if (!f || !(f << text << "\n")) {
-      *error = "cannot write " + w[1];
-      return false;
-    }
-    return true;
-  }
-  if (cmd == "screenshot") {
-    if (!arity(1) || !RequireScene(error)) return false;
-    return Screenshot(w[1], error);
-  }
-  *error = "unknown command '" + cmd + "'";
-  return false;
+  if (cmd.needsScene && !RequireScene(error)) return false;
+  return cmd.run(*this, values, error);
 }
 
 }  // namespace app

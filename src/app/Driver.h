@@ -4,22 +4,18 @@
 #include <string>
 #include <vector>
 
+namespace board {
+class CatStand;
+}
+
 namespace app {
 
 class GameScene;
 
 // Runs the real game scene without a window from a script of player actions and clock moves,
 // one command a line ('#' starts a comment). Exit code 0 when the script ran to the end, 2 when
-// a command or an argument is bad (the message names the line).
-//
-//   start | quit | pause | resume
-//   seconds S | frames N            run frames at 60 per game second; the device clock moves too
-//   clock +S | clock -S | clock YYYY-MM-DDTHH:MM:SSZ
-//   seed N
-//   set KEY int|float|string VALUE  write the store directly
-//   tap-spawner | tap-box I | drag I J | click PATH
-//   dump FILE | dump -
-//   screenshot FILE.png               a picture of the scene, drawn offscreen
+// a command or an argument is bad (the message names the line). The commands are the rows of
+// one table in Driver.cpp; `help` (and `tindlers --help`) lists them.
 class Driver {
  public:
   static constexpr float FramesPerSecond = 60;
@@ -32,9 +28,16 @@ class Driver {
   // A picture of the running scene, drawn offscreen (no display needed).
   bool Screenshot(const std::string& path, std::string* error);
   GameScene* Game() const { return game_.get(); }
+  // One line per command: its arguments and what it does.
+  static std::string Help();
 
  private:
+  struct Command;
+  struct Arg;
+  static const std::vector<Command>& Commands();
   bool RequireScene(std::string* error);
+  // The stand a script names by its index, or null with a reason.
+  board::CatStand* StandAt(const std::string& word, std::string* error);
   void EndScene();
 
   std::ostream& out_;

@@ -2,11 +2,13 @@
 
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
+#include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
 #include "app/TextIds.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
+#include "board/SortingLayers.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
@@ -17,6 +19,7 @@
 #include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
+#include "monetization/PurchaserManager.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
@@ -47,7 +50,9 @@ namespace app {
 
 using platform::Vector2;
 
-GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {}
+GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {
+  scene_->SetSortingLayers(board::SortingLayers());
+}
 
 std::unique_ptr<GameScene> GameScene::Create() {
   std::unique_ptr<GameScene> g(new GameScene());
@@ -114,6 +119,7 @@ void GameScene::WireTutorialHud() {
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
   scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
 }
 
@@ -206,6 +212,7 @@ void GameScene::BuildHud() {
   addButton("ButtonAddDiamonds", L::AddDiamondsPos, &ui::PageClick::OnAddDiamonds);
   page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
+  BuildBoostBadges(ui_, hud_);
 }
 
 namespace {
@@ -271,6 +278,11 @@ void GameScene::BuildPopups() {
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", Texts::DailyRewards);
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", Texts::BreadMaker);
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", Texts::Upgrades);
+  BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
+  BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
+  BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
+  BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
+  BuildStoreSheet(ui_);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");

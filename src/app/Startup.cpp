@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "platform/Services.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "ui/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -74,8 +76,9 @@ std::string InstallServices(const StartupOptions& options) {
   platform::RemoteSettings::Install(std::make_shared<platform::JsonRemoteConfig>(
       options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig));
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();

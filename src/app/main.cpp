@@ -7,10 +7,13 @@
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 #include "platform/Audio.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sim/SimPurchaseStore.h"
+#include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
@@ -55,7 +58,7 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
 
 #ifdef TINDLERS_HAS_DESKTOP
 int RunWindow() {
-  if (auto mixer = platform::AudioMixer::Open()) platform::Services::Install<platform::IAudio>(mixer);
+  if (auto mixer = platform::AudioMixer::Open(ui::GameSounds())) platform::Services::Install<platform::IAudio>(mixer);
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
   platform::DesktopApp window(options);
@@ -64,6 +67,8 @@ int RunWindow() {
     std::cerr << "Tindlers cannot open its window: " << why << "\n";
     return 1;
   }
+  // A player sits at the window: the store's sheet waits for Buy or Cancel.
+  if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
   auto game = app::GameScene::Create();
   bool ended = false;
   window.onQuit = [&] { ended = true; };
@@ -96,6 +101,7 @@ int main(int argc, char** argv) {
   cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources");
   cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
   cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file");
+  cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
   if (!script.empty() || !screenshot.empty()) headless = true;

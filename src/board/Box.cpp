@@ -5,6 +5,7 @@
 #include "achievements/PopupAchievement.h"
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
+#include "economy/PlayerAction.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -76,6 +77,8 @@ void Box::TutorialCommonDo() { Open(false); }
 
 void Box::Open(bool playSound) {
   if (IsDestroyed()) return;
+  // The pet on the board and the count of boxes opened are stored together.
+  economy::PlayerAction action;
   if (playSound) ui::MusicManager::Play(ui::SoundName::OpenBox);
   auto* board = CatObjectGroup::InstanceIfExists();
   Cat* cat = nullptr;

@@ -11,6 +11,7 @@
 #include "board/MoneyEarn.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "rewards/BallnoonReward.h"
@@ -151,6 +152,8 @@ void Cat::OnDrag(const platform::PointerEvent& e) {
 }
 
 void Cat::OnPointerUp(const platform::PointerEvent&) {
+  // A merge's experience, level, records and the board after it are stored together.
+  economy::PlayerAction action;
   bool wasDragging = dragging_;
   dragging_ = false;
   auto* board = CatObjectGroup::InstanceIfExists();

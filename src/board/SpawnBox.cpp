@@ -5,6 +5,7 @@
 #include "achievements/PopupAchievement.h"
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
+#include "economy/PlayerAction.h"
 #include "board/CatStand.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -85,6 +86,8 @@ void SpawnBox::CloneBox() {
   int level = 1;
   EBoxType type = EBoxType::Normal;
   CatObjectGroup::RollSpawnedBox(level, type);
+  // A golden gift used up is stored with the board that shows it.
+  economy::PlayerAction action;
   if (int golden = PlayerPrefsManager::GoldenGiftCount(); golden > 0) {
     PlayerPrefsManager::SetGoldenGiftCount(golden - 1);
     type = EBoxType::GoldenGift;

@@ -53,6 +53,9 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
     if (paused) RefreshMoney();
   }
   void OnApplicationQuit() override { RefreshMoney(); }
+  // Shows and stores the gold now when it changed, instead of at the next 0.2 s pass. A player
+  // action (PlayerAction) calls it so the gold it spent or granted is stored with it.
+  void StoreMoney() { RefreshMoney(); }
   void DoFlyExp(int addExp, platform::Vector3 spawnPos);
   // The two steps of the experience gain; the second adds the experience on its first step.
   void PlayFlyExp(int addExp, platform::Vector3 spawnPos);

@@ -6,6 +6,7 @@
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
@@ -88,6 +89,7 @@ void GameSystem::Start() {
     PlayerPrefsManager::SetFirstTimeRunTime(platform::Services::Clock().UtcNow());
     services::OrvAnalytics::SendRegister();
   }
+  MarkTimeAwayPaid();
   doubleMoneyCountdown_ = Repeat(0, delay, [] {
     const int left = PlayerPrefsManager::DoubleMoneyTime();
     if (left > 0) PlayerPrefsManager::SetDoubleMoneyTime(left - 1);
@@ -154,6 +156,7 @@ void GameSystem::ShowInterstitialAds() {
 // ---- Double money ----
 
 void GameSystem::AddDoubleMoney() {
+  PlayerAction action;
   PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + DoubleMoneySeconds);
   PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
 }
@@ -273,6 +276,16 @@ void GameSystem::StoreLeaving() {
   if (auto* counters = gametime::OrvCounterManager::Instance()) counters->SaveCounters();
 }
 
+// The break has been paid for (offline gold, catch-up boxes, timers run down): its end is stored
+// with the gold and the timers, so a game killed later is not paid for the same break again.
+void GameSystem::MarkTimeAwayPaid() {
+  const platform::DateTime now = platform::Services::Clock().UtcNow();
+  PlayerPrefsManager::SetLeaveTime(now);
+  PlayerPrefsManager::SetCloseTime(now);
+  if (auto* counters = gametime::OrvCounterManager::Instance()) counters->SaveCounters();
+  if (auto* info = GameInfo::InstanceIfExists()) info->StoreMoney();
+}
+
 void GameSystem::OnApplicationPause(bool paused) {
   if (paused) {
     // A catch-up still waiting from the last return would count this break a second time.
@@ -283,9 +296,11 @@ void GameSystem::OnApplicationPause(bool paused) {
   PlayerPrefsManager::SetCurrentStage(platform::SceneManager::ActiveBuildIndex());
   // The frame timers stood still in the background: apply the wall-clock time that passed.
   resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
+    PlayerAction catchUp;
     CalcBackEarn();
     CalcDoubleMoneyTime();
     CalcFreeGiftTime();
+    MarkTimeAwayPaid();
   }));
 }
 

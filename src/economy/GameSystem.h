@@ -74,6 +74,7 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
  private:
   void StartFreeGiftCountdown();
   void StoreLeaving();
+  void MarkTimeAwayPaid();
   platform::TimerHandle freeGiftCountdown_;
   platform::TimerHandle doubleMoneyCountdown_;
   platform::TimerHandle resumeCatchUp_;

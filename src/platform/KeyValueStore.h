@@ -31,6 +31,23 @@ class IKeyValueStore {
     StoreValue value;
   };
   virtual std::vector<Entry> All() = 0;
+
+  // Writes between BeginTransaction and the matching CommitTransaction reach the disk together
+  // or not at all. Pairs nest: only the outermost commit stores. Reads inside see every write
+  // already made. There is no rollback; use StoreTransaction rather than calling these.
+  void BeginTransaction() { ++depth_; }
+  void CommitTransaction() {
+    if (depth_ > 0 && --depth_ == 0) Commit();
+  }
+  bool InTransaction() const { return depth_ > 0; }
+
+ protected:
+  // Stores what the transaction that just ended wrote. A store that writes nothing to disk
+  // has nothing to do.
+  virtual void Commit() {}
+
+ private:
+  int depth_ = 0;
 };
 
 inline StoreKind KindOf(const StoreValue& v) { return static_cast<StoreKind>(v.index()); }

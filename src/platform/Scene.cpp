@@ -4,6 +4,7 @@
 
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,17 @@ Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(
 Scene::~Scene() { End(); }
 
 Scene* Scene::Active() { return g_active; }
+
+void Scene::SetSortingLayers(std::vector<std::string> backToFront) { sortingLayers_ = std::move(backToFront); }
+
+float Scene::SortingLayerRank(const std::string& layer) const {
+  float unknown = 0.5f;
+  for (std::size_t i = 0; i < sortingLayers_.size(); ++i) {
+    if (layer == sortingLayers_[i]) return static_cast<float>(i);
+    if (sortingLayers_[i] == "Default") unknown = static_cast<float>(i) + 0.5f;
+  }
+  return unknown;
+}
 
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(this, name);
@@ -105,6 +117,8 @@ void Scene::Step(float dt) {
   // of those a Start makes or wakes). One that is inactive or disabled leaves the queue: it
   // comes back when its object is activated or it is enabled.
   if (!starting_.empty()) {
+    // What the components restore and write as they start is stored as one.
+    StoreTransaction starting;
     if (startingAdded_) {
       std::stable_sort(starting_.begin(), starting_.end(),
                        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
@@ -151,7 +165,10 @@ void Scene::Step(float dt) {
   backKey_ = false;
 }
 
+// Everything the components store on the way out (or back) is one transaction: the leave time
+// is never on disk without the gold and the timers that go with it.
 void Scene::SendApplicationPause(bool paused) {
+  StoreTransaction leaving;
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -160,6 +177,7 @@ void Scene::SendApplicationPause(bool paused) {
 }
 
 void Scene::SendApplicationQuit() {
+  StoreTransaction leaving;
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];

@@ -67,6 +67,12 @@ class Scene {
   // The main camera (created with the scene) and the screen it draws to.
   Camera& mainCamera() { return camera_; }
 
+  // The world's sorting layers, back to front: the game's own, handed over when it builds the
+  // scene ("Default" alone until then). A layer the list does not know draws just after
+  // "Default", so a typo shows up above the board instead of vanishing behind the background.
+  void SetSortingLayers(std::vector<std::string> backToFront);
+  float SortingLayerRank(const std::string& layer) const;
+
   // Input routing. Events go to the touched object's pointer handlers, or to the nearest
   // ancestor that has one. A release over the pressed object also clicks it.
   void PointerDown(GameObject* target, Vector2 screenPos);
@@ -109,6 +115,7 @@ class Scene {
   Scheduler scheduler_;
   TweenManager tweens_;
   Camera camera_;
+  std::vector<std::string> sortingLayers_{"Default"};
   GameObject* pressed_ = nullptr;
   Vector2 pressPos_{};
   bool backKey_ = false;

@@ -6,6 +6,7 @@
 #include "board/EBoxType.h"
 #include "economy/GameConst.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
 #include "platform/Scene.h"
 #include "services/OrvAnalytics.h"
@@ -144,6 +145,8 @@ void ShopElement::ClickBuy() {
     return;
   }
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  // The pet, the price taken and the purchase counts are stored together.
+  economy::PlayerAction action;
   if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
   auto* wallet = economy::GameInfo::Instance();
   if (wallet) wallet->SetMoney(wallet->Money() - cost);
@@ -162,6 +165,7 @@ void ShopElement::OnDiamondsBuy() {
     return;
   }
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  economy::PlayerAction action;
   if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
   const int diamonds = CostDiamondsButton ? CostDiamondsButton->DiamondCost : 0;
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - diamonds);

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 #include "state/AchievementGetStateListStruct.h"
 #include "state/BuyTimesStruct.h"
 #include "state/PetRankStruct.h"
@@ -380,6 +381,9 @@ CloudData PlayerPrefsManager::ToCloudData() {
 }
 
 void PlayerPrefsManager::FromCloudData(const CloudData& dat) {
+  // A snapshot is applied whole or not at all: never the level of one save with the board of
+  // another.
+  platform::StoreTransaction restore;
   SetLevel(dat.Level);
   SetExp(dat.Exp);
   SetMoney(dat.Money);

@@ -96,7 +96,9 @@ void PopupManager::ShowPopupAchievement() { Open(PopupAchievementScript); }
 void PopupManager::ShowPopupUpgradeBox() {
   if (PopupUpgradeBoxScript) PopupUpgradeBoxScript->ShowUpgradeBox();
 }
-void PopupManager::ShowPopupUpgradeBoosts() { Open(PopupUpgradeBoosts); }
+void PopupManager::ShowPopupUpgradeBoosts() {
+  if (PopupUpgradeBoosts) PopupUpgradeBoosts->Show();
+}
 void PopupManager::ShowPopupBoosts() {
   if (PopupBoosts) PopupBoosts->Show();
 }

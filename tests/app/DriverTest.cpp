@@ -35,12 +35,27 @@ TEST(Driver, BadCommandsStopWithCodeTwoNamingTheLine) {
       {"set Key bool 1\n", "kind must be int, float or string"},
       {"tap-box 0\n", "test.script:1: no game scene is running"},
       {"seed\n", "'seed' takes 1 argument"},
+      {"seed 1 2\n", "'seed' takes 1 argument"},
+      {"seed x\n", "'seed' needs a whole number, not 'x'"},
+      {"frames -1\n", "'frames' needs a whole number of frames, not '-1'"},
+      {"seconds -2\n", "'seconds' needs a number of seconds"},
+      {"set Key int\n", "'set' takes KEY int|float|string VALUE"},
+      {"start\nstart now\n", "test.script:2: 'start' takes 0 arguments"},
+      {"start\ndrag 0 9\n", "test.script:2: no stand 9 (the board has"},
   };
   for (auto& c : cases) {
     auto r = Script(c.script);
     EXPECT_EQ(r.rc, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST(Driver, HelpListsEveryCommandWithItsArguments) {
+  auto r = Script("help\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(r.out, app::Driver::Help());
+  for (const char* line : {"  start ", "  seconds S ", "  set KEY int|float|string VALUE ", "  drag I J ", "  help "})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
 TEST(Driver, SetsTheStoreAndTheClockAndDumpsWithoutAScene) {

@@ -21,6 +21,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "ui/GameSounds.h"
 #include "rewards/PopupBackEarn.h"
 #include "state/PetManager.h"
 #include "state/SavedText.h"
@@ -77,7 +78,7 @@ class FirstSession : public ::testing::Test {
     if (!HasTables()) GTEST_SKIP() << "the build has no Config tables";
     platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
     driver_ = std::make_unique<app::Driver>(out_, err_);
   }
   void TearDown() override { driver_.reset(); }

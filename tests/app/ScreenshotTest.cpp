@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "ui/GameSounds.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ struct Picture {
 
 TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
   platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   std::ostringstream out, err;
   app::Driver driver(out, err);
   auto path = (std::filesystem::temp_directory_path() / "tindlers-merge.png").string();

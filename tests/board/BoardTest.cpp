@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/PlaceManager.h"
 #include "services/OrvAnalytics.h"
 #include "platform/SpriteRenderer.h"

@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/AllCatSprite.h"
 #include "board/MoneyEarn.h"
 #include "boosts/PerksManager.h"

@@ -1,5 +1,5 @@
 // The board inside the whole game scene: the real popups, HUD and wallet around it.
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "app/GameScene.h"
 #include "board/MoneyEarn.h"
 #include "ui/UIManager.h"

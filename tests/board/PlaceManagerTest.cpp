@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/PlaceManager.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 // The board on the game's own data tables, as the build ships them in its Config folder.
 #include <filesystem>
 
-#include "BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "board/PlaceManager.h"
 #include "platform/Log.h"
 

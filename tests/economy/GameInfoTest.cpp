@@ -5,7 +5,7 @@
 #include "economy/GameConst.h"
 #include "economy/GameInfo.h"
 #include "state/PlayerPrefsManager.h"
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 using economy::GameInfo;
 using state::PlayerPrefsManager;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "services/OrvAnalytics.h"

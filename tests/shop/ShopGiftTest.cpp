@@ -7,7 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Log.h"
 #include "services/OrvAnalytics.h"
-#include "shop/ShopFixture.h"
+#include "support/ShopFixture.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
 

@@ -9,7 +9,7 @@
 #include "shop/NewShopTip.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "state/ConfigFixture.h"
+#include "support/ConfigFixture.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
 

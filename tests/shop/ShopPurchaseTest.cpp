@@ -4,7 +4,7 @@
 
 #include "economy/GameConst.h"
 #include "services/OrvAnalytics.h"
-#include "shop/ShopFixture.h"
+#include "support/ShopFixture.h"
 
 using shop::ShopElementState;
 using shoptest::PlayerPrefsManager;

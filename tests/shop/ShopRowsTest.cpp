@@ -3,7 +3,7 @@
 #include "economy/GameConst.h"
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
-#include "shop/ShopFixture.h"
+#include "support/ShopFixture.h"
 
 using shop::ShopElementState;
 using shoptest::PlayerPrefsManager;

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
-#include "state/ConfigFixture.h"
+#include "support/ConfigFixture.h"
 #include "state/FileModel.h"
 #include "state/Localiztion.h"
 #include "state/PetData.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
-#include "state/ConfigFixture.h"
+#include "support/ConfigFixture.h"
 #include "state/LevelManager.h"
 #include "state/PetManager.h"
 #include "state/TextTable.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/ConfigFixture.h"
+#include "support/ConfigFixture.h"
 #include "state/ConfigTables.h"
 
 using state::ConfigTables;

@@ -9,7 +9,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sim/SimHttpClient.h"
-#include "time/LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "time/OrvTime.h"
 
 using namespace platform;

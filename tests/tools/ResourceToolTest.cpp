@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kFixtures = fs::path(TINDLERS_SOURCE_DIR) / "tests" / "fixtures" / "config";
+const fs::path kFixtures = fs::path(TINDLERS_SOURCE_DIR) / "tests" / "support" / "fixtures" / "config";
 
 using Run = testsupport::CommandRun;
 using testsupport::Quoted;

@@ -12,7 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
-#include "platform/SortingLayer.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
@@ -170,7 +169,7 @@ void SdlRenderer::DrawWorld(Scene& scene) {
   std::vector<Item> items;
   for (auto* sr : scene.FindObjectsOfType<SpriteRenderer>())
     if (sr->enabled() && !sr->sprite.empty() && sr->color.a > 0)
-      items.push_back({SortingLayerRank(sr->sortingLayerName), sr->sortingOrder, sr});
+      items.push_back({scene.SortingLayerRank(sr->sortingLayerName), sr->sortingOrder, sr});
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });

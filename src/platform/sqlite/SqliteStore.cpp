@@ -407,15 +407,7 @@ void SqliteStore::Put(const std::string& key, StoreValue value) {
     } else {
       it->second = std::move(value);
     }
-    if (pending_.empty() && !wipePending_) {
-      const int rc = WriteKey(key);
-      if (rc == SQLITE_DONE) return;
-      pending_.insert(key);
-      WriteFailed();
-      return;
-    }
-    pending_.insert(key);
-    Flush();
+    Write(key);
   } catch (const std::exception& e) {
     Log::Error("Saving {} failed: {}", key, e.what());
   }
@@ -424,15 +416,7 @@ void SqliteStore::Put(const std::string& key, StoreValue value) {
 void SqliteStore::DeleteKey(const std::string& key) {
   try {
     if (mirror_.erase(key) == 0 && pending_.count(key) == 0) return;
-    if (pending_.empty() && !wipePending_) {
-      const int rc = WriteKey(key);
-      if (rc == SQLITE_DONE) return;
-      pending_.insert(key);
-      WriteFailed();
-      return;
-    }
-    pending_.insert(key);
-    Flush();
+    Write(key);
   } catch (const std::exception& e) {
     Log::Error("Deleting saved {} failed: {}", key, e.what());
   }
@@ -443,9 +427,35 @@ void SqliteStore::DeleteAll() {
     mirror_.clear();
     pending_.clear();
     wipePending_ = true;
-    Flush();
+    if (!InTransaction()) Flush();
   } catch (const std::exception& e) {
     Log::Error("Deleting the saved game failed: {}", e.what());
+  }
+}
+
+// Stores the mirror's view of one key now, or with the rest of the transaction it belongs to.
+// A single key on its own is one statement in SQLite's own transaction.
+void SqliteStore::Write(const std::string& key) {
+  if (InTransaction()) {
+    pending_.insert(key);
+    return;
+  }
+  if (pending_.empty() && !wipePending_) {
+    const int rc = WriteKey(key);
+    if (rc == SQLITE_DONE) return;
+    pending_.insert(key);
+    WriteFailed();
+    return;
+  }
+  pending_.insert(key);
+  Flush();
+}
+
+void SqliteStore::Commit() {
+  try {
+    Flush();
+  } catch (const std::exception& e) {
+    Log::Error("Saving to {} failed: {}", path_, e.what());
   }
 }
 
@@ -484,7 +494,8 @@ int SqliteStore::WriteKey(const std::string& key) {
 
 bool SqliteStore::Flush() {
   if (pending_.empty() && !wipePending_) return true;
-  if (!db_) return false;
+  // Half an action is never stored: what is pending goes with the action's commit.
+  if (!db_ || InTransaction()) return false;
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK && wipePending_) {
     rc = sqlite3_step(deleteAll_);

@@ -29,7 +29,9 @@ OpenResult OpenSaveStore(const std::string& dataDir);
 
 // The saved game on disk: one SQLite file, save.db, in the data folder. Every row is mirrored in
 // memory when the store opens, so reads never reach SQLite; every write updates the mirror and
-// is committed at once, so a write that returned survives the process being killed.
+// is committed at once, so a write that returned survives the process being killed. Inside a
+// transaction (StoreTransaction) the writes wait in the mirror and are committed together when
+// it ends, so a kill leaves the save from before the transaction or from after it.
 //
 // When the disk refuses a write (full, read-only, gone), the game keeps playing on the mirror:
 // the error is logged once, the keys not yet on disk are remembered, and they are written by the
@@ -53,6 +55,7 @@ class SqliteStore : public IKeyValueStore {
 
   // Writes whatever earlier writes could not; true when the disk holds everything.
   // Every write retries while something is pending; the app may also call it on pause.
+  // Inside a transaction it waits for the transaction's end.
   bool Flush();
   // Keys whose latest value (or deletion) is not on disk yet.
   std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
@@ -69,6 +72,8 @@ class SqliteStore : public IKeyValueStore {
   bool Prepare();
   int Load(std::map<std::string, StoreValue>& rows);
   void Put(const std::string& key, StoreValue value);
+  void Write(const std::string& key);
+  void Commit() override;
   int WriteKey(const std::string& key);
   void WriteFailed();
   void WriteSucceeded(std::size_t written);

@@ -18,7 +18,7 @@
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopElement.h"
-#include "state/ConfigFixture.h"
+#include "support/ConfigFixture.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"

@@ -25,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 
 namespace platform {
 namespace {
@@ -294,6 +295,107 @@ TEST_F(SqliteStoreTest, EveryReportedWriteSurvivesAKillAtARandomMoment) {
     ASSERT_TRUE(store);
     for (std::int32_t i = 0; i <= last; ++i) ASSERT_EQ(store->GetInt(fmt::format("k{}", i), -1), i);
     EXPECT_GE(std::stoi(store->GetString("Stage1Money", "-1")), last);
+  }
+}
+
+// --- Transactions -------------------------------------------------------------------------------
+
+TEST_F(SqliteStoreTest, ATransactionIsReadAtOnceAndStoredWholeWhenItsOutermostScopeEnds) {
+  auto store = Open();
+  ASSERT_TRUE(store);
+  store->SetInt("Stage1FuseTimes", 4);
+  {
+    StoreTransaction outer(*store);
+    store->SetInt("Stage1FuseTimes", 5);
+    {
+      StoreTransaction inner(*store);
+      store->SetString("Stage1StandState", "{\"StandStateList\":[]}");
+      store->DeleteKey("Stage1TapBox");
+    }
+    // The inner end joined the outer one: nothing is on disk yet, but the game reads it all.
+    EXPECT_TRUE(store->InTransaction());
+    EXPECT_EQ(store->PendingCount(), 2u);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->GetInt("Stage1FuseTimes", 0), 5);
+    store->DeleteAll();
+    store->SetInt("Stage1Level", 2);
+  }
+  EXPECT_FALSE(store->InTransaction());
+  EXPECT_EQ(store->PendingCount(), 0u);
+  store.reset();
+  auto reopened = Open();
+  std::vector<std::string> keys;
+  for (const auto& e : reopened->All()) keys.push_back(e.key);
+  EXPECT_EQ(keys, std::vector<std::string>{"Stage1Level"});
+}
+
+TEST_F(SqliteStoreTest, ATransactionTheDiskRefusedIsStoredWholeByALaterWrite) {
+  auto store = Open();
+  ASSERT_TRUE(store);
+  store->RefuseWritesForTest(true);
+  {
+    StoreTransaction t(*store);
+    store->SetInt("a", 1);
+    store->SetInt("b", 1);
+  }
+  EXPECT_EQ(store->PendingCount(), 2u);
+  store->RefuseWritesForTest(false);
+  store->SetInt("c", 1);
+  EXPECT_EQ(store->PendingCount(), 0u);
+  store.reset();
+  auto reopened = Open();
+  EXPECT_EQ(reopened->GetInt("a", 0) + reopened->GetInt("b", 0) + reopened->GetInt("c", 0), 3);
+}
+
+[[noreturn]] void TransactUntilKilled(const std::string& dir, int reportFd) {
+  OpenResult r = OpenSaveStore(dir);
+  if (!r.store) ::_exit(2);
+  // Each transaction spans several pages, so a kill often lands inside its commit.
+  const std::string filler(3000, 'x');
+  for (std::int32_t i = 0;; ++i) {
+    {
+      StoreTransaction t(*r.store);
+      r.store->SetInt("first", i);
+      r.store->SetString(fmt::format("fill{}", i % 3), filler + std::to_string(i));
+      r.store->SetInt("last", i);
+    }
+    if (::write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(3);
+  }
+}
+
+TEST_F(SqliteStoreTest, AKillNeverKeepsHalfATransaction) {
+  std::mt19937 rng(20261224);
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(fmt::format("round {}", round));
+    dir_ = root_ / fmt::format("tx{}", round);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(fds[0]);
+      TransactUntilKilled(dir_.string(), fds[1]);
+    }
+    ::close(fds[1]);
+    const int killAfter = std::uniform_int_distribution<int>(1, 400)(rng);
+    std::int32_t last = -1;
+    std::int32_t v = 0;
+    for (int seen = 0; seen < killAfter && ReadInt(fds[0], v); ++seen) last = v;
+    ::kill(child, SIGKILL);
+    while (ReadInt(fds[0], v)) last = v;
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << status;
+
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const std::int32_t first = store->GetInt("first", -1);
+    EXPECT_EQ(store->GetInt("last", -2), first);
+    EXPECT_GE(first, last);
+    if (first >= 0) {
+      EXPECT_EQ(store->GetString(fmt::format("fill{}", first % 3), ""), std::string(3000, 'x') + std::to_string(first));
+    }
   }
 }
 

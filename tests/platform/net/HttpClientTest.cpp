@@ -7,7 +7,7 @@
 
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sim/SimHttpClient.h"
-#include "time/LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 
 using namespace platform;
 using testnet::LoopbackHttpServer;

@@ -14,9 +14,9 @@
 
 namespace configtest {
 
-// The small but complete set of tables under tests/fixtures/config (readable JSON).
+// The small but complete set of tables under tests/support/fixtures/config (readable JSON).
 inline std::filesystem::path FixtureDir() {
-  return std::filesystem::path(TINDLERS_SOURCE_DIR) / "tests" / "fixtures" / "config";
+  return std::filesystem::path(TINDLERS_SOURCE_DIR) / "tests" / "support" / "fixtures" / "config";
 }
 
 inline std::string ReadText(const std::filesystem::path& path) {

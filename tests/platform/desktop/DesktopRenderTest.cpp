@@ -1,5 +1,3 @@
-#if TINDLERS_HAS_DESKTOP
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -82,6 +80,7 @@ class Picture {
 class DesktopRenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene.SetSortingLayers({"Background", "Default", "Cat"});
     dir_ = fs::temp_directory_path() /
            ("tindlers-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
@@ -253,5 +252,3 @@ TEST(DesktopRender, FailuresAreReportedAndNamesStayInsideTheArtFolder) {
                {"/etc/passwd", false}, {"Pet//Cat", false}, {"C:\\art", false}, {"", false}, {"./Pet", false}};
   for (const auto& c : cases) EXPECT_EQ(SpriteLibrary::IsSafeName(c.name), c.safe) << c.name;
 }
-
-#endif  // TINDLERS_HAS_DESKTOP
