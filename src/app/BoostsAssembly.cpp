@@ -67,8 +67,8 @@ GameObject* Row(UiBuilder& ui, GameObject* parent, const std::string& name, Vect
 shop::Button_CostDiamonds* DiamondButton(UiBuilder& ui, GameObject* parent, const std::string& name, Vector2 pos,
                                          Vector2 size, int cost, const std::string& action) {
   auto* b = ui.Button(parent, name, "btn_blue", pos, size);
-  ui.Image(&b->gameObject(), "ImageDiamond", "diamond", {-size.x / 2 + 38, 0}, {56, 56})->raycastTarget = false;
-  auto* text = ui.Text(&b->gameObject(), "TextCost", std::to_string(cost), {22, 0}, {size.x - 76, size.y - 20}, 40);
+  ui.Image(&b->gameObject(), "ImageDiamond", "diamond", {-size.x / 2 + 34, 0}, {50, 50})->raycastTarget = false;
+  auto* text = ui.Text(&b->gameObject(), "TextCost", std::to_string(cost), {20, 0}, {size.x - 66, size.y - 20}, 40);
   text->bold = true;
   auto* pay = b->gameObject().AddComponent<shop::Button_CostDiamonds>();
   pay->TheButton = b;
@@ -173,14 +173,14 @@ void BuildTimedBoosts(UiBuilder& ui, boosts::PopupUpgradeBoosts* popup) {
   for (int i = 0; i < 4; ++i) {
     GameObject* row = Row(ui, main, specs[i].name, {0, 360.0f - 215.0f * i}, {880, 200});
     ui.Image(row, "Icon", specs[i].icon, {-360, 0}, {130, 130})->raycastTarget = false;
-    Label(ui, row, "TextTitle", specs[i].title, {-90, 55}, {390, 54}, 40)->bold = true;
-    auto* desc = specs[i].desc ? Label(ui, row, "TextDesc", specs[i].desc, {-90, 8}, {390, 40}, 27, kSoft)
-                               : Plain(ui, row, "TextDesc", {-90, 8}, {390, 40}, 27, kSoft);
-    auto* slider = ui.Slider(row, "Progress", {-90, -48}, {390, 34});
-    auto* timer = Plain(ui, row, "TextTimer", {-90, -48}, {390, 34}, 26, Color::White());
+    Label(ui, row, "TextTitle", specs[i].title, {-55, 55}, {470, 54}, 40)->bold = true;
+    auto* desc = specs[i].desc ? Label(ui, row, "TextDesc", specs[i].desc, {-55, 8}, {470, 40}, 25, kSoft)
+                               : Plain(ui, row, "TextDesc", {-55, 8}, {470, 40}, 25, kSoft);
+    auto* slider = ui.Slider(row, "Progress", {-55, -48}, {440, 34});
+    auto* timer = Plain(ui, row, "TextTimer", {-55, -48}, {440, 34}, 26, Color::White());
     timer->bold = true;
-    auto* ads = ui.Button(row, "ButtonAds", "btn_video", {185, 0}, {110, 110});
-    auto* pay = DiamondButton(ui, row, "ButtonDiamonds", {335, 0}, {170, 96}, specs[i].diamonds,
+    auto* ads = ui.Button(row, "ButtonAds", "btn_video", {248, 0}, {104, 104});
+    auto* pay = DiamondButton(ui, row, "ButtonDiamonds", {370, 0}, {136, 92}, specs[i].diamonds,
                               std::string("Click.") + specs[i].action + ".UseDiamonds");
     made[i] = {timer, slider, ads, pay, desc};
   }
@@ -207,6 +207,9 @@ void BuildTimedBoosts(UiBuilder& ui, boosts::PopupUpgradeBoosts* popup) {
   Label(ui, &more->gameObject(), "TextPetUpgrades", boosts::TextPetUpgrades, {0, 0}, {480, 80}, 44, Color::White())
       ->bold = true;
   popup->ButtonPetUpgrades = &more->gameObject();
+  popup->TipPetUpgrades = &ui.Image(popup->ButtonPetUpgrades, "TipPetUpgrades", "badge", {240, 40}, {56, 56})->gameObject();
+  popup->TipPetUpgrades->GetComponent<platform::Image>()->raycastTarget = false;
+  popup->TipPetUpgrades->SetActive(false);
 }
 
 // ---- Box upgrades ----

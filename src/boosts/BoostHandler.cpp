@@ -6,6 +6,7 @@
 #include "board/AllCatSprite.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
+#include "economy/PlayerAction.h"
 #include "services/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
@@ -173,7 +174,7 @@ bool BoostHandler::BuyStep(const std::vector<state::CostInfo>& table, int level,
   auto* board = board::CatObjectGroup::InstanceIfExists();
   if (!board || next.CostCount <= 0) return false;
   // The pets paid and the level bought are stored together.
-  // TODO(seam): wrap in economy::PlayerAction once the store transactions are on main.
+  economy::PlayerAction action;
   if (!board->CostCat(petLevel, next.CostCount)) return false;
   board->CheckEarn();
   board->SaveGroupState();

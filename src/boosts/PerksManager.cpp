@@ -117,7 +117,7 @@ void PerksManager::Awake() {
   LoadCostTables();
   // Before any Start: the shop prices its rows in its own Start, and they must carry the
   // discount from the first frame.
-  state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
+  state::PetManager::SetDiscount(this);
 }
 
 void PerksManager::Start() {
@@ -131,7 +131,7 @@ void PerksManager::Start() {
 void PerksManager::OnDestroy() {
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBeginToken_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEndToken_);
-  state::PetManager::SetBuyPetDiscountSource(nullptr);
+  if (state::PetManager::Discount() == this) state::PetManager::SetDiscount(nullptr);
 }
 
 void PerksManager::LoadCostTables() {

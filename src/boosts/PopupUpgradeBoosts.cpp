@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "boosts/BoostHandler.h"
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameSystem.h"
+#include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
@@ -16,6 +18,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
+#include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 
 namespace boosts {
@@ -122,6 +125,12 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
   SetInteractable(BtnOpenAllBoxesDiamonds, !Running(openAll));
   SetInteractable(BtnAutoMergeBoxesAds, !Running(merge));
   SetInteractable(BtnAutoMergeDiamonds, !Running(merge));
+  if (TipPetUpgrades) {
+    bool any = false;
+    if (auto* hud = ui::PageClick::InstanceIfExists())
+      for (auto* h : hud->BoostHandlerList) any = any || (h && h->HasUpgrade());
+    TipPetUpgrades->SetActive(any);
+  }
 }
 
 void PopupUpgradeBoosts::RequestAdvert(shop::BuyAfterDo grant) {
@@ -136,7 +145,9 @@ void PopupUpgradeBoosts::AdsAddOpenAllBoxes() { RequestAdvert([this] { _AddOpenA
 void PopupUpgradeBoosts::AdsAddTapAutoMerge() { RequestAdvert([this] { _AddTapAutoMerge(); }); }
 
 void PopupUpgradeBoosts::AdsResult(monetization::AdShowResult result) {
-  if (result == monetization::AdShowResult::Finished && AdsCallback) AdsCallback();
+  if (result != monetization::AdShowResult::Finished || !AdsCallback) return;
+  economy::PlayerAction action;
+  AdsCallback();
 }
 
 void PopupUpgradeBoosts::_AdsAdd2XMoney() {
@@ -182,6 +193,7 @@ void PopupUpgradeBoosts::OnAddTapAutoMerge() {
 }
 
 void PopupUpgradeBoosts::AddSpeedUpX2() {
+  economy::PlayerAction action;
   PerksManager::SpeedUpTimer().AddHours(2);
   PerksManager::SetSpeedUpMultiplyTimes(2);
   PlayerPrefsManager::SetSpeedUpX2Times(PlayerPrefsManager::SpeedUpX2Times() + 1);
@@ -229,6 +241,7 @@ void PopupDoubleMoney::OnClickEvent(platform::GameObject* clicked) {
 
 void PopupDoubleMoney::AdsResult(monetization::AdShowResult result) {
   if (result != monetization::AdShowResult::Finished) return;
+  economy::PlayerAction action;
   Perks("Click.MoneyX2.Ads", 5);
   AddDoubleMoney();
   CheckButtonState(static_cast<float>(PlayerPrefsManager::DoubleMoneyTime()));

@@ -36,8 +36,9 @@ class PopupUpgradeBoosts : public ui::Popup {
   platform::Text* OpenAllBoxesDescText = nullptr;
   platform::Text* TapAutoMergeDescText = nullptr;
   platform::GameObject* ButtonClose = nullptr;
-  // Opens the permanent upgrades.
+  // Opens the permanent upgrades; its mark shows when one of them can be paid now.
   platform::GameObject* ButtonPetUpgrades = nullptr;
+  platform::GameObject* TipPetUpgrades = nullptr;
 
   int BoostAddSeconds = 120;
   shop::BuyAfterDo AdsCallback;

@@ -8,6 +8,7 @@
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
+#include "economy/PlayerAction.h"
 #include "monetization/IAPConsumableButton.h"
 #include "monetization/IAP_PurchaseDiamonds.h"
 #include "platform/Log.h"
@@ -173,7 +174,7 @@ void PurchaserManager::BuySpawnTime(int level, shop::BuyAfterDo callback) {
 platform::PurchaseProcessingResult PurchaserManager::ProcessPurchase(const platform::StoreProduct& product) {
   // Everything the purchase grants, the record that it was granted and the interstitials
   // switched off reach the save together.
-  // TODO(seam): wrap in economy::PlayerAction once the store transactions are on main.
+  economy::PlayerAction action;
   if (!product.transactionID.empty() && WasGranted(product.transactionID)) {
     platform::Log::Info("ProcessPurchase: '{0}' (transaction {1}) was granted before; confirming it again.", product.id,
                         product.transactionID);
@@ -281,6 +282,8 @@ const platform::StoreProduct* PurchaserManager::GetProduct(const std::string& pr
 
 void PurchaserManager::CheckProduct() {
   if (!IsInitialized()) return;
+  // The box level, the best level and the raised pets change together.
+  economy::PlayerAction action;
   platform::Log::Info("___________ Check IAP ___________");
   bool haveBuyBox = false, haveBuySpeed = false;
   receiptBoxLevel_ = 0;

@@ -8,18 +8,21 @@
 
 namespace platform {
 namespace {
-Scene* g_active = nullptr;
+// The scenes that have not ended, in the order they were made: the last one is active.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> live;
+  return live;
 }
+}  // namespace
 
 Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {
-  previousActive_ = g_active;
-  g_active = this;
+  LiveScenes().push_back(this);
   SceneManager::SetActiveBuildIndex(buildIndex_);
 }
 
 Scene::~Scene() { End(); }
 
-Scene* Scene::Active() { return g_active; }
+Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
 
 void Scene::SetSortingLayers(std::vector<std::string> backToFront) { sortingLayers_ = std::move(backToFront); }
 
@@ -199,10 +202,10 @@ void Scene::End() {
   updating_.clear();
   objects_.clear();
   graveyard_.clear();
-  if (g_active == this) {
-    g_active = previousActive_;
-    SceneManager::SetActiveBuildIndex(g_active ? g_active->buildIndex_ : 1);
-  }
+  auto& live = LiveScenes();
+  const bool wasActive = !live.empty() && live.back() == this;
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (wasActive) SceneManager::SetActiveBuildIndex(live.empty() ? 1 : live.back()->buildIndex_);
 }
 
 GameObject* Scene::Find(const std::string& path) const {

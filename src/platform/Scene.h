@@ -101,7 +101,6 @@ class Scene {
 
   int buildIndex_;
   std::string name_;
-  Scene* previousActive_ = nullptr;
   bool ended_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -24,7 +24,7 @@ int PopupOption::TargetFps(int level) {
 void PopupOption::SetupFPS() {
   int fps = TargetFps(FPSLevel());
   platform::FrameRate::SetTarget(fps);
-  if (instance_ && instance_->FpsText) instance_->FpsText->text = std::to_string(fps) + " FPS";
+  if (auto* popup = Instance(); popup && popup->FpsText) popup->FpsText->text = std::to_string(fps) + " FPS";
 }
 
 void PopupOption::ToggleFPS() {

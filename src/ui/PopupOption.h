@@ -1,11 +1,12 @@
 #pragma once
+#include "foundation/TSingletonNoInit.h"
 #include "platform/Text.h"
 #include "ui/Popup.h"
 
 namespace ui {
 
 // Settings: sound, music, vibration and frame rate.
-class PopupOption : public Popup {
+class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
  public:
   platform::Text* FpsText = nullptr;
 
@@ -16,15 +17,6 @@ class PopupOption : public Popup {
   // Applies the saved frame-rate level to the window (and the FPS text when the popup exists).
   static void SetupFPS();
   void ToggleFPS();
-
-  static PopupOption* Instance() { return instance_; }
-  void Awake() override { instance_ = this; }
-  void OnDestroy() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
-
- private:
-  static inline PopupOption* instance_ = nullptr;
 };
 
 }  // namespace ui

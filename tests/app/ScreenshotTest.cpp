@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "support/BuiltTables.h"
 #include "ui/GameSounds.h"
 
 namespace {
@@ -45,7 +46,7 @@ struct Picture {
 }  // namespace
 
 TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
-  platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
+  ASSERT_TRUE(testsupport::InstallBuiltTables());
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   std::ostringstream out, err;
   app::Driver driver(out, err);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StoreSetup.h"
 #include "support/DurableStore.h"
 #include "support/ScriptFixture.h"
 
@@ -37,6 +38,7 @@ class WholeAction : public testsupport::ScriptFixture, public ::testing::WithPar
     ScriptFixture::SetUp();
     store = std::make_shared<support::DurableStore>();
     platform::Services::SetStore(store);
+    app::InstallStore("");  // the phone's store, its receipts in memory
   }
   std::shared_ptr<support::DurableStore> store;
 };
@@ -83,7 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                    Stands({{1, 1}, {1, 2}, {0, 0}, {1, 1}, {0, 0}, {0, 0}}) + "\n",
                "click HUD/OpenAllBoxButton\n"},
         Action{"tap_to_merge", "set TapMergePetTimer int 30\n" + kTwoThrees, "click HUD/TapToMergePetButton\n"},
-        Action{"quit", kTwoThrees + "set Stage1Money string 10\n", "quit\n", "seconds 4\n"}),
+        Action{"quit", kTwoThrees + "set Stage1Money string 10\n", "quit\n", "seconds 4\n"},
+        // The pets paid, the board and the upgrade level.
+        Action{"pet_upgrade", "set Stage1StandState string " + Stands({{2, 4}, {2, 4}, {2, 9}, {0, 0}, {0, 0}, {0, 0}}) + "\n",
+               "click Popups/PopupBoosts/Main/RowBuyPetDiscount/ButtonUpgrade\n",
+               "click HUD/BottomRightGroup/ButtonDoubleMoney\nclick Popups/PopupUpgradeBoosts/Main/ButtonPetUpgrades\n"},
+        // The diamonds, the speed-up's counter and factor, and the count of speed-ups.
+        Action{"speed_up_for_diamonds", "set Stage1Diamond int 100\n",
+               "click Popups/PopupUpgradeBoosts/Main/RowSpeedUp/ButtonDiamonds\n",
+               "click HUD/BottomRightGroup/ButtonDoubleMoney\n"},
+        // Delivered a frame later: the box level, the pets raised, the purchase marked granted.
+        Action{"box_upgrade_bought", "set Stage1StandState string " + Stands({{2, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}) + "\n",
+               "click Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1\nseconds 0.5\n", "click HUD/ButtonUpgrade\n"}),
     [](const ::testing::TestParamInfo<Action>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/RichText.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -334,6 +335,7 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   // rather than rasterised anew every frame.
   int px = (truePx == basePx || Settled(&text, truePx, 0, 0)) ? truePx : basePx;
   if (px < 1) return;
+  if (HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
   float ratio = exact / static_cast<float>(px);
   bool oneToOne = std::abs(ratio - 1) < 0.02f;
   if (oneToOne) ratio = 1;
@@ -352,10 +354,10 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   req.outline = outline;
   req.maxW = dst.w / ratio;
   req.maxH = dst.h / ratio;
-  std::string shown = text.text;
+  std::string shown = PlainText(text.text);
   int rasterPx = px;
   if (text.wrap || text.shrinkToFit) {
-    const TextCache::Layout& layout = texts_->Fit(text.text, req);
+    const TextCache::Layout& layout = texts_->Fit(shown, req);
     shown = layout.text;
     rasterPx = layout.pixelSize;
   }
@@ -398,6 +400,40 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
       drawBlock(*ring, oc, 0, 0, outline);
   }
   drawBlock(*block, c, 0, 0, 0);
+}
+
+bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px) {
+  // One line of parts in their own colours, set side by side; a text of several lines is
+  // drawn in its own colour instead.
+  auto spans = ParseRichText(text.text);
+  std::vector<std::pair<const TextCache::Line*, Color>> parts;
+  float width = 0, height = 0;
+  const float ratio = exact / static_cast<float>(px);
+  for (auto& span : spans) {
+    if (span.text.find('\n') != std::string::npos) return false;
+    Color sc = span.color ? Mul(*span.color, tint) : c;
+    const TextCache::Block* block = texts_->Get(span.text, px, text.bold, {Byte(sc.r), Byte(sc.g), Byte(sc.b), 255});
+    if (!block || block->lines.empty()) continue;
+    const TextCache::Line& l = block->lines[0];
+    parts.emplace_back(&l, sc);
+    width += static_cast<float>(l.w) * ratio;
+    height = std::max(height, static_cast<float>(l.h) * ratio);
+  }
+  ++stats_.widgets;
+  float x = dst.x;
+  if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - width) / 2;
+  else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - width;
+  const float y = dst.y + (dst.h - height) / 2;
+  for (auto& [l, sc] : parts) {
+    const float lw = static_cast<float>(l->w) * ratio;
+    if (l->texture) {
+      SDL_FRect d{x, y, lw, static_cast<float>(l->h) * ratio};
+      SDL_SetTextureAlphaMod(l->texture, Byte(sc.a * c.a));
+      SDL_RenderCopyF(renderer_, l->texture, nullptr, &d);
+    }
+    x += lw;
+  }
+  return true;
 }
 
 void SdlRenderer::DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage) {

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasScaler.h"
@@ -82,7 +84,8 @@ class DesktopRenderFixture : public ::testing::Test {
   void SetUp() override {
     scene.SetSortingLayers({"Background", "Default", "Cat"});
     dir_ = fs::temp_directory_path() /
-           ("tindlers-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tindlers-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -1,8 +1,6 @@
 // Setting texts in their rectangles with the desktop fonts: wrapping at spaces and between
 // characters of scripts without spaces, shrinking until the block fits, and the outline and
 // shadow passes the renderer draws around a text.
-#if TINDLERS_HAS_DESKTOP
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -154,4 +152,3 @@ TEST_F(TextFit, TheRendererDrawsAnOutlineAroundTheTextAndLeavesItInsideItsRectan
 
 }  // namespace
 
-#endif  // TINDLERS_HAS_DESKTOP
