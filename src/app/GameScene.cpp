@@ -5,6 +5,8 @@
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
 #include "app/TextIds.h"
+#include "app/RewardsAssembly.h"
+#include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -27,6 +29,7 @@
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
 #include "services/PopupCloudSync.h"
+#include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
@@ -59,6 +62,8 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
+  BuildRewards(g->ui_, g->hud_, *g->popups_);
+  BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   // Last, so that its Start runs after the board has restored the stands.
@@ -164,10 +169,11 @@ void GameScene::BuildHud() {
     return &ui_.Button(group, name, sprite, pos, L::ButtonSize, {0, 0})->gameObject();
   };
   page->ButtonAchievement = groupButton(bottomLeft, "ButtonAchievement", "btn_achievement", L::AchievementButtonPos);
-  // The right-hand buttons show once the shop is open (see ChangeShopState).
+  // The right-hand buttons show once the shop is open (see ChangeShopState); the options,
+  // with the sound switches, are there from the first minute.
   auto* rightButtons = &ui_.Stretch(hud_, "RightButtons")->gameObject();
   page->RightButtons = rightButtons;
-  page->ButtonOptions = groupButton(rightButtons, "ButtonOptions", "btn_options", L::OptionsButtonPos);
+  page->ButtonOptions = button("ButtonOptions", "btn_options", L::OptionsButtonPos);
   page->ButtonUpgrade = button("ButtonUpgrade", "btn_upgrade", L::UpgradeButtonPos);
   page->ButtonDoubleMoney = groupButton(bottomRight, "ButtonDoubleMoney", "btn_doublemoney", L::DoubleMoneyButtonPos);
   page->ButtonAlbum = groupButton(bottomRight, "ButtonAlbum", "btn_album", L::AlbumButtonPos);
@@ -269,6 +275,7 @@ void GameScene::BuildPopups() {
   pm.PopupTutorialScript = BuildTutorial();
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", Texts::Diamonds);
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", Texts::CloudSave);
+  pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", Texts::Leaderboards);
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", Texts::ANewPet);
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", Texts::Boosts);
   pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", Texts::RateUs);

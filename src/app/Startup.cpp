@@ -12,7 +12,14 @@
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/net/CurlHttpClient.h"
-#include "platform/sim/JsonRemoteConfig.h"
+#include "platform/AppInfo.h"
+#include "platform/FetchedRemoteConfig.h"
+#include "platform/NotificationScheduler.h"
+#include "platform/sim/SimLeaderboard.h"
+#include "platform/sim/SimNotificationPoster.h"
+#include "platform/sim/SimUrlOpener.h"
+#include "platform/sqlite/SqliteBackups.h"
+#include "platform/sqlite/SqliteLeaderboard.h"
 #include "time/OrvTime.h"
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimDialogService.h"
@@ -28,6 +35,12 @@
 namespace app {
 namespace fs = std::filesystem;
 
+void InstallNotifications(std::shared_ptr<platform::INotificationPoster> poster) {
+  auto scheduler = std::make_shared<platform::NotificationScheduler>(std::move(poster));
+  platform::Services::Install<platform::INotificationCenter>(scheduler);
+  platform::Services::Install<platform::ILocalNotifications>(scheduler);
+}
+
 std::string DefaultDataDir() {
   std::string p = foundation::OrvTool::DataPath();
   if (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -35,6 +48,11 @@ std::string DefaultDataDir() {
 }
 
 namespace {
+
+std::string& Notice() {
+  static std::string notice;
+  return notice;
+}
 
 std::string ExecutableDir() {
   std::error_code ec;
@@ -52,6 +70,8 @@ std::string ResourceRoot(const std::string& given) {
 
 }  // namespace
 
+const std::string& StartupNotice() { return Notice(); }
+
 std::string InstallServices(const StartupOptions& options) {
   platform::Services::Reset();
   if (!options.logFile.empty()) platform::Log::SetFile(options.logFile);
@@ -61,10 +81,15 @@ std::string InstallServices(const StartupOptions& options) {
   if (opened.alreadyRunning) return opened.error;
   if (opened.store) {
     platform::Services::SetStore(opened.store);
+    platform::Services::Install<platform::ISaveBackups>(std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
+    platform::Services::Install<platform::ILeaderboardService>(
+        std::make_shared<platform::SqliteLeaderboard>(opened.store));
   } else {
     platform::Log::Error("{} Progress will not be saved in this session.", opened.error);
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   }
+  Notice() = opened.notice;
   if (!opened.notice.empty()) platform::Log::Warning("{}", opened.notice);
 
   // Dialogs, haptics and the network as a desktop has them: dialogs are recorded (a window
@@ -73,8 +98,18 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IHaptics>(std::make_shared<platform::SimHaptics>());
   platform::Services::Install<platform::INetworkState>(std::make_shared<platform::SimNetworkState>());
   platform::Services::Install<platform::IHttpClient>(std::make_shared<platform::CurlHttpClient>());
-  platform::RemoteSettings::Install(std::make_shared<platform::JsonRemoteConfig>(
-      options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig));
+  platform::FetchedRemoteConfigOptions remote;
+  remote.url = options.remoteConfigUrl;
+  remote.localFile = options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig;
+  remote.cacheFile = dataDir + "/remote-config.cache.json";
+  platform::RemoteSettings::Install(std::make_shared<platform::FetchedRemoteConfig>(remote));
+  // Without a window nothing is opened and nothing pops up on the desktop: both are recorded
+  // and logged (the window installs the desktop's own).
+  platform::AppInfo::SetStorePage(options.storeUrl);
+  auto opener = std::make_shared<platform::SimUrlOpener>();
+  opener->AllowScheme(platform::UrlScheme(options.storeUrl));
+  platform::Services::Install<platform::IUrlOpener>(opener);
+  InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
   InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.

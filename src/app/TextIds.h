@@ -30,6 +30,7 @@ inline constexpr std::uint32_t RateUs = 1400107;
 inline constexpr std::uint32_t AGift = 1400108;
 inline constexpr std::uint32_t Vip = 1400109;
 inline constexpr std::uint32_t Upgrades = 1400110;
+inline constexpr std::uint32_t Leaderboards = 1400115;
 }  // namespace Texts
 
 }  // namespace app

@@ -78,7 +78,10 @@ double PerksManager::TotalSpeedXRate() {
 double PerksManager::TotalMoneyXRate() {
   double r = MoneyEarnGlobalRate() + 1;
   if (state::PlayerPrefsManager::DoubleMoneyTime() > 0) r *= 2;
-  if (Running(MoneyXTimer())) r *= state::PlayerPrefsManager::XMoneyEarnAdd();
+  // A save from before the multiplier was stored with its timer can hold a running timer with
+  // no multiplier; that means no multiplier, not pets that earn nothing.
+  if (Running(MoneyXTimer()))
+    if (const int times = state::PlayerPrefsManager::XMoneyEarnAdd(); times > 0) r *= times;
   return r;
 }
 

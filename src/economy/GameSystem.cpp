@@ -239,13 +239,21 @@ void GameSystem::CalcFreeGiftTime() {
 void GameSystem::Update() {
   if (scene().BackKeyDown()) {
     if (auto* popups = ui::PopupManager::Instance()) {
-      if (popups->HasOtherPageShow())
+      if (popups->HasOtherPageShow()) {
         popups->CloseAllPage();
-      else
+        scene().UseBackKey();
+      } else {
         popups->ShowPopupQuitGame();
+      }
     }
   }
   CheckDoubleMoneyNotActive();
+}
+
+bool GameSystem::BackKeyLeavesGame(const platform::Scene& scene) {
+  if (!scene.BackKeyDown() || scene.BackKeyUsed()) return false;
+  auto* popups = ui::PopupManager::InstanceIfExists();
+  return !(popups && popups->HasOtherPageShow());
 }
 
 void GameSystem::OnShowAdsBegin() {

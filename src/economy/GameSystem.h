@@ -67,6 +67,10 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void OnShowAdsBegin();
   void OnShowAdsEnd();
 
+  // Whether this frame's back-key press may send the game to the background: not when it
+  // closed popups (whichever of the two runs first in the frame).
+  static bool BackKeyLeavesGame(const platform::Scene& scene);
+
   // Whole seconds from `then` to the device's now, the fraction dropped toward zero; negative
   // when `then` lies ahead (the clock was set back).
   static std::int32_t SecondsSince(platform::DateTime then);

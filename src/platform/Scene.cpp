@@ -166,6 +166,7 @@ void Scene::Step(float dt) {
   }
   FlushDestroyed();
   backKey_ = false;
+  backKeyUsed_ = false;
 }
 
 // Everything the components store on the way out (or back) is one transaction: the leave time

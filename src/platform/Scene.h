@@ -83,6 +83,9 @@ class Scene {
   GameObject* PressedObject() const { return pressed_; }
   void PressBackKey() { backKey_ = true; }
   bool BackKeyDown() const { return backKey_; }
+  // Whoever acted on this frame's back-key press says so, so nothing else acts on it too.
+  void UseBackKey() { backKeyUsed_ = true; }
+  bool BackKeyUsed() const { return backKeyUsed_; }
 
   // Everything the desktop backend draws and hit-tests, in draw order.
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -118,6 +121,7 @@ class Scene {
   GameObject* pressed_ = nullptr;
   Vector2 pressPos_{};
   bool backKey_ = false;
+  bool backKeyUsed_ = false;
   bool destroyPending_ = false;  // something was destroyed since the last flush
 };
 

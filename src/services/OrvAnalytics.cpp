@@ -1,6 +1,8 @@
 #include "services/OrvAnalytics.h"
 
+#include "platform/Leaderboard.h"
 #include "platform/Services.h"
+#include "state/PlayerPrefsManager.h"
 
 namespace services {
 namespace {
@@ -24,6 +26,12 @@ void Keep(OrvAnalytics::Hit h) {
 void OrvAnalytics::SendEventHit(const std::string& category, const std::string& action, const std::string& label,
                                 long value, bool trackLevelName) {
   Keep({category, action, label, value, trackLevelName});
+}
+void OrvAnalytics::SendLogin() {
+  auto* board = platform::Services::Get<platform::ILeaderboardService>();
+  const std::string userId = board ? board->LocalPlayerId() : std::string();
+  const int days = state::PlayerPrefsManager::PlayedDays();
+  SendEventHit("LoginGameCenter", userId, std::to_string(days), 1, false);
 }
 void OrvAnalytics::SendRegister() { Keep({"Register", "Register", "", 0, false}); }
 void OrvAnalytics::SendCompletedLevel(int level) {

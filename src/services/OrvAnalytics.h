@@ -16,6 +16,8 @@ class OrvAnalytics {
   static void SendEventHit(const std::string& category, const std::string& action, const std::string& label,
                            long value, bool trackLevelName);
   static void SendRegister();
+  // Sign-in to the leaderboard service succeeded.
+  static void SendLogin();
   static void SendCompletedLevel(int level);
   static void SendCompletedTutorial();
   static void SetCategoryActLable(const std::string& category, const std::string& action, const std::string& label);

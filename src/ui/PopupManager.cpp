@@ -16,6 +16,7 @@
 #include "rewards/PopupSlotBox.h"
 #include "services/OrvAnalytics.h"
 #include "services/PopupCloudSync.h"
+#include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
@@ -81,7 +82,8 @@ void PopupManager::FillPopupList() {
                PopupCommonTips,
                PopupDailyRewards,
                PopupBoosts,
-               PopupBreadMaker};
+               PopupBreadMaker,
+               PopupLeaderboard};
 }
 
 void PopupManager::ShowPopupShop() {
@@ -129,6 +131,10 @@ void PopupManager::ShowPopupSlotBox(board::EBoxType boxType, platform::GameObjec
 }
 void PopupManager::ShowPopupCloudSync() {
   if (PopupCloudSync) PopupCloudSync->Show();
+}
+
+void PopupManager::ShowPopupLeaderboard() {
+  if (PopupLeaderboard) PopupLeaderboard->Show();
 }
 
 void PopupManager::ShowPopupTutorial(int step) {

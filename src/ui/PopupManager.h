@@ -36,6 +36,7 @@ class Popup_VIPShop;
 }
 namespace services {
 class PopupCloudSync;
+class PopupLeaderboard;
 }
 
 namespace ui {
@@ -84,6 +85,8 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   rewards::PopupDailyRewards* PopupDailyRewards = nullptr;
   rewards::PopupBreadMaker* PopupBreadMaker = nullptr;
   boosts::PopupBoosts* PopupBoosts = nullptr;
+  // The local leaderboards, drawn by the game (the service has no screen of its own here).
+  services::PopupLeaderboard* PopupLeaderboard = nullptr;
   platform::GameObject* InGameDebugPanel = nullptr;
   platform::GameObject* DebugPanelButton = nullptr;
 
@@ -110,6 +113,7 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   void ShowPopupSlotBox(board::EBoxType boxType, platform::GameObject* targetCatSit,
                         platform::GameObject* targetBoxSit, board::Box* readyBox);
   void ShowPopupCloudSync();
+  void ShowPopupLeaderboard();
   void ShowPopupTutorial(int step);
   void ClosePopupTutorialStep4();
   void ShowPopupNewCat(int id);

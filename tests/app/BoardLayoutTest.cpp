@@ -44,6 +44,8 @@ class BoardLayout : public testsupport::ScriptFixture {
       auto* o = todo.back();
       todo.pop_back();
       if (!o->activeInHierarchy()) continue;
+      // The balloon drifts across the board on purpose, to be caught.
+      if (o->name() == "Ballnoon") continue;
       for (auto* c : o->children()) todo.push_back(c);
       auto* rect = platform::RectTransform::Of(o);
       auto* image = o->GetComponent<platform::Image>();

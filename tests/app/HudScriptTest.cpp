@@ -59,7 +59,7 @@ TEST_F(Hud, ButtonsOpenTheirPopupsAndTheShareButtonDoesNothing) {
   pm->CloseAllPage();
   Do("click HUD/RightButtons/ButtonShare\n");
   EXPECT_FALSE(pm->HasOtherPageShow());
-  Do("click HUD/RightButtons/ButtonOptions\n");
+  Do("click HUD/ButtonOptions\n");
   EXPECT_TRUE(pm->HasOtherPageShow());
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sqlite/SqliteBackups.h"
 
 namespace platform {
 
@@ -111,6 +112,25 @@ std::string MoveAside(const std::string& dbPath, std::string& why) {
     }
   }
   return name;
+}
+
+// Puts the newest good backup where the damaged save was; says to the player what happened.
+std::string RestoreFromBackup(const std::string& dir, const std::string& dbPath, const std::string& kept,
+                              std::string& restoredFrom) {
+  std::string notes;
+  const SaveBackup b = SqliteBackups::RestoreNewest(dir, dbPath, &notes);
+  if (!notes.empty()) Log::Warning("{}", notes);
+  if (b.path.empty()) {
+    return fmt::format(
+        "Your saved game could not be read, so a new game has been started. The damaged save was "
+        "kept as {}.",
+        kept);
+  }
+  restoredFrom = b.path;
+  return fmt::format(
+      "Your saved game could not be read, so the backup of {:04}-{:02}-{:02} {:02}:{:02} UTC was "
+      "restored. The damaged save was kept as {}.",
+      b.time.Year(), b.time.Month(), b.time.Day(), b.time.Hour(), b.time.Minute(), kept);
 }
 
 bool IsDamage(int rc) {
@@ -273,17 +293,14 @@ OpenResult OpenSaveStore(const std::string& dataDir) {
 
     if (db.outcome == OpenOutcome::Ok && !build()) discard();
     if (db.outcome == OpenOutcome::Damaged) {
-      Log::Warning("The save file {} is damaged ({}); starting a new one.", dbPath, db.why);
+      Log::Warning("The save file {} is damaged ({}).", dbPath, db.why);
       std::string moveWhy;
       const std::string kept = MoveAside(dbPath, moveWhy);
       if (kept.empty()) {
         result.error = fmt::format("The save file is damaged and {}.", moveWhy);
         return result;
       }
-      result.notice = fmt::format(
-          "Your saved game could not be read, so a new game has been started. The damaged save was "
-          "kept as {}.",
-          kept);
+      result.notice = RestoreFromBackup(dir, dbPath, kept, result.restoredFrom);
       PrepareFileModes(dbPath);
       db = OpenDatabase(dbPath);
       if (db.outcome == OpenOutcome::Ok && !build()) discard();

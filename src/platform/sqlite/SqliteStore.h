@@ -20,6 +20,8 @@ struct OpenResult {
   std::shared_ptr<SqliteStore> store;
   std::string error;
   std::string notice;
+  // The backup the save was restored from, when the save itself was damaged.
+  std::string restoredFrom;
   // Another copy of the game holds this folder: the caller must not start at all.
   bool alreadyRunning = false;
 };
@@ -60,6 +62,9 @@ class SqliteStore : public IKeyValueStore {
   // Keys whose latest value (or deletion) is not on disk yet.
   std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
   const std::string& Path() const { return path_; }
+  // The open database, for the save's other tables (the leaderboard) and its backups: the file
+  // is locked to this one connection.
+  sqlite3* Connection() const { return db_; }
 
   // Makes the database refuse every write, as a full or read-only disk would. Tests only:
   // running as root, no file mode can make the folder unwritable.
