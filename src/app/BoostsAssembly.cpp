@@ -345,7 +345,9 @@ void BuildStoreSheet(UiBuilder& ui) {
   auto* buy = ui.Button(s, "ButtonBuy", "btn_blue", {220, -150}, {380, 130});
   ui.Text(&buy->gameObject(), "Text", "Buy", {0, 0}, {340, 90}, 52)->bold = true;
   auto* cancel = ui.Button(s, "ButtonCancel", "btn_grey", {-220, -150}, {380, 130});
-  ui.Text(&cancel->gameObject(), "Text", "Cancel", {0, 0}, {340, 90}, 52)->bold = true;
+  auto* cancelText = ui.Text(&cancel->gameObject(), "Text", "Cancel", {0, 0}, {340, 90}, 52);
+  cancelText->bold = true;
+  cancelText->color = {0.2f, 0.22f, 0.26f, 1};
   buy->onClick.Subscribe([] {
     if (auto* store = Store()) store->Answer(true);
   });

@@ -84,12 +84,17 @@ std::string InstallServices(const StartupOptions& options) {
     platform::Services::Install<platform::ISaveBackups>(std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
     platform::Services::Install<platform::ILeaderboardService>(
         std::make_shared<platform::SqliteLeaderboard>(opened.store));
+  } else if (opened.readOnly) {
+    platform::Log::Error("{}", opened.error);
+    platform::Services::SetStore(opened.readOnly);
+    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   } else {
     platform::Log::Error("{} Progress will not be saved in this session.", opened.error);
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
     platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   }
-  Notice() = opened.notice;
+  // The player is told in the window too when the game cannot keep what they do.
+  Notice() = opened.readOnly && opened.notice.empty() ? opened.error : opened.notice;
   if (!opened.notice.empty()) platform::Log::Warning("{}", opened.notice);
 
   // Dialogs, haptics and the network as a desktop has them: dialogs are recorded (a window

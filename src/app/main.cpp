@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -157,6 +158,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!script.empty() || !screenshot.empty()) headless = true;
+  // The save's last write, and whatever it has to say about it, happen while the log still
+  // works: the services close before the process's own statics are torn down.
+  struct ServicesDown {
+    ~ServicesDown() { platform::Services::Shutdown(); }
+  } servicesDown;
+  // A file-size limit must not kill the game in the middle of a write: beyond it, writes fail
+  // and are handled as a disk that refuses them.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string refusal = app::InstallServices(options);
   if (!refusal.empty()) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";

@@ -6,6 +6,7 @@
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "economy/PlayerAction.h"
+#include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -92,7 +93,7 @@ void Box::Open(bool playSound) {
       effect->transform().SetLocalEulerAngles({-90, 0, 0});
     }
   }
-  PlayerPrefsManager::SetOpenBoxTimes(PlayerPrefsManager::OpenBoxTimes() + 1);
+  PlayerPrefsManager::SetOpenBoxTimes(foundation::AddSaturated(PlayerPrefsManager::OpenBoxTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddOpenBoxes();
   if (board) board->CheckNoMoreMove();
   scene().Destroy(&gameObject());

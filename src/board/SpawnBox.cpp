@@ -7,6 +7,7 @@
 #include "board/CatObjectGroup.h"
 #include "economy/PlayerAction.h"
 #include "board/CatStand.h"
+#include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
@@ -69,7 +70,7 @@ void SpawnBox::OnButtonDown() {
   CheckNoTapTimer = 0;
   if (ImageSpawnBoxRectTransform)
     ImageSpawnBoxRectTransform->transform().SetLocalScale({PressedScale, PressedScale, 1});
-  PlayerPrefsManager::SetTapBox(PlayerPrefsManager::TapBox() + 1);
+  PlayerPrefsManager::SetTapBox(foundation::AddSaturated(PlayerPrefsManager::TapBox(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddTapBox();
 }
 

@@ -7,6 +7,7 @@
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
+#include "foundation/Saturating.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
@@ -157,15 +158,15 @@ void GameSystem::ShowInterstitialAds() {
 
 void GameSystem::AddDoubleMoney() {
   PlayerAction action;
-  PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + DoubleMoneySeconds);
-  PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
+  PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
+  PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
 }
 
 void GameSystem::CheckRecoverDoubleMoney() {
-  const int p = SecondsSince(PlayerPrefsManager::CloseTime());
+  // A clock set back never adds boost time: time that ran backwards counts as none.
+  const int p = std::max(SecondsSince(PlayerPrefsManager::CloseTime()), 0);
   const std::int64_t left = static_cast<std::int64_t>(PlayerPrefsManager::DoubleMoneyTime()) - p;
-  PlayerPrefsManager::SetDoubleMoneyTime(
-      left > 0 ? static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max())) : 0);
+  PlayerPrefsManager::SetDoubleMoneyTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, MostDoubleMoneySeconds)));
   if (auto* counters = gametime::OrvCounterManager::Instance()) counters->CheckRecover(p);
 }
 
@@ -224,13 +225,16 @@ void GameSystem::CheckRecoverFreeGiftTime() {
     if (PlayerPrefsManager::Level() > kShopHintLevel) ShowShopHint(true);
     return;
   }
-  SetFreeGiftTime(static_cast<int>(left));
+  // A saved wait longer than a whole gift's is not the game's own.
+  SetFreeGiftTime(static_cast<int>(std::min<std::int64_t>(left, FreeGiftSeconds)));
   ShowShopHint(false);
   StartFreeGiftCountdown();
 }
 
 void GameSystem::CalcFreeGiftTime() {
-  const std::int64_t left = static_cast<std::int64_t>(freegifttime) - SecondsSince(PlayerPrefsManager::LeaveTime());
+  // A clock set back while away does not lengthen the wait beyond what it was.
+  const int away = std::max(SecondsSince(PlayerPrefsManager::LeaveTime()), 0);
+  const std::int64_t left = static_cast<std::int64_t>(freegifttime) - away;
   SetFreeGiftTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max())));
 }
 

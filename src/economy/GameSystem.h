@@ -29,6 +29,8 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   static constexpr int MaxBackEarnSeconds = 7200;
   static constexpr int FreeGiftSeconds = 600;
   static constexpr int DoubleMoneySeconds = 7200;
+  // The most double money a player can hold: one more period bought just under the popups' cap.
+  static constexpr int MostDoubleMoneySeconds = static_cast<int>(MaxDoubleMoneyTime) + DoubleMoneySeconds;
 
   int freegifttime = 0;
   float TimerCheckDouble = 0;

@@ -360,10 +360,13 @@ void PurchaserManager::UpgradeBuildingInGame(int stage) {
 }
 
 void PurchaserManager::ApplyBoxLevel(int level) {
+  // The first-run lesson keeps its own pets; the check after it applies the receipt.
+  if (!PlayerPrefsManager::IsFinishTutorial()) return;
   if (PlayerPrefsManager::MinLevel() < level + 1) RaiseMinLevel(level + 1, ActiveStage());
 }
 
 void PurchaserManager::ApplySpawnSpeed(int level) {
+  if (!PlayerPrefsManager::IsFinishTutorial()) return;
   const int spawnTime = SpeedSpawnTimes[static_cast<std::size_t>(level - 1)];
   if (PlayerPrefsManager::SpawnTime() > spawnTime) PlayerPrefsManager::SetSpawnTime(spawnTime);
 }

@@ -188,3 +188,21 @@ TEST_F(Purchases, AFailedOrImpossiblePurchaseChangesNothingAndSaysWhy) {
   EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Log, "BuyProductID FAIL. Not initialized."));
   EXPECT_EQ(Int("Stage1MinLevel", 1), 1);
 }
+
+TEST_F(Purchases, AfterTheSaveIsDeletedTheTutorialKeepsItsPetsAndTheUpgradeComesAtItsEnd) {
+  Start();
+  Do("click HUD/ButtonUpgrade\n" + std::string(kBuyBoxLevel) + "seconds 0.5\n");
+  ASSERT_EQ(Int("Stage1MinLevel", 1), 2);
+  platform::Services::Store().DeleteAll();
+  // A new player on a phone that owns the upgrade: the store restores it during the lesson.
+  Do("start\nseconds 1\nclick Popups/PopupTutorial/Main/ButtonNext\nseconds 1\n"
+     "click Popups/PopupTutorial/Main/ImageClickStep2\nseconds 1\nclick Popups/PopupTutorial/Main/ImageClickStep3\n"
+     "seconds 1\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 1);
+  EXPECT_EQ(Board()[4]["level"], 1);
+  EXPECT_EQ(Board()[5]["level"], 1);
+  Do("drag 4 5\nseconds 1\nclick Popups/PopupNewCat/Main/ButtonClose\nseconds 1\n"
+     "click Popups/PopupTutorial/Main/ImageClickStep5\nseconds 1\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
+  EXPECT_EQ(Board()[5]["level"], 2);
+}

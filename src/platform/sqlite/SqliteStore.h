@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/KeyValueStore.h"
+#include "platform/MemoryStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -24,6 +25,9 @@ struct OpenResult {
   std::string restoredFrom;
   // Another copy of the game holds this folder: the caller must not start at all.
   bool alreadyRunning = false;
+  // The folder cannot be written but the save could be read: the game plays on this copy of it
+  // (nothing reaches the disk) and `error` says so.
+  std::shared_ptr<MemoryStore> readOnly;
 };
 
 // Opens (creating if needed) the save in `dataDir`. Never throws.

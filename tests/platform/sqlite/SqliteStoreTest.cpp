@@ -571,6 +571,7 @@ TEST_F(SqliteStoreTest, ClosingWithWritesStillRefusedSaysHowManyAreLost) {
   store->SetInt("b", 2);
   store.reset();
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "2 saved values could not be written"));
+  EXPECT_EQ(Log::Count(LogLevel::Error, "before closing: a, b."), 1);
 }
 
 }  // namespace
