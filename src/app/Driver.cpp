@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/AdsCommands.h"
 #include "app/DriverStore.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
@@ -364,6 +365,15 @@ const std::vector<Driver::Command>& Driver::Commands() {
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},
+      {"ads", {{"fill|load|length|outcome|status ...", Arg::Rest}}, false,
+       [](Driver& d, const Values& a, std::string* error) {
+         std::vector<std::string> words{"ads"};
+         auto rest = Split(a[0].text);
+         words.insert(words.end(), rest.begin(), rest.end());
+         return RunAdsCommand(words, d.out_, error);
+       },
+       "drive the simulated advert networks: fill NETWORK 0..1, load NETWORK S, length NETWORK S, "
+       "outcome [NETWORK] finished|skipped|failed|leave, status"},
       {"help", {}, false,
        [](Driver& d, const Values&, std::string*) {
          d.out_ << Help();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/AdsCommands.h"
 #include "app/DriverStore.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -110,6 +111,7 @@ nlohmann::ordered_json DumpState(GameScene* game) {
   for (auto* root : game->scene().Roots())
     if (root->GetComponent<platform::Canvas>()) Ui(root, ui);
   out["ui"] = ui;
+  out["ads"] = DumpAds();
   return out;
 }
 

@@ -1,12 +1,14 @@
 #include "app/GameScene.h"
 
 #include "achievements/PopupAchievement.h"
+#include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
 #include "app/TextIds.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/SlotBoxAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -35,6 +37,7 @@
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupCommonTips.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
@@ -123,7 +126,7 @@ void GameScene::WireTutorialHud() {
 
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
-  scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  BuildAds(*scene_);
   scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
 }
@@ -223,7 +226,8 @@ void GameScene::BuildHud() {
 
 namespace {
 
-// A popup on the common panel, titled with a text of the text table (0: no title).
+// A popup on the common panel, titled with a text of the text table (0: a title the popup
+// sets itself, empty until then).
 template <typename T>
 T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& name, std::uint32_t titleId) {
   namespace L = HudLayout;
@@ -232,11 +236,12 @@ T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& nam
   auto* shade = ui.Image(&main->gameObject(), "Shade", "shade", {0, 0}, {1080, 1920});
   shade->color = {0, 0, 0, 0.55f};
   ui.Image(&main->gameObject(), "Panel", "panel", L::PopupPanelPos, L::PopupPanelSize);
-  if (titleId != 0) {
-    auto* titleText = ui.Label(&main->gameObject(), "TextTitle", titleId, L::PopupTitlePos, L::PopupTitleSize, 60);
-    titleText->color = L::PopupTitleColor;
-    titleText->bold = true;
-  }
+  // Without a fixed title the popup fills the title itself.
+  auto* titleText = titleId != 0
+                        ? ui.Label(&main->gameObject(), "TextTitle", titleId, L::PopupTitlePos, L::PopupTitleSize, 60)
+                        : ui.Text(&main->gameObject(), "TextTitle", "", L::PopupTitlePos, L::PopupTitleSize, 60);
+  titleText->color = L::PopupTitleColor;
+  titleText->bold = true;
   auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", L::PopupClosePos, L::PopupCloseSize);
   auto* p = root->gameObject().AddComponent<T>();
   p->MainGroup = &main->gameObject();
@@ -267,6 +272,7 @@ void GameScene::BuildPopups() {
   pm.PopupBackEarnDoubleTipsScript =
       MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", Texts::OfflineEarnings);
   pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", Texts::LuckyBox);
+  BuildSlotBox(ui_, pm.PopupSlotBoxScript);
   pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", Texts::Loading);
   pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", Texts::DoubleMoney);
   pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", 0);
@@ -276,6 +282,7 @@ void GameScene::BuildPopups() {
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", Texts::Diamonds);
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", Texts::CloudSave);
   pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", Texts::Leaderboards);
+  pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", 0);
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", Texts::ANewPet);
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", Texts::Boosts);
   pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", Texts::RateUs);

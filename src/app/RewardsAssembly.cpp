@@ -195,7 +195,7 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
     popup->PerkIcon = Picture(ui, main, "ImagePerk", "", L::PerkIconPos, L::PerkIconSize);
     popup->CountText = ui.Text(main, "TextCount", "", L::PerkCountPos, L::PerkCountSize, 72);
     popup->CountText->bold = true;
-    popup->CountText->color = {1, 0.85f, 0.2f, 1};
+    popup->CountText->color = {0.85f, 0.42f, 0.05f, 1};  // dark orange, readable on the cream panel
     popup->PerkTitle = ui.Text(main, "TextPerkTitle", "", L::PerkTitlePos, L::PerkTitleSize, 60);
     popup->PerkTitle->color = HudLayout::PopupTitleColor;
     popup->PerkTitle->bold = true;

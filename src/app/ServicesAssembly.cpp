@@ -8,6 +8,7 @@
 #include "services/PopupLeaderboard.h"
 #include "services/SaveBackupTimer.h"
 #include "services/SocialController.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 
@@ -22,8 +23,8 @@ constexpr Vector2 kCloudRowPos{0, 230};
 constexpr Vector2 kLocalRowPos{0, -140};
 constexpr Vector2 kCloudButtonSize{360, 120};
 constexpr float kCloudButtonsY = -440;
-constexpr float kBoardFirstY = 400;
-constexpr float kBoardStep = 80;
+constexpr float kBoardFirstY = 360;
+constexpr float kBoardStep = 76;
 constexpr Vector2 kOptionButtonSize{380, 110};
 constexpr float kOptionButtonsY = -300;
 constexpr float kVersionY = -440;
@@ -50,16 +51,22 @@ services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* pare
   row->raycastTarget = false;
   auto* go = &row->gameObject();
   auto* item = go->AddComponent<services::ListItem_CloudData>();
+  using platform::TextAlign;
   Label(ui, go, "TextCaption", caption, {0, 120}, {760, 60}, 44)->bold = true;
   item->PetIcon = ui.Image(go, "PetIcon", "1", {-300, -20}, {170, 170});
   item->PetIcon->raycastTarget = false;
-  item->TimeText = Label(ui, go, "TimeText", "", {70, 60}, {560, 50}, 34, platform::TextAlign::Left);
-  item->LevelText = Label(ui, go, "LevelText", "", {70, 0}, {260, 50}, 38, platform::TextAlign::Left);
-  item->PetLevelText = Label(ui, go, "PetLevelText", "", {300, 0}, {200, 50}, 38, platform::TextAlign::Left);
-  ui.Image(go, "ImageCoin", "coin", {-170, -75}, {54, 54})->raycastTarget = false;
-  item->GoldText = Label(ui, go, "GoldText", "", {20, -75}, {300, 54}, 40, platform::TextAlign::Left);
-  ui.Image(go, "ImageDiamond", "diamond", {160, -75}, {54, 54})->raycastTarget = false;
-  item->DiamondText = Label(ui, go, "DiamondText", "", {310, -75}, {220, 54}, 40, platform::TextAlign::Left);
+  // Texts are placed by their left edge, at x = left + width / 2.
+  item->TimeText = Label(ui, go, "TimeText", "", {90, 55}, {560, 50}, 34, TextAlign::Left);
+  Label(ui, go, "TextLevelCaption", "Level", {-125, 0}, {130, 50}, 34, TextAlign::Left);
+  item->LevelText = Label(ui, go, "LevelText", "", {5, 0}, {120, 50}, 40, TextAlign::Left);
+  item->LevelText->bold = true;
+  Label(ui, go, "TextPetCaption", "Best pet", {175, 0}, {170, 50}, 34, TextAlign::Left);
+  item->PetLevelText = Label(ui, go, "PetLevelText", "", {315, 0}, {100, 50}, 40, TextAlign::Left);
+  item->PetLevelText->bold = true;
+  ui.Image(go, "ImageCoin", "coin", {-163, -70}, {54, 54})->raycastTarget = false;
+  item->GoldText = Label(ui, go, "GoldText", "", {-20, -70}, {220, 54}, 40, TextAlign::Left);
+  ui.Image(go, "ImageDiamond", "diamond", {117, -70}, {54, 54})->raycastTarget = false;
+  item->DiamondText = Label(ui, go, "DiamondText", "", {250, -70}, {200, 54}, 40, TextAlign::Left);
   item->LoadSaveButton = go;
   return item;
 }
@@ -75,18 +82,19 @@ void BuildCloudSync(UiBuilder& ui, services::PopupCloudSync* p) {
 
 void BuildLeaderboard(UiBuilder& ui, services::PopupLeaderboard* p) {
   auto* main = p->MainGroup;
-  p->PlayerText = Label(ui, main, "TextPlayer", "", {0, kBoardFirstY + 70}, {760, 50}, 36);
+  p->PlayerText = Label(ui, main, "TextPlayer", "", {0, kBoardFirstY + 75}, {760, 50}, 34);
   const auto& ids = services::SocialController::ReportedLeaderboards();
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const float y = kBoardFirstY - kBoardStep * static_cast<float>(i);
-    auto* row = ui.Rect(main, "Row" + std::to_string(i), {0, y}, {820, 70});
+    auto* row = ui.Image(main, "Row" + std::to_string(i), "panel_row", {0, y}, {800, 68});
+    row->raycastTarget = false;
     auto* go = &row->gameObject();
     services::PopupLeaderboard::Row r;
     r.leaderboardId = ids[i];
-    r.Name = Label(ui, go, "TextName", "", {-200, 0}, {400, 60}, 36, platform::TextAlign::Left);
-    r.Score = Label(ui, go, "TextScore", "", {120, 0}, {240, 60}, 38, platform::TextAlign::Right);
+    r.Name = Label(ui, go, "TextName", "", {-170, 0}, {400, 56}, 34, platform::TextAlign::Left);
+    r.Score = Label(ui, go, "TextScore", "", {80, 0}, {200, 56}, 38, platform::TextAlign::Right);
     r.Score->bold = true;
-    r.Date = Label(ui, go, "TextDate", "", {330, 0}, {200, 60}, 30, platform::TextAlign::Right);
+    r.Date = Label(ui, go, "TextDate", "", {300, 0}, {160, 56}, 26, platform::TextAlign::Right);
     p->Rows.push_back(r);
   }
 }
@@ -107,6 +115,21 @@ void BuildOptionsRow(UiBuilder& ui, ui::PopupManager& pm) {
   version->UpdateButton = TextButton(ui, main, "ButtonUpdate", "btn_green", "Update", {270, kVersionY}, {240, 100});
 }
 
+void BuildDialog(UiBuilder& ui, ui::PopupDialog* p) {
+  auto* main = p->MainGroup;
+  if (auto* panel = platform::RectTransform::Of(main->Find("Panel"))) panel->sizeDelta = {880, 720};
+  if (auto* close = main->Find("ButtonClose")) close->SetActive(false);
+  if (auto* title = main->Find("TextTitle")) {
+    p->TextTitle = title->GetComponent<platform::Text>();
+    platform::RectTransform::Of(title)->SetAnchoredPosition({0, 270});
+  }
+  p->TextContent = Label(ui, main, "TextContent", "", {0, 40}, {760, 360}, 40);
+  p->ButtonYes = TextButton(ui, main, "ButtonYes", "btn_green", "OK", {200, -250}, {340, 120});
+  p->TextYes = p->ButtonYes->Find("Text")->GetComponent<platform::Text>();
+  p->ButtonNo = TextButton(ui, main, "ButtonNo", "btn_blue", "", {-200, -250}, {340, 120});
+  p->TextNo = p->ButtonNo->Find("Text")->GetComponent<platform::Text>();
+}
+
 }  // namespace
 
 void BuildServices(UiBuilder& ui, ui::PopupManager& pm) {
@@ -115,6 +138,7 @@ void BuildServices(UiBuilder& ui, ui::PopupManager& pm) {
   scene.CreateObject("SaveBackupTimer")->AddComponent<services::SaveBackupTimer>();
   if (pm.PopupCloudSync) BuildCloudSync(ui, pm.PopupCloudSync);
   if (pm.PopupLeaderboard) BuildLeaderboard(ui, pm.PopupLeaderboard);
+  if (pm.PopupDialog) BuildDialog(ui, pm.PopupDialog);
   BuildOptionsRow(ui, pm);
   scene.CreateObject("LeaderboardScreens")->AddComponent<services::LeaderboardScreens>();
 }

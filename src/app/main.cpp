@@ -10,6 +10,7 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
+#include "ui/PopupDialog.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -28,7 +29,6 @@
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAppWindow.h"
 #include "platform/desktop/SpriteLibrary.h"
-#include "platform/desktop/WindowDialogs.h"
 #include "platform/desktop/XdgUrlOpener.h"
 #endif
 #ifdef TINDLERS_HAS_LIBNOTIFY
@@ -82,9 +82,9 @@ int RunWindow(const std::string& storeUrl) {
     std::cerr << "Tindlers cannot open its window: " << why << "\n";
     return 1;
   }
-  // The desktop's own services where a window has them: dialogs over the window, links in the
+  // The desktop's own services where a window has them: dialogs the game draws, links in the
   // player's browser, reminders on the notification server, the window raised by a click.
-  platform::Services::Install<platform::IDialogService>(std::make_shared<platform::WindowDialogs>(window.window()));
+  platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
   auto opener = std::make_shared<platform::XdgUrlOpener>();
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
                  "Remote configuration file on this machine (its values win over fetched ones)");
   cli.add_option("--remote-config-url", options.remoteConfigUrl,
                  "Fetch the remote configuration from this http(s) address at start and on resume");
+  cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation");
   cli.add_option("--store-url", options.storeUrl, "The page that \"Update\" opens (default: the App Store page)");
   bool version = false, force = false;
   std::string exportFile, importFile;

@@ -14,7 +14,11 @@
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
+#include "rewards/RewardTexts.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIIcons.h"
 
 namespace rewards {
 
@@ -114,8 +118,17 @@ void PopupRandomRewards::OnReward_SpeedUp4X() {
 }
 
 void PopupRandomRewards::OnReward_GoldenGiftBox() {
+  const int waiting = PlayerPrefsManager::GoldenGiftCount();
   RewardGoldenGift(GoldenGiftBoxCount);
   ClosePage();
+  // Paid for and nothing on the board: say where the gifts went.
+  if (PlayerPrefsManager::GoldenGiftCount() > waiting)
+    if (auto* pm = ui::PopupManager::Instance()) {
+      auto* icons = ui::UIIcons::Instance();
+      pm->ShowPopupTips(icons ? icons->GoldenGiftIcon : std::string(),
+                        ui::LocaliztionManager::Text(RewardTexts::GoldenGiftTitle),
+                        ui::LocaliztionManager::Text(RewardTexts::GoldenGiftWaiting), nullptr);
+    }
 }
 
 void PopupRandomRewards::RewardGoldenGift(int cnt) {

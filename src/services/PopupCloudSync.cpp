@@ -22,6 +22,7 @@ void ListItem_CloudData::SetCloudData(const state::CloudData& dat) {
   if (GoldText) GoldText->text = foundation::SystemTools::ToUnitString(dat.Money);
   if (DiamondText) DiamondText->text = std::to_string(dat.Diamond);
   if (PetLevelText) PetLevelText->text = std::to_string(dat.MaxLevel);
+  if (PetIcon) PetIcon->gameObject().SetActive(true);
   if (PetIcon && dat.MaxLevel > 0) {
     if (auto* sprites = board::AllCatSprite::Instance()) PetIcon->sprite = sprites->GetCatSprite(dat.MaxLevel);
   }
@@ -30,6 +31,7 @@ void ListItem_CloudData::SetCloudData(const state::CloudData& dat) {
 
 void ListItem_CloudData::SetNoData(const std::string& caption) {
   if (TimeText) TimeText->text = caption;
+  if (PetIcon) PetIcon->gameObject().SetActive(false);
   for (auto* t : {GoldText, DiamondText, PetLevelText, LevelText})
     if (t) t->text = "-";
 }

@@ -21,6 +21,7 @@
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupCommonTips.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
@@ -83,7 +84,8 @@ void PopupManager::FillPopupList() {
                PopupDailyRewards,
                PopupBoosts,
                PopupBreadMaker,
-               PopupLeaderboard};
+               PopupLeaderboard,
+               PopupDialog};
 }
 
 void PopupManager::ShowPopupShop() {

@@ -52,6 +52,7 @@ class PopupTutorial;
 class PopupRewardPetTips;
 class PopupRateUs;
 class PopupCommonTips;
+class PopupDialog;
 
 // The single owner of every popup. Other code opens popups only through these operations and
 // asks HasOtherPageShow() before the board reacts to a touch.
@@ -87,6 +88,8 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   boosts::PopupBoosts* PopupBoosts = nullptr;
   // The local leaderboards, drawn by the game (the service has no screen of its own here).
   services::PopupLeaderboard* PopupLeaderboard = nullptr;
+  // The alert dialogs, drawn over every other popup.
+  ::ui::PopupDialog* PopupDialog = nullptr;
   platform::GameObject* InGameDebugPanel = nullptr;
   platform::GameObject* DebugPanelButton = nullptr;
 

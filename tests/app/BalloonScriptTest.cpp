@@ -21,6 +21,7 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
+#include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -239,8 +240,13 @@ TEST_F(Balloon, KeptGoldenGiftsDropAsGoldenBoxesOnceStandsFreeUp) {
   full += "]}";
   Do("set Stage1StandState string " + full + "\nstart\nseconds 1\n");
   ASSERT_EQ(EmptyStands(), 0);
-  PopupRandomRewards::RewardGoldenGift(2);
+  Offering(kGoldenPerk);
+  Offer().OnReward_GoldenGiftBox();
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2);
+  auto* tips = Game().Popups()->PopupCommonTips;
+  EXPECT_TRUE(tips->IsShow()) << "paid for, and nothing on the board: the player is told why";
+  EXPECT_EQ(tips->Detail, "Your golden gifts drop as soon as a stand is free.");
+  Game().Popups()->CloseAllPage();
   Do("seconds 10\n");
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2) << "nothing drops on a full board";
 

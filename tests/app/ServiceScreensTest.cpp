@@ -5,6 +5,7 @@
 
 #include "app/GameScene.h"
 #include "boosts/PerksManager.h"
+#include "foundation/OrvTool.h"
 #include "economy/GameSystem.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -26,6 +27,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/LocaliztionManager.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
 
@@ -246,6 +248,26 @@ TEST_F(Services, TheVersionRowOffersAnUpdateForAnyOtherPublishedVersion) {
   monetization::VersionUpdate::ShowAppStoreGamePage();
   EXPECT_EQ(opener->Opened().back(), "https://tindlers.example/download");
   platform::AppInfo::SetStorePage("");
+}
+
+TEST_F(Services, DialogsAreDrawnByTheGameOneAtATimeAndRunThePressedButtonsAction) {
+  platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
+  std::vector<std::string> ran;
+  foundation::OrvTool::ShowDialog("New Version Available!", "Would you like to update?", [&] { ran.push_back("yes"); },
+                                  [&] { ran.push_back("no"); }, "Yes", "Later", true);
+  foundation::OrvTool::ShowDialog("Your saved game", "Restored.", [&] { ran.push_back("ok"); }, "OK");
+  Do("set IsFinishTutorial int 1\nstart\nseconds 0.5\n");
+  auto ui = Dump()["ui"];
+  EXPECT_EQ(ui["Popups/PopupDialog"]["shown"], true);
+  EXPECT_EQ(Text("Popups/PopupDialog/Main/TextTitle"), "New Version Available!");
+  EXPECT_EQ(Text("Popups/PopupDialog/Main/ButtonNo/Text"), "Later");
+  Do("click Popups/PopupDialog/Main/ButtonNo\nseconds 0.2\n");
+  EXPECT_EQ(ran, std::vector<std::string>{"no"});
+  EXPECT_EQ(Text("Popups/PopupDialog/Main/TextTitle"), "Your saved game");
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupDialog/Main/ButtonNo"]["active"], false);
+  Do("click Popups/PopupDialog/Main/ButtonYes\nseconds 0.2\n");
+  EXPECT_EQ(ran, (std::vector<std::string>{"no", "ok"}));
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupDialog"]["shown"], false);
 }
 
 }  // namespace

@@ -737,6 +737,70 @@ void IconPlay(cairo_t* cr) {
   FillStroke(cr, Hex(0x6E1020), 5);
 }
 
+// A slot-machine window: a deep frame with a light well, where a reel shows its pet.
+void PaintSlotWindow(cairo_t* cr) {
+  const double w = 340;
+  SoftShadow(cr, w / 2, w - 14, w / 2 - 20, 14, 0.3);
+  RoundedRect(cr, 8, 8, w - 16, w - 22, 44);
+  SourceVertical(cr, 8, w - 14, Hex(0xB07CF0), Hex(0x5A2EA8));
+  FillStroke(cr, Hex(0x2E1462), 6);
+  RoundedRect(cr, 30, 30, w - 60, w - 66, 30);
+  SourceVertical(cr, 30, w - 36, Hex(0xFFFFFF), Hex(0xE6DDF8));
+  FillStroke(cr, Hex(0x3E2470), 4);
+  // Rivets on the frame and a shine along its top.
+  for (double x : {20.0, w - 20}) {
+    for (double y : {20.0, w - 34}) {
+      Circle(cr, x, y, 6);
+      SourceBall(cr, x, y, 6, Hex(0xFFF3A0), Hex(0xFFC53A), Hex(0x8A5208));
+      cairo_fill(cr);
+    }
+  }
+  Gloss(cr, w / 2, 22, w / 2 - 60, 6, 0.5);
+}
+
+// A toaster with two slices popping up: the bread maker's button.
+void IconToaster(cairo_t* cr) {
+  const Rgb ol = Hex(0x4A2A12);
+  for (double x : {-22.0, 4.0}) {
+    RoundedRect(cr, x, -44, 24, 40, 8);
+    SourceVertical(cr, -44, -4, Hex(0xF7D08A), Hex(0xC98A3E));
+    FillStroke(cr, ol, 4);
+  }
+  RoundedRect(cr, -46, -14, 92, 58, 18);
+  SourceVertical(cr, -14, 44, Hex(0xF4F7FB), Hex(0xAEB8C6));
+  FillStroke(cr, ol, 5);
+  RoundedRect(cr, -30, -10, 60, 8, 4);
+  SetColor(cr, Hex(0x3A2A20));
+  cairo_fill(cr);
+  Circle(cr, 30, 22, 7);
+  SourceBall(cr, 30, 22, 7, Hex(0xFF9A9A), Hex(0xF04848), Hex(0x8A1020));
+  FillStroke(cr, ol, 3);
+  Gloss(cr, -20, 4, 14, 5, 0.6);
+}
+
+// The picture of the game's own "house advert": a pet and a box on a sunny card.
+void PaintHouseAdvert(cairo_t* cr) {
+  const double w = 640, h = 400;
+  RoundedRect(cr, 0, 0, w, h, 36);
+  SourceVertical(cr, 0, h, Hex(0x8FD8FF), Hex(0xFFE8B5));
+  cairo_fill(cr);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * kPi / 6;
+    cairo_move_to(cr, 120, 110);
+    cairo_line_to(cr, 120 + std::cos(a) * 240, 110 + std::sin(a) * 240);
+  }
+  Stroke(cr, Hex(0xFFFFFF, 0.35), 18);
+  Circle(cr, 120, 110, 56);
+  SourceBall(cr, 120, 110, 56, Hex(0xFFF6C0), Hex(0xFFD34A), Hex(0xE0A020));
+  cairo_fill(cr);
+  Ellipse(cr, w / 2, h - 40, w / 2 + 20, 70);
+  SourceVertical(cr, h - 110, h, Hex(0x7ED35A), Hex(0x3E9A2A));
+  cairo_fill(cr);
+  PaintCardboardBox(cr, 470, 250, 150);
+  Sparkle(cr, 560, 120, 18, Hex(0xFFFFFF));
+  Sparkle(cr, 400, 90, 12, Hex(0xFFFFFF));
+}
+
 void PaintGlow(cairo_t* cr) {
   cairo_pattern_t* g = cairo_pattern_create_radial(200, 200, 10, 200, 200, 200);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.6, 0.95);
@@ -1074,6 +1138,9 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"check", 128, 128, PaintCheck});
   out.push_back({"panel_day", 200, 340, PaintDayCard});
   out.push_back({"panel_day_current", 200, 340, PaintDayCurrent});
+  out.push_back({"slot_window", 340, 340, PaintSlotWindow});
+  out.push_back(SquareButton("btn_breadmaker", kOrange, IconToaster));
+  out.push_back({"house_advert", 640, 400, PaintHouseAdvert});
 }
 
 }  // namespace tools::art

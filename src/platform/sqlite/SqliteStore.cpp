@@ -149,17 +149,20 @@ std::string RestoreFromBackup(const std::string& dir, const std::string& dbPath,
   std::string notes;
   const SaveBackup b = SqliteBackups::RestoreNewest(dir, dbPath, &notes);
   if (!notes.empty()) Log::Warning("{}", notes);
+  Log::Warning("The damaged save was kept as {}.", kept);
+  // The player reads the name; the log above has the whole path.
+  const std::string keptName = std::filesystem::path(kept).filename().string();
   if (b.path.empty()) {
     return fmt::format(
         "Your saved game could not be read, so a new game has been started. The damaged save was "
-        "kept as {}.",
-        kept);
+        "kept beside it as {}.",
+        keptName);
   }
   restoredFrom = b.path;
   return fmt::format(
       "Your saved game could not be read, so the backup of {:04}-{:02}-{:02} {:02}:{:02} UTC was "
-      "restored. The damaged save was kept as {}.",
-      b.time.Year(), b.time.Month(), b.time.Day(), b.time.Hour(), b.time.Minute(), kept);
+      "restored. The damaged save was kept beside it as {}.",
+      b.time.Year(), b.time.Month(), b.time.Day(), b.time.Hour(), b.time.Minute(), keptName);
 }
 
 bool IsDamage(int rc) {
