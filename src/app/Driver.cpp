@@ -166,6 +166,8 @@ struct Driver::Command {
 
 const std::vector<Driver::Command>& Driver::Commands() {
   using Values = Command::Values;
+  // One row per command: name, arguments, whether it needs a running scene, what it does, usage.
+  // clang-format off
   static const std::vector<Command> commands = {
       {"start", {}, false,
        [](Driver& d, const Values&, std::string*) {
@@ -382,6 +384,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
        },
        "list these commands"},
   };
+  // clang-format on
   return commands;
 }
 
