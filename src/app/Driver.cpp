@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/AdsCommands.h"
+#include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
@@ -364,6 +365,13 @@ const std::vector<Driver::Command>& Driver::Commands() {
        },
        "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
        "on|off, answer buy|cancel, restore"},
+      {"notification", {{"click TITLE", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         std::vector<std::string> words{"notification"};
+         for (auto& w : Split(a[0].text)) words.push_back(w);
+         return NotificationCommand(words, error);
+       },
+       "click a reminder shown on the desktop (the newest with that title); it reaches the game at the next frame"},
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},

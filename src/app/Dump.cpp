@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/AdsCommands.h"
+#include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -97,6 +98,7 @@ nlohmann::ordered_json DumpState(GameScene* game) {
   Json out;
   out["store"] = Store();
   if (auto purchases = DumpPurchases(); !purchases.is_null()) out["purchases"] = purchases;
+  if (auto notifications = DumpNotifications(); !notifications.is_null()) out["notifications"] = notifications;
   if (!game) return out;
   out["board"] = Board(game->Board());
   Json wallet;

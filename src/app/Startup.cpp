@@ -21,7 +21,6 @@
 #include "platform/AppInfo.h"
 #include "platform/FetchedRemoteConfig.h"
 #include "platform/NotificationScheduler.h"
-#include "platform/sim/SimLeaderboard.h"
 #include "platform/sim/SimNotificationPoster.h"
 #include "platform/sim/SimUrlOpener.h"
 #include "platform/sqlite/SqliteBackups.h"
@@ -94,11 +93,9 @@ std::string InstallServices(const StartupOptions& options) {
   } else if (opened.readOnly) {
     platform::Log::Error("{}", opened.error);
     platform::Services::SetStore(opened.readOnly);
-    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   } else {
     platform::Log::Error("{} Progress will not be saved in this session.", opened.error);
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   }
   // The player is told in the window too when the game cannot keep what they do.
   Notice() = opened.readOnly && opened.notice.empty() ? opened.error : opened.notice;

@@ -9,12 +9,12 @@
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "rewards/RewardTexts.h"
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
-#include "rewards/RewardTexts.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
@@ -103,7 +103,7 @@ void PopupRandomRewards::_OnDiamondsDo() {
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
 }
 
-void PopupRandomRewards::FirePerk(int perk) {
+void PopupRandomRewards::FirePerk(int perk) const {
   auto actions = At(PerkRewardAction, perk);
   for (auto& act : actions)
     if (act) act();

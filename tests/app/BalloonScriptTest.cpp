@@ -51,9 +51,7 @@ class Balloon : public testsupport::ScriptFixture {
     platform::SimAdNetworks::Install();
     Do("clock 2026-06-01T12:00:00Z\nseed 7\nset IsFinishTutorial int 1\n");
   }
-  void StartAt(int maxLevel) {
-    Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n");
-  }
+  void StartAt(int maxLevel) { Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n"); }
   BallnoonReward& B() { return *BallnoonReward::Instance(); }
   PopupRandomRewards& Offer() { return *Game().Popups()->PopupRandomRewards; }
   bool Flying() { return B().Icon->gameObject().activeInHierarchy(); }
@@ -227,8 +225,7 @@ TEST_F(Balloon, GoldenGiftsThatFindNoStandWaitForTheSpawner) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.empty);
     std::string list = "{\"StandStateList\":[";
-    for (int i = 0; i < stands; ++i)
-      list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
+    for (int i = 0; i < stands; ++i) list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
     list += "]}";
     Do("set GoldenGiftCount int 0\nset Stage1StandState string " + list + "\nstart\nseconds 1\n");
     ASSERT_EQ(EmptyStands(), c.empty);
@@ -252,7 +249,7 @@ TEST_F(Balloon, KeptGoldenGiftsDropAsGoldenBoxesOnceStandsFreeUp) {
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2);
   auto* tips = Game().Popups()->PopupCommonTips;
   EXPECT_TRUE(tips->IsShow()) << "paid for, and nothing on the board: the player is told why";
-  EXPECT_EQ(tips->Detail, "Your golden gifts drop as soon as a stand is free.");
+  EXPECT_EQ(tips->Detail, "They drop as soon as\na stand is free.");
   Game().Popups()->CloseAllPage();
   Do("seconds 10\n");
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2) << "nothing drops on a full board";
