@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "app/HouseAdvert.h"
 #include "monetization/AdsManager.h"
 #include "platform/AdNetworkControl.h"
 #include "platform/Services.h"
@@ -24,7 +25,7 @@ const char* YesNo(bool b) { return b ? "yes" : "no"; }
 bool RunAdsCommand(const std::vector<std::string>& w, std::ostream& out, std::string* error) {
   const char* usage =
       "'ads' takes fill NETWORK 0..1, load NETWORK SECONDS, length NETWORK SECONDS, "
-      "outcome [NETWORK] finished|skipped|failed|leave, or status";
+      "outcome [NETWORK] finished|skipped|failed|leave, viewer on|off, or status";
   auto* control = platform::Services::Get<platform::IAdNetworkControl>();
   if (!control) {
     *error = "this game has no simulated advert networks to drive";
@@ -52,6 +53,13 @@ bool RunAdsCommand(const std::vector<std::string>& w, std::ostream& out, std::st
       if (auto s = control->Status(n))
         out << n << " network: fill " << s->fill << ", outcome " << platform::AdPlayOutcomeName(s->outcome) << ", "
             << s->lastEvent << "\n";
+    return true;
+  }
+  if (what == "viewer" && w.size() == 3 && (w[2] == "on" || w[2] == "off")) {
+    if (w[2] == "on")
+      platform::Services::Install<platform::IAdViewer>(std::make_shared<HouseAdvertViewer>());
+    else
+      platform::Services::Remove<platform::IAdViewer>();
     return true;
   }
   if (what == "outcome" && (w.size() == 3 || w.size() == 4)) {

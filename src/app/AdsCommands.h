@@ -12,6 +12,7 @@ namespace app {
 //   ads load NETWORK|all SECONDS       time a load takes
 //   ads length NETWORK|all SECONDS     length of an advert
 //   ads outcome [NETWORK|all] finished|skipped|failed|leave   how the next adverts end
+//   ads viewer on|off                  adverts on the house-advert overlay (as in the window), or unseen
 //   ads status                         one line per adapter and network
 // Networks: AdMob, AppLovin, Tapjoy, Vendor (any case, "Ads." in front or not).
 bool RunAdsCommand(const std::vector<std::string>& words, std::ostream& out, std::string* error);

@@ -383,7 +383,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return RunAdsCommand(words, d.out_, error);
        },
        "drive the simulated advert networks: fill NETWORK 0..1, load NETWORK S, length NETWORK S, "
-       "outcome [NETWORK] finished|skipped|failed|leave, status"},
+       "outcome [NETWORK] finished|skipped|failed|leave, viewer on|off, status"},
       {"help", {}, false,
        [](Driver& d, const Values&, std::string*) {
          d.out_ << Help();

@@ -4,8 +4,10 @@
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
+#include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
 #include "app/TextIds.h"
+#include "app/OfflineEarningsAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
@@ -291,12 +293,14 @@ void GameScene::BuildPopups() {
   pm.Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(ui_, c, "Popup_VIPShop", Texts::Vip);
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", Texts::DailyRewards);
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", Texts::BreadMaker);
+  BuildOfflineEarnings(ui_, pm, hud_);
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", Texts::Upgrades);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
   BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
   BuildStoreSheet(ui_);
+  BuildHouseAdvert(ui_);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");

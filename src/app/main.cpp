@@ -7,6 +7,7 @@
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
+#include "app/HouseAdvert.h"
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
@@ -89,6 +90,8 @@ int RunWindow(const std::string& storeUrl) {
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
   platform::Services::Install<platform::IAppWindow>(std::make_shared<platform::DesktopAppWindow>(window));
+  // Adverts the player watches, and closes, on the house-advert overlay.
+  platform::Services::Install<platform::IAdViewer>(std::make_shared<app::HouseAdvertViewer>());
 #ifdef TINDLERS_HAS_LIBNOTIFY
   app::InstallNotifications(std::make_shared<platform::LibnotifyPoster>());
 #endif
@@ -111,6 +114,7 @@ int RunWindow(const std::string& storeUrl) {
   platform::Services::Remove<platform::INotificationCenter>();
   platform::Services::Remove<platform::ILocalNotifications>();
   platform::Services::Remove<platform::IAppWindow>();
+  platform::Services::Remove<platform::IAdViewer>();
   platform::Services::Remove<platform::IDialogService>();
   // The mixer must go before SDL does.
   platform::Services::Remove<platform::IAudio>();
