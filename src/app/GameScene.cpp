@@ -176,7 +176,8 @@ void GameScene::BuildHud() {
   page->ButtonAchievement = groupButton(bottomLeft, "ButtonAchievement", "btn_achievement", L::AchievementButtonPos);
   // The right-hand buttons show once the shop is open (see ChangeShopState); the options,
   // with the sound switches, are there from the first minute.
-  auto* rightButtons = &ui_.Stretch(hud_, "RightButtons")->gameObject();
+  // A point on the screen's right edge, half-way up; its buttons sit relative to it.
+  auto* rightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
   page->RightButtons = rightButtons;
   page->ButtonOptions = button("ButtonOptions", "btn_options", L::OptionsButtonPos);
   page->ButtonUpgrade = button("ButtonUpgrade", "btn_upgrade", L::UpgradeButtonPos);
@@ -196,7 +197,7 @@ void GameScene::BuildHud() {
       perkButton("TapToMergePetButton", "icon_merge", L::TapMergeButtonPos, &page->TapToMergePetTimerText);
   ui::Popup::AddClickEvent(page->OpenAllBoxButton, [compose](platform::GameObject*) { compose->OpenAllBoxes(); });
   ui::Popup::AddClickEvent(page->TapToMergePetButton, [compose](platform::GameObject*) { compose->DoAutoCompose(); });
-  page->ButtonShare = groupButton(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos);
+  page->ButtonShare = &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
   auto badge = [&](platform::GameObject* on, const char* name) {
     auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
     b->SetActive(false);

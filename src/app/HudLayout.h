@@ -47,7 +47,8 @@ inline constexpr Vector2 OptionsButtonPos{970, 1700};
 inline constexpr Vector2 UpgradeButtonPos{300, 120};
 inline constexpr Vector2 DoubleMoneyButtonPos{780, 120};
 inline constexpr Vector2 AlbumButtonPos{970, 120};
-inline constexpr Vector2 ShareButtonPos{820, 1700};
+// From the right edge, half-way up (the RightButtons group).
+inline constexpr Vector2 ShareButtonPos{-260, 740};
 inline constexpr Vector2 ShopUnlockTextOffset{-18, -52};
 inline constexpr Vector2 ShopUnlockTextSize{110, 50};
 inline constexpr float HudOutline = 4;
