@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sim/SimAdNetworks.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SpriteLibrary.h"
@@ -177,6 +178,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
          // A fresh process: every static, singleton and cached value is wiped; the store stays.
          platform::ProcessState::ResetAll();
          platform::Services::GameTime().Reset();
+         platform::SimAdNetworks::Relaunch();
          d.game_ = GameScene::Create();
          d.game_->scene().Step(0);
          return true;
