@@ -126,7 +126,7 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
-  auto problems = state::ConfigTables::ValidateAll();
+  auto problems = state::ConfigTables::ValidateForStart();
   if (!problems.empty()) {
     std::string why = "The game's data tables are missing or damaged:";
     for (auto& p : problems) why += "\n  " + p;
