@@ -50,6 +50,7 @@
 #include "ui/PopupSharePhoto.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/TutorialHand.h"
 #include "boosts/AutoComposePet.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/UIManager.h"
@@ -110,6 +111,9 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   hand->raycastTarget = false;
   t->ImageHandRectTransform = platform::RectTransform::Of(&hand->gameObject());
   t->ImageHandAnimator = hand->gameObject().AddComponent<platform::Animator>();
+  t->Hand = hand->gameObject().AddComponent<ui::TutorialHand>();
+  t->Hand->HandAnimator = t->ImageHandAnimator;
+  t->Hand->FingertipOffset = L::TutorialHandFingertip;
   hand->gameObject().SetActive(false);
   main->gameObject().SetActive(false);
   return t;

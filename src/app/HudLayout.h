@@ -83,6 +83,8 @@ inline constexpr Vector2 TutorialTextSize{620, 220};
 inline constexpr Vector2 TutorialNextPos{0, -610};
 inline constexpr Vector2 TutorialNextSize{320, 120};
 inline constexpr Vector2 TutorialHandSize{160, 160};
+// The hand picture's fingertip, from its centre (the art puts it at (66, 34) of 160 x 160).
+inline constexpr Vector2 TutorialHandFingertip{-14, 46};
 
 inline constexpr Vector2 NoticeTextPos{0, 40};
 inline constexpr Vector2 NoticeTextSize{760, 700};
