@@ -1,6 +1,7 @@
 #include "platform/desktop/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -247,6 +249,19 @@ std::string TextCache::Wrap(const std::string& text, TTF_Font* font, int outline
     start = nl + 1;
   }
   return out;
+}
+
+TextCache::LayoutRequest TextCache::RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH) {
+  auto px = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * rasterPerUnit))); };
+  LayoutRequest r;
+  r.pixelSize = px(static_cast<float>(text.fontSize));
+  r.minPixelSize = text.shrinkToFit ? px(static_cast<float>(text.MinFontSize())) : r.pixelSize;
+  r.bold = text.bold;
+  r.wrap = text.wrap;
+  r.outline = text.outlineWidth > 0 ? px(text.outlineWidth) : 0;
+  r.maxW = maxW;
+  r.maxH = maxH;
+  return r;
 }
 
 const TextCache::Layout& TextCache::Fit(const std::string& text, const LayoutRequest& r) {
