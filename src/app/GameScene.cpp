@@ -59,6 +59,17 @@ namespace app {
 
 using platform::Vector2;
 
+namespace {
+
+// White text over art or the meadow: a dark ring keeps it readable on anything.
+platform::Text* Outlined(platform::Text* t, float width = HudLayout::HudOutline) {
+  t->outlineWidth = width;
+  t->outlineColor = HudLayout::HudOutlineColor;
+  return t;
+}
+
+}  // namespace
+
 GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {
   scene_->SetSortingLayers(board::SortingLayers());
 }
@@ -105,7 +116,10 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->TextInfo->color = L::PopupTitleColor;
   t->TextInfo->wrap = true;
   auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
-  ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52)->bold = true;
+  auto* ok = ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52);
+  ok->bold = true;
+  ok->outlineWidth = L::HudOutline;
+  ok->outlineColor = L::ButtonTextOutlineColor;
   t->ButtonNext = &next->gameObject();
   auto* hand = ui_.Image(&main->gameObject(), "ImageHand", "hand", {0, 0}, L::TutorialHandSize);
   hand->raycastTarget = false;
@@ -127,6 +141,7 @@ void GameScene::WireTutorialHud() {
   t->TopCenterMoneyGroup = hud_->Find("TopCenterMoneyGroup");
   t->ButtonUpgrade = hud_->Find("ButtonUpgrade");
   t->ButtonSpawnBox = hud_->Find("ButtonSpawnBox");
+  t->AlsoHidden = {hud_->Find("ButtonLockSpawnBox")};
   t->BoxPrefab = board_->BoxPrefab;
 }
 
@@ -148,20 +163,22 @@ void GameScene::BuildHud() {
   auto* top = ui_.Rect(hud_, "TopCenterMoneyGroup", L::TopGroupPos, L::TopGroupSize, {0.5f, 1});
   ui_.Image(&top->gameObject(), "ImageMoneyBack", "panel_money", {0, 0}, L::MoneyBackSize);
   ui_.Image(&top->gameObject(), "ImageCoin", "coin", L::CoinPos, L::IconSize);
-  wallet_->TextMoney = ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64);
+  wallet_->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
   wallet_->TextMoneyEarn =
-      ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36);
+      Outlined(ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36), 3);
   wallet_->TextMoneyEarnColor = L::EarnColors;
   ui_.Image(&top->gameObject(), "ImageDiamond", "diamond", L::DiamondIconPos, L::SmallIconSize);
-  wallet_->TextDiamond = ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44);
+  wallet_->TextDiamond =
+      Outlined(ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44));
 
   auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
   ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
-  wallet_->TextLevel = ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56);
+  wallet_->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
   wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
-  wallet_->TextExpLeft = ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32);
-  wallet_->TextExpMid = ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32);
-  wallet_->TextExpRight = ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32);
+  wallet_->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpRight =
+      Outlined(ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32), 3);
 
   auto* page = scene_->CreateObject("PageClick")->AddComponent<ui::PageClick>();
   page->UIRoot = hud_;
@@ -192,7 +209,7 @@ void GameScene::BuildHud() {
   auto* compose = scene_->CreateObject("AutoComposePet")->AddComponent<boosts::AutoComposePet>();
   auto perkButton = [&](const char* name, const char* sprite, Vector2 pos, platform::Text** timer) {
     auto* b = &ui_.Button(hud_, name, sprite, pos, L::PerkButtonSize, {1, 0})->gameObject();
-    *timer = ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36);
+    *timer = Outlined(ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36), 3);
     b->SetActive(false);
     return b;
   };
@@ -325,6 +342,9 @@ void GameScene::BuildPopups() {
   newCat->ButtonClose = takeOverClose(newCat);
   newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
   newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  // On the cream panel: dark, like the title.
+  newCat->TextName->color = HudLayout::PopupTitleColor;
+  newCat->TextName->bold = true;
 }
 
 }  // namespace app

@@ -53,6 +53,8 @@ inline constexpr Vector2 ShopUnlockTextOffset{-18, -52};
 inline constexpr Vector2 ShopUnlockTextSize{110, 50};
 inline constexpr float HudOutline = 4;
 inline constexpr Color HudOutlineColor{0.16f, 0.10f, 0.06f, 1};
+// Round white labels on the green buttons.
+inline constexpr Color ButtonTextOutlineColor{0.09f, 0.27f, 0.06f, 1};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
 inline constexpr Vector2 BreadMakerTipPos{300, -200};

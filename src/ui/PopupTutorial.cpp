@@ -46,6 +46,7 @@ void PopupTutorial::ShowHud(bool on) {
   for (auto* o : {BottomLeftGroup, BottomRightGroup, TopCenterGroup, TopCenterMoneyGroup, ButtonUpgrade,
                   ButtonSpawnBox, CenterGrayBack1, CenterGrayBack2})
     SetActive(o, on);
+  for (auto* o : AlsoHidden) SetActive(o, on);
 }
 
 void PopupTutorial::SetSpawnerEnabled(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/TSingletonNoInit.h"
 #include "platform/Animator.h"
@@ -43,6 +44,8 @@ class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> 
   platform::GameObject* ButtonSpawnBox = nullptr;
   platform::GameObject* CenterGrayBack1 = nullptr;
   platform::GameObject* CenterGrayBack2 = nullptr;
+  // Further HUD parts that belong to the hidden ones (the spawner's switch goes with it).
+  std::vector<platform::GameObject*> AlsoHidden;
   platform::Template BoxPrefab;
   board::Box* Box1 = nullptr;
   board::Box* Box2 = nullptr;
