@@ -64,7 +64,8 @@ class TextTable : public testsupport::ScriptFixture {
   // Every text of the dump that is not a table text, with its path.
   std::vector<std::string> Strangers(const std::string& when) {
     std::vector<std::string> out;
-    for (auto& [path, e] : Dump()["ui"].items())
+    const auto dump = Dump();
+    for (auto& [path, e] : dump["ui"].items())
       if (e.contains("text") && !FromTheTable(e["text"].get<std::string>()))
         out.push_back(when + ": " + path + " = \"" + e["text"].get<std::string>() + "\"");
     return out;
