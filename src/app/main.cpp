@@ -188,12 +188,13 @@ int main(int argc, char** argv) {
 #ifdef TINDLERS_HAS_DESKTOP
   std::string why;
   if (platform::DesktopApp::HasDisplay(&why)) return RunWindow(options.storeUrl);
-  std::cout << "Tindlers cannot open its window here: " << why << ".\n"
+  // Not a game played: said on standard error, and the exit status says so to a script too.
+  std::cerr << "Tindlers cannot open its window here: " << why << ".\n"
             << "To play without a window, run a script of moves:\n"
             << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";
 #else
-  std::cout << "This build of Tindlers has no window. To play without one, run a script of moves:\n"
+  std::cerr << "This build of Tindlers has no window. To play without one, run a script of moves:\n"
             << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";
 #endif
-  return 0;
+  return 1;
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
+#include "platform/desktop/LibraryLogs.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -45,6 +47,7 @@ bool DesktopApp::HasDisplay(std::string* reason) {
 
 bool DesktopApp::Open(std::string* error) {
   if (window_) return true;
+  RouteLibraryLogs();
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return false;
