@@ -113,7 +113,7 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
                                    L::TutorialPictureSize, {0.5f, 1});
   t->ImageTutorialBack->raycastTarget = false;
   t->ImageTutorialBackRectTransform = platform::RectTransform::Of(&t->ImageTutorialBack->gameObject());
-  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 46, {0.5f, 1});
+  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 42, {0.5f, 1});
   t->TextInfo->color = L::PopupTitleColor;
   t->TextInfo->wrap = true;
   auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
