@@ -10,6 +10,9 @@ struct StartupOptions {
   std::string logFile;       // empty: standard error
   std::string timeUrl;       // empty: the built-in time source
   std::string remoteConfig;  // empty: remote-config.json in the data folder
+  std::string stateDir;      // empty: the data folder when one was given, else the user's state folder
+  std::string settingsFile;  // empty: settings.json in the data folder when one was given, else
+                             // in the user's config folder
 };
 
 // Installs every platform service the game needs for this process: the save store in the data
@@ -19,5 +22,10 @@ std::string InstallServices(const StartupOptions& options);
 
 // The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "tindlers").
 std::string DefaultDataDir();
+// Where the game keeps what is not the save: its events file ($XDG_STATE_HOME or
+// ~/.local/state, then "tindlers").
+std::string DefaultStateDir();
+// The player's own settings ($XDG_CONFIG_HOME or ~/.config, then "tindlers/settings.json").
+std::string DefaultSettingsFile();
 
 }  // namespace app

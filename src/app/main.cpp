@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "app/Startup.h"
+#include "platform/AnalyticsTrackers.h"
 #include "platform/Audio.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
   cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources");
   cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
   cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file");
+  cli.add_option("--settings", options.settingsFile, "The player's settings file (default: settings.json in the data folder)");
+  cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)");
   cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";
     return 1;
   }
+  // Whatever waits for the events file is written before the process ends.
+  struct WriteEvents {
+    ~WriteEvents() { platform::Services::Remove<platform::IAnalyticsLog>(); }
+  } writeEvents;
   if (headless) return RunHeadless(script, screenshot);
 
 #ifdef TINDLERS_HAS_DESKTOP
