@@ -3,6 +3,7 @@
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
 #include "app/HudLayout.h"
+#include "app/ProgressAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -22,6 +23,7 @@
 #include "rewards/PopupDailyRewards.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
+#include "services/AttributionManager.h"
 #include "services/PopupCloudSync.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
@@ -33,6 +35,7 @@
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
+#include "ui/PopupQuitGame.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
@@ -113,6 +116,7 @@ void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
   scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
+  scene_->CreateObject("AttributionManager")->AddComponent<services::AttributionManager>();
 }
 
 void GameScene::BuildHud() {
@@ -249,6 +253,16 @@ void GameScene::BuildPopups() {
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
+  // Never opened by the manager (the back key does not leave the game), but ready.
+  auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", "Quit");
+  BuildAchievements(ui_, pm.PopupAchievementScript);
+  BuildOptions(ui_, pm.PopupOptionScript);
+  BuildPhotoBook(ui_, pm.PopupPhotoBookScript);
+  BuildSharePhoto(ui_, pm.PopupSharePhotoScript);
+  BuildLoading(ui_, pm.PopupLoadingScript);
+  BuildRateUs(ui_, pm.PopupRateUs);
+  BuildQuitGame(ui_, quit);
+  BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");

@@ -1,13 +1,33 @@
 #pragma once
+#include <array>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "ui/Popup.h"
 
 namespace ui {
 
-// Settings: sound, music, vibration and frame rate.
+// Settings: music, sound, vibration, frame rate, cloud save and restoring purchases.
 class PopupOption : public Popup {
  public:
+  platform::GameObject* ButtonBGM = nullptr;
+  platform::GameObject* ButtonSound = nullptr;
+  platform::GameObject* ButtonRestorePurchase = nullptr;
+  platform::GameObject* ButtonX = nullptr;
+  platform::Image* ImageBGM = nullptr;
+  platform::Image* ImageSound = nullptr;
+  // On, then muted.
+  std::array<std::string, 2> SpriteBGM{"btn_music", "btn_music_off"};
+  std::array<std::string, 2> SpriteSound{"btn_sound", "btn_sound_off"};
+  platform::GameObject* VibrateMark = nullptr;
   platform::Text* FpsText = nullptr;
+  platform::Text* DebugText = nullptr;
+  // Controls bound to the operations below.
+  platform::GameObject* ButtonVibrate = nullptr;
+  platform::GameObject* ButtonFps = nullptr;
+  platform::GameObject* ButtonCloudSave = nullptr;
 
   // The saved frame-rate level (0..5) and the frames per second it stands for.
   static int FPSLevel();
@@ -16,9 +36,18 @@ class PopupOption : public Popup {
   // Applies the saved frame-rate level to the window (and the FPS text when the popup exists).
   static void SetupFPS();
   void ToggleFPS();
+  void _ToggleVibrate();
+  void _SyncCloudSave();
+  void _RateUs();
+  void ShowSetting() { MoveInScreen(); }
+
+  void OnDownEvent(platform::GameObject* pressed);
+  void OnClickEvent(platform::GameObject* clicked);
+  void UpdateUI() override;
 
   static PopupOption* Instance() { return instance_; }
   void Awake() override { instance_ = this; }
+  void Start() override;
   void OnDestroy() override {
     if (instance_ == this) instance_ = nullptr;
   }

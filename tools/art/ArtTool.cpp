@@ -42,6 +42,7 @@ std::vector<Sprite> AllSprites() {
   AddBoxes(all);
   AddBoard(all);
   AddUi(all);
+  AddScreens(all);
   return all;
 }
 

@@ -1,0 +1,56 @@
+#include "ui/PopupRateUs.h"
+
+#include "platform/Settings.h"
+#include "services/OrvAnalytics.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/MusicManager.h"
+
+namespace ui {
+
+void PopupRateUs::Start() {
+  auto click = [this](platform::GameObject* o) { OnClickEvent(o); };
+  AddClickEvent(ButtonSure, click);
+  AddClickEvent(ButtonLater, click);
+}
+
+void PopupRateUs::OnClickEvent(platform::GameObject* clicked) {
+  if (!clicked) return;
+  if (clicked == ButtonSure) {
+    MusicManager::Play(SoundName::Buttons);
+    state::PlayerPrefsManager::SetIsRateUs(true);
+    ShowRateGamePage();
+    ClosePage();
+  } else if (clicked == ButtonLater) {
+    MusicManager::Play(SoundName::Buttons);
+    ClosePage();
+  }
+}
+
+std::string PopupRateUs::ApplicationId() {
+  return platform::Settings::Get(AppIdSetting, "com.Orrindale.PelloHaven");
+}
+
+std::string PopupRateUs::GetRateGameURL() {
+  // The id is a reverse domain name: letters, digits, dots and underscores need no escaping;
+  // anything else is percent-encoded so the link stays one address.
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "market://details?id=";
+  for (unsigned char c : ApplicationId()) {
+    if (std::isalnum(c) || c == '.' || c == '_' || c == '-') {
+      url.push_back(static_cast<char>(c));
+    } else {
+      url.push_back('%');
+      url.push_back(kHex[c >> 4]);
+      url.push_back(kHex[c & 15]);
+    }
+  }
+  return url;
+}
+
+void PopupRateUs::ShowRateGamePage() {
+  services::OrvAnalytics::SendRateEvent();
+  // The review request goes to the platform's page opener, which comes with the desktop
+  // services; until then the rating is recorded and nothing opens.
+}
+
+}  // namespace ui
