@@ -1,6 +1,7 @@
 #include "services/OrvAnalytics.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/AnalyticsTrackers.h"
 #include "platform/Services.h"
@@ -25,17 +26,17 @@ Pending& PendingCost() {
   return p;
 }
 
-std::vector<OrvAnalytics::Hit>& Hits() {
-  static std::vector<OrvAnalytics::Hit> hits = [] {
+std::deque<OrvAnalytics::Hit>& Hits() {
+  static std::deque<OrvAnalytics::Hit> hits = [] {
     platform::ProcessState::OnReset([] { Hits().clear(); });
-    return std::vector<OrvAnalytics::Hit>();
+    return std::deque<OrvAnalytics::Hit>();
   }();
   return hits;
 }
 
 void Keep(OrvAnalytics::Hit h) {
   auto& v = Hits();
-  if (v.size() >= kKept) v.erase(v.begin());
+  if (v.size() >= kKept) v.pop_front();
   v.push_back(std::move(h));
 }
 
@@ -149,6 +150,6 @@ void OrvAnalytics::SendRateEvent() { Attribution("af_rate", {}); }
 const std::string& OrvAnalytics::Category() { return PendingCost().category; }
 const std::string& OrvAnalytics::Action() { return PendingCost().action; }
 const std::string& OrvAnalytics::Label() { return PendingCost().label; }
-const std::vector<OrvAnalytics::Hit>& OrvAnalytics::Recent() { return Hits(); }
+const std::deque<OrvAnalytics::Hit>& OrvAnalytics::Recent() { return Hits(); }
 
 }  // namespace services

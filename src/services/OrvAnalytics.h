@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace services {
 
@@ -48,7 +48,7 @@ class OrvAnalytics {
     long value;
     bool trackLevelName;
   };
-  static const std::vector<Hit>& Recent();
+  static const std::deque<Hit>& Recent();
 };
 
 }  // namespace services

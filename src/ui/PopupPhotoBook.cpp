@@ -25,10 +25,6 @@ int& Page() {
 
 }  // namespace
 
-void PhotoElement::Start() {
-  Popup::AddClickEvent(ElementBack, [this](platform::GameObject*) { OnTouch(); });
-}
-
 bool PhotoElement::Discovered() const { return state::PlayerPrefsManager::MaxLevel() >= ID; }
 
 void PhotoElement::SetElementData(int id) {
@@ -58,6 +54,9 @@ void PopupPhotoBook::Start() {
   AddClickEvent(ButtonNext, click);
   AddClickEvent(ButtonBack, click);
   AddClickEvent(CloseButton, click);
+  // The slots lie hidden until the book opens; their touches are hooked now, with the scene.
+  for (auto* e : PhotoElementList)
+    if (e) AddClickEvent(e->ElementBack, [e](platform::GameObject*) { e->OnTouch(); });
 }
 
 void PopupPhotoBook::ShowArrows() {

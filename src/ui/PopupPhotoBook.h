@@ -21,7 +21,6 @@ class PhotoElement : public platform::Component {
   platform::Color CatNotDiscoverMaterial{0.07f, 0.06f, 0.11f, 0.85f};
   int ID = 1;
 
-  void Start() override;
   void SetElementData(int id);
   bool Discovered() const;
   void OnTouch();

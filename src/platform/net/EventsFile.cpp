@@ -51,6 +51,10 @@ void EventsFile::Append(AnalyticsRecord record) {
   bool wake = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.size() >= options_.maxWaiting) {
+      ++dropped_;
+      return;
+    }
     queue_.push_back(std::move(record));
     ++handedOver_;
     wake = queue_.size() == kWakeAt;
@@ -62,7 +66,7 @@ void EventsFile::Flush() {
   std::unique_lock<std::mutex> lock(mutex_);
   flushTo_ = handedOver_;
   wake_.notify_one();
-  written_.wait(lock, [this] { return done_ >= flushTo_ || !worker_.joinable(); });
+  written_.wait(lock, [this] { return done_ >= flushTo_; });
 }
 
 std::string EventsFile::Line(const AnalyticsRecord& record) {
@@ -80,6 +84,7 @@ void EventsFile::Work() {
   for (;;) {
     std::vector<AnalyticsRecord> batch;
     bool last = false;
+    std::uint64_t dropped = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait_for(lock, std::chrono::milliseconds(options_.writeEveryMs), [this] {
@@ -87,6 +92,11 @@ void EventsFile::Work() {
       });
       batch.swap(queue_);
       last = stopping_;
+      dropped = dropped_;
+    }
+    if (dropped > 0 && !dropSaid_) {
+      Log::Warning("The game's events came faster than they could be written; {0} were dropped", dropped);
+      dropSaid_ = true;
     }
     if (!batch.empty()) {
       std::vector<std::string> lines;
@@ -143,6 +153,7 @@ void EventsFile::Post(const std::vector<std::string>& lines) {
   if (!curl) return;
   char errorText[CURL_ERROR_SIZE] = {0};
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
+  headers = curl_slist_append(headers, "Expect:");  // send the body at once, no 100-continue round
   curl_easy_setopt(curl, CURLOPT_URL, options_.collectorUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_POST, 1L);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());

@@ -16,6 +16,8 @@ struct EventsFileOptions {
   std::uintmax_t rotateBytes = 1024 * 1024;
   // How long an event may wait before it is written (a quit or Flush writes at once).
   int writeEveryMs = 250;
+  // Events waiting beyond this many (the disk stalled) are dropped, and that is said once.
+  std::size_t maxWaiting = 50'000;
   long postTimeoutMs = 10'000;
 };
 
@@ -57,6 +59,8 @@ class EventsFile : public IAnalyticsLog {
   std::condition_variable wake_, written_;
   std::vector<AnalyticsRecord> queue_;
   std::uint64_t handedOver_ = 0, done_ = 0, flushTo_ = 0;
+  std::uint64_t dropped_ = 0;
+  bool dropSaid_ = false;
   bool stopping_ = false;
   std::thread worker_;
 };
