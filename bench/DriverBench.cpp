@@ -26,6 +26,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "ui/GameSounds.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 
@@ -55,7 +56,7 @@ void FullBoardSave() {
   platform::Log::SetQuiet(true);
   platform::Services::Install<platform::IResources>(ShippedTables());
   platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
   auto& store = platform::Services::Store();
   store.SetInt("IsFinishTutorial", 1);

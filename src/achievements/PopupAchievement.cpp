@@ -11,8 +11,7 @@ namespace achievements {
 
 using state::PlayerPrefsManager;
 
-void PopupAchievement::Awake() {
-  instance = this;
+void PopupAchievement::SingletonAwake() {
   auto list = PlayerPrefsManager::AchievementGetState();
   if (list.size() < static_cast<std::size_t>(Count)) {
     list.resize(Count);
@@ -46,8 +45,7 @@ void PopupAchievement::Start() {
   AddReachCatLevel();
 }
 
-void PopupAchievement::OnDestroy() {
-  if (instance == this) instance = nullptr;
+void PopupAchievement::SingletonDestroy() {
   SubjectAchievementScript->DetachAll();
 }
 

@@ -6,6 +6,7 @@
 #include "achievements/AchievementElement.h"
 #include "achievements/Observer.h"
 #include "achievements/Subject.h"
+#include "foundation/TSingletonNoInit.h"
 #include "platform/GameObject.h"
 #include "ui/Popup.h"
 
@@ -15,7 +16,7 @@ namespace achievements {
 // things happen store their new count and call one Add* here, which evaluates that
 // achievement and redraws its row, whether the screen is shown or not. It lies in the scene
 // from the start for that reason.
-class PopupAchievement : public ui::Popup {
+class PopupAchievement : public foundation::TSingletonNoInit<PopupAchievement, ui::Popup> {
  public:
   static constexpr int Count = 6;
 
@@ -23,10 +24,9 @@ class PopupAchievement : public ui::Popup {
   platform::GameObject* ButtonClose = nullptr;
   std::unique_ptr<SubjectAchievement> SubjectAchievementScript = std::make_unique<SubjectAchievement>();
 
-  static PopupAchievement* Instance() { return instance; }
-  void Awake() override;
+  void SingletonAwake() override;
   void Start() override;
-  void OnDestroy() override;
+  void SingletonDestroy() override;
 
   // Each copies its saved count into the subject and evaluates that achievement.
   void AddTapBox();
@@ -51,9 +51,7 @@ class PopupAchievement : public ui::Popup {
   void OnActivate() override { RedrawAll(); }
 
  private:
-  void Evaluate(int index, int count);
   std::vector<std::unique_ptr<Observer>> observers_;
-  static inline PopupAchievement* instance = nullptr;
 };
 
 }  // namespace achievements

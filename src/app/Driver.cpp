@@ -5,8 +5,10 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
+#include "app/DriverStore.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -32,12 +34,28 @@ bool ParseLong(const std::string& s, long* out) {
   return r.ec == std::errc() && r.ptr == e && b != e;
 }
 
+// A finite number; "nan", "inf" and numbers beyond a double are refused.
 bool ParseDouble(const std::string& s, double* out) {
   if (s.empty()) return false;
   char* end = nullptr;
   *out = std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  return end && *end == '\0' && std::isfinite(*out);
 }
+
+// What 'set KEY float' may store: any float, "nan" and "inf" among them (a damaged save is
+// something a script may want to write), but no finite number a float cannot hold.
+bool ParseFloat(const std::string& s, float* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (!end || *end != '\0') return false;
+  if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  *out = static_cast<float>(v);
+  return true;
+}
+
+// The longest 'seconds' run: a year of frames.
+constexpr double kMostSeconds = 366.0 * 86400;
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -178,7 +196,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "bring the game back from the background"},
-      {"seconds", {{"S", Arg::Seconds, "a number of seconds"}}, true,
+      {"seconds", {{"S", Arg::Seconds, "a number of seconds from 0 to 31622400"}}, true,
        [](Driver& d, const Values& a, std::string*) {
          platform::HeadlessRunner(d.game_->scene(), FramesPerSecond).Frames(std::lround(a[0].number * FramesPerSecond));
          return true;
@@ -199,6 +217,13 @@ const std::vector<Driver::Command>& Driver::Commands() {
            double s = 0;
            if (!ParseDouble(t, &s)) {
              *error = refusal;
+             return false;
+           }
+           // Kept to the calendar's years 1 to 9999, which also keeps the sum within its ticks.
+           static const double last = static_cast<double>(platform::DateTime(9999, 12, 31, 23, 59, 59).Ticks());
+           const double ticks = static_cast<double>(clock.UtcNow().Ticks()) + s * platform::TimeSpan::TicksPerSecond;
+           if (!(ticks >= 0 && ticks <= last)) {
+             *error = "'clock " + t + "' would move the clock out of the years 1 to 9999";
              return false;
            }
            clock.SetFixed(clock.UtcNow() + platform::TimeSpan::FromSeconds(s));
@@ -231,12 +256,12 @@ const std::vector<Driver::Command>& Driver::Commands() {
            }
            store.SetInt(key, static_cast<std::int32_t>(v));
          } else if (kind == "float") {
-           double v = 0;
-           if (!ParseDouble(value, &v)) {
-             *error = "'" + value + "' is not a number";
+           float v = 0;
+           if (!ParseFloat(value, &v)) {
+             *error = "'" + value + "' is not a number a float can hold";
              return false;
            }
-           store.SetFloat(key, static_cast<float>(v));
+           store.SetFloat(key, v);
          } else if (kind == "string") {
            store.SetString(key, value);
          } else {
@@ -312,7 +337,9 @@ const std::vector<Driver::Command>& Driver::Commands() {
        "click the UI object at PATH, e.g. HUD/ButtonSpawnBox"},
       {"dump", {{"FILE|-"}}, false,
        [](Driver& d, const Values& a, std::string* error) {
-         auto text = DumpState(d.game_.get()).dump(2);
+         // Saved and shown texts are whatever bytes they hold: what is not UTF-8 is written as
+         // U+FFFD rather than stopping the game.
+         auto text = DumpState(d.game_.get()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
          if (a[0].text == "-") {
            d.out_ << text << "\n";
            d.out_.flush();
@@ -326,6 +353,14 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "write the save as JSON, and while a scene runs its board and UI (- for the output)"},
+      {"store", {{"outcome|init|finish|answer|restore [VALUE]", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         std::vector<std::string> words{"store"};
+         for (auto& w : Split(a[0].text)) words.push_back(w);
+         return StoreCommand(words, error);
+       },
+       "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
+       "on|off, answer buy|cancel, restore"},
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},
@@ -393,7 +428,7 @@ bool Driver::Execute(const std::vector<std::string>& w, std::string* error) {
     bool ok = true;
     switch (arg.kind) {
       case Arg::Word: break;
-      case Arg::Seconds: ok = ParseDouble(v.text, &v.number) && v.number >= 0; break;
+      case Arg::Seconds: ok = ParseDouble(v.text, &v.number) && v.number >= 0 && v.number <= kMostSeconds; break;
       case Arg::Count: ok = ParseLong(v.text, &v.whole) && v.whole >= 0; break;
       case Arg::Whole: ok = ParseLong(v.text, &v.whole); break;
       case Arg::Rest:

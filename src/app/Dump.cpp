@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/DriverStore.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
 #include "board/Cat.h"
@@ -94,6 +95,7 @@ void Ui(platform::GameObject* obj, Json& out) {
 nlohmann::ordered_json DumpState(GameScene* game) {
   Json out;
   out["store"] = Store();
+  if (auto purchases = DumpPurchases(); !purchases.is_null()) out["purchases"] = purchases;
   if (!game) return out;
   out["board"] = Board(game->Board());
   Json wallet;

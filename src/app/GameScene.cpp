@@ -2,11 +2,15 @@
 
 #include "achievements/PopupAchievement.h"
 #include "app/BoardAssembly.h"
+#include "app/BoostsAssembly.h"
 #include "app/HudLayout.h"
 #include "app/ProgressAssembly.h"
+#include "app/RewardsAssembly.h"
+#include "app/ServicesAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
+#include "board/SortingLayers.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
@@ -17,6 +21,7 @@
 #include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
+#include "monetization/PurchaserManager.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
@@ -25,11 +30,13 @@
 #include "rewards/PopupSlotBox.h"
 #include "services/AttributionManager.h"
 #include "services/PopupCloudSync.h"
+#include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupCommonTips.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
@@ -49,13 +56,17 @@ namespace app {
 
 using platform::Vector2;
 
-GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {}
+GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {
+  scene_->SetSortingLayers(board::SortingLayers());
+}
 
 std::unique_ptr<GameScene> GameScene::Create() {
   std::unique_ptr<GameScene> g(new GameScene());
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
+  BuildRewards(g->ui_, g->hud_, *g->popups_);
+  BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   // Last, so that its Start runs after the board has restored the stands.
@@ -115,6 +126,7 @@ void GameScene::WireTutorialHud() {
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
   scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
   scene_->CreateObject("AttributionManager")->AddComponent<services::AttributionManager>();
 }
@@ -191,6 +203,7 @@ void GameScene::BuildHud() {
   page->RightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
   page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
+  BuildBoostBadges(ui_, hud_);
 }
 
 namespace {
@@ -244,6 +257,8 @@ void GameScene::BuildPopups() {
   pm.PopupTutorialScript = BuildTutorial();
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
+  pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", "Leaderboards");
+  pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", "");
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", "Boosts");
   pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", "Rate us");
@@ -263,6 +278,11 @@ void GameScene::BuildPopups() {
   BuildRateUs(ui_, pm.PopupRateUs);
   BuildQuitGame(ui_, quit);
   BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
+  BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
+  BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
+  BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
+  BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
+  BuildStoreSheet(ui_);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");

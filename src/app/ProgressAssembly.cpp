@@ -104,25 +104,26 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   if (!popup) return;
   GameObject* main = MainOf(popup);
   popup->ButtonX = TakeOverClose(popup);
-  // Two columns, three rows.
-  auto slot = [&](const char* name, const char* sprite, int column, int row, std::uint32_t textId) {
-    Vector2 pos{L::OptionColumn * static_cast<float>(2 * column - 1), L::OptionRows[row]};
+  auto slot = [&](const char* name, const char* sprite, Vector2 pos, Vector2 labelSize, std::uint32_t textId) {
     auto* b = ui.Button(main, name, sprite, pos, L::OptionButtonSize);
-    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, L::OptionLabelSize,
-          36, L::Ink, true);
+    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize, 34,
+          L::Ink, true);
     return &b->gameObject();
   };
-  popup->ButtonBGM = slot("ButtonBGM", popup->SpriteBGM[0].c_str(), 0, 0, T::Music);
+  auto top = [&](int column) { return Vector2{L::OptionTopColumn * static_cast<float>(column), L::OptionTopY}; };
+  auto middle = [&](int side) { return Vector2{L::OptionMiddleColumn * static_cast<float>(side), L::OptionMiddleY}; };
+  popup->ButtonBGM = slot("ButtonBGM", popup->SpriteBGM[0].c_str(), top(-1), L::OptionTopLabelSize, T::Music);
   popup->ImageBGM = popup->ButtonBGM->GetComponent<platform::Image>();
-  popup->ButtonSound = slot("ButtonSound", popup->SpriteSound[0].c_str(), 1, 0, T::Sound);
+  popup->ButtonSound = slot("ButtonSound", popup->SpriteSound[0].c_str(), top(0), L::OptionTopLabelSize, T::Sound);
   popup->ImageSound = popup->ButtonSound->GetComponent<platform::Image>();
-  popup->ButtonVibrate = slot("ButtonVibrate", "btn_vibrate", 0, 1, T::Vibration);
+  popup->ButtonVibrate = slot("ButtonVibrate", "btn_vibrate", top(1), L::OptionTopLabelSize, T::Vibration);
   auto* mark = Picture(ui, popup->ButtonVibrate, "VibrateMark", "mark_off", {0, 0}, L::OptionButtonSize);
   popup->VibrateMark = &mark->gameObject();
-  popup->ButtonFps = slot("ButtonFps", "btn_fps", 1, 1, T::FrameRate);
-  popup->FpsText = Plain(ui, popup->ButtonFps, "FpsText", {0, -58}, {170, 44}, 32, {1, 1, 1, 1}, true);
-  popup->ButtonCloudSave = slot("ButtonCloudSave", "btn_cloud", 0, 2, T::CloudSave);
-  popup->ButtonRestorePurchase = slot("ButtonRestorePurchase", "btn_restore", 1, 2, T::RestorePurchases);
+  popup->ButtonFps = slot("ButtonFps", "btn_fps", middle(-1), L::OptionMiddleLabelSize, T::FrameRate);
+  popup->FpsText = Plain(ui, popup->ButtonFps, "FpsText", {0, -52}, {160, 42}, 30, {1, 1, 1, 1}, true);
+  popup->ButtonRestorePurchase =
+      slot("ButtonRestorePurchase", "btn_restore", middle(1), L::OptionMiddleLabelSize, T::RestorePurchases);
+  // The cloud save has its own button in the services' row below.
   popup->DebugText = Plain(ui, main, "DebugText", L::DebugTextPos, L::DebugTextSize, 24);
 }
 

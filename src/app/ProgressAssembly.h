@@ -23,7 +23,7 @@ namespace app {
 //   Popups/PopupAchievement/Main/ButtonClose
 //   Popups/PopupAchievement/Main/Row_<i>/ButtonReward             (i = 0..5, achievement i + 1)
 //   Popups/PopupOption/Main/ButtonClose | ButtonBGM | ButtonSound | ButtonVibrate | ButtonFps
-//                         | ButtonCloudSave | ButtonRestorePurchase
+//                         | ButtonRestorePurchase
 //   Popups/PopupPhotoBook/Main/ButtonClose | ButtonNext | ButtonBack
 //   Popups/PopupPhotoBook/Main/Photo_<k>/ElementBack              (k = 1..10, the page's slots)
 //   Popups/PopupSharePhoto/Main/ButtonClose | ButtonShare
@@ -66,11 +66,16 @@ inline constexpr Vector2 ClaimCoinSize{40, 40};
 inline constexpr Vector2 ClaimGetPos{18, -22};
 inline constexpr Vector2 ClaimGetSize{130, 40};
 
-inline constexpr float OptionColumn = 200;
-inline constexpr float OptionRows[3] = {300, 10, -280};
-inline constexpr Vector2 OptionButtonSize{180, 180};
-inline constexpr float OptionLabelBelow = 124;
-inline constexpr Vector2 OptionLabelSize{380, 56};
+// Sound, music and vibration on the top row; frame rate and restoring purchases below; the
+// leaderboard, cloud-save and version rows of the services sit under them.
+inline constexpr float OptionTopY = 320;
+inline constexpr float OptionTopColumn = 280;
+inline constexpr float OptionMiddleY = 40;
+inline constexpr float OptionMiddleColumn = 200;
+inline constexpr Vector2 OptionButtonSize{170, 170};
+inline constexpr float OptionLabelBelow = 116;
+inline constexpr Vector2 OptionTopLabelSize{270, 52};
+inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
 inline constexpr Vector2 DebugTextPos{0, -520};
 inline constexpr Vector2 DebugTextSize{760, 40};
 

@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/StoreSetup.h"
 
 #include <unistd.h>
 
@@ -14,7 +15,14 @@
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/EventsFile.h"
 #include "platform/sim/SimTrackers.h"
-#include "platform/sim/JsonRemoteConfig.h"
+#include "platform/AppInfo.h"
+#include "platform/FetchedRemoteConfig.h"
+#include "platform/NotificationScheduler.h"
+#include "platform/sim/SimLeaderboard.h"
+#include "platform/sim/SimNotificationPoster.h"
+#include "platform/sim/SimUrlOpener.h"
+#include "platform/sqlite/SqliteBackups.h"
+#include "platform/sqlite/SqliteLeaderboard.h"
 #include "time/OrvTime.h"
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimDialogService.h"
@@ -25,9 +33,16 @@
 #include "platform/Services.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "ui/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;
+
+void InstallNotifications(std::shared_ptr<platform::INotificationPoster> poster) {
+  auto scheduler = std::make_shared<platform::NotificationScheduler>(std::move(poster));
+  platform::Services::Install<platform::INotificationCenter>(scheduler);
+  platform::Services::Install<platform::ILocalNotifications>(scheduler);
+}
 
 std::string DefaultDataDir() {
   std::string p = foundation::OrvTool::DataPath();
@@ -51,6 +66,11 @@ std::string DefaultSettingsFile() { return XdgDir("XDG_CONFIG_HOME", ".config") 
 
 namespace {
 
+std::string& Notice() {
+  static std::string notice;
+  return notice;
+}
+
 std::string ExecutableDir() {
   std::error_code ec;
   auto p = fs::read_symlink("/proc/self/exe", ec);
@@ -66,6 +86,8 @@ std::string ResourceRoot(const std::string& given) {
 }
 
 }  // namespace
+
+const std::string& StartupNotice() { return Notice(); }
 
 std::string InstallServices(const StartupOptions& options) {
   platform::Services::Reset();
@@ -87,10 +109,20 @@ std::string InstallServices(const StartupOptions& options) {
   if (opened.alreadyRunning) return opened.error;
   if (opened.store) {
     platform::Services::SetStore(opened.store);
+    platform::Services::Install<platform::ISaveBackups>(std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
+    platform::Services::Install<platform::ILeaderboardService>(
+        std::make_shared<platform::SqliteLeaderboard>(opened.store));
+  } else if (opened.readOnly) {
+    platform::Log::Error("{}", opened.error);
+    platform::Services::SetStore(opened.readOnly);
+    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   } else {
     platform::Log::Error("{} Progress will not be saved in this session.", opened.error);
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   }
+  // The player is told in the window too when the game cannot keep what they do.
+  Notice() = opened.readOnly && opened.notice.empty() ? opened.error : opened.notice;
   if (!opened.notice.empty()) platform::Log::Warning("{}", opened.notice);
 
   // Dialogs, haptics and the network as a desktop has them: dialogs are recorded (a window
@@ -99,8 +131,18 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IHaptics>(std::make_shared<platform::SimHaptics>());
   platform::Services::Install<platform::INetworkState>(std::make_shared<platform::SimNetworkState>());
   platform::Services::Install<platform::IHttpClient>(std::make_shared<platform::CurlHttpClient>());
-  platform::RemoteSettings::Install(std::make_shared<platform::JsonRemoteConfig>(
-      options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig));
+  platform::FetchedRemoteConfigOptions remote;
+  remote.url = options.remoteConfigUrl;
+  remote.localFile = options.remoteConfig.empty() ? dataDir + "/remote-config.json" : options.remoteConfig;
+  remote.cacheFile = dataDir + "/remote-config.cache.json";
+  platform::RemoteSettings::Install(std::make_shared<platform::FetchedRemoteConfig>(remote));
+  // Without a window nothing is opened and nothing pops up on the desktop: both are recorded
+  // and logged (the window installs the desktop's own).
+  platform::AppInfo::SetStorePage(options.storeUrl);
+  auto opener = std::make_shared<platform::SimUrlOpener>();
+  opener->AllowScheme(platform::UrlScheme(options.storeUrl));
+  platform::Services::Install<platform::IUrlOpener>(opener);
+  InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
   // The trackers of the phone's analytics services remember what they are told; what the
   // game reports is also written to the events file, and sent on only to a collector the
@@ -112,8 +154,9 @@ std::string InstallServices(const StartupOptions& options) {
   events.folder = stateDir;
   events.collectorUrl = platform::Settings::Get("AnalyticsCollectorUrl");
   platform::Services::Install<platform::IAnalyticsLog>(std::make_shared<platform::EventsFile>(events));
+  InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
   auto problems = state::ConfigTables::ValidateAll();

@@ -2,6 +2,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class INotificationPoster;
+}
+
 namespace app {
 
 struct StartupOptions {
@@ -10,6 +14,8 @@ struct StartupOptions {
   std::string logFile;       // empty: standard error
   std::string timeUrl;       // empty: the built-in time source
   std::string remoteConfig;  // empty: remote-config.json in the data folder
+  std::string remoteConfigUrl;  // empty: no remote configuration is fetched
+  std::string storeUrl;         // empty: the App Store page of the game
   std::string stateDir;      // empty: the data folder when one was given, else the user's state folder
   std::string settingsFile;  // empty: settings.json in the data folder when one was given, else
                              // in the user's config folder
@@ -19,6 +25,13 @@ struct StartupOptions {
 // folder, the resources, the clock, randomness and logging. Returns an empty text when the game
 // may start, else the reason it must not (printed for the player).
 std::string InstallServices(const StartupOptions& options);
+
+// What the player must be told about the save once the game shows itself (a damaged save that
+// was replaced by a backup or a new game); empty when nothing happened.
+const std::string& StartupNotice();
+
+// Both notification services, showing through `poster` (the desktop's server in the window).
+void InstallNotifications(std::shared_ptr<platform::INotificationPoster> poster);
 
 // The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "tindlers").
 std::string DefaultDataDir();

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -6,16 +7,32 @@
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
+#include "app/SaveTransfer.h"
 #include "app/Startup.h"
-#include "platform/AnalyticsTrackers.h"
+#include "app/StoreSetup.h"
+#include "ui/PopupDialog.h"
+#include "foundation/OrvTool.h"
+#include "monetization/VersionUpdate.h"
+#include "platform/AppInfo.h"
+#include "platform/AppWindow.h"
+#include "platform/DialogService.h"
+#include "platform/RemoteSettings.h"
+#include "platform/UrlOpener.h"
 #include "platform/Audio.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sim/SimPurchaseStore.h"
+#include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/DesktopAppWindow.h"
 #include "platform/desktop/SpriteLibrary.h"
+#include "platform/desktop/XdgUrlOpener.h"
+#endif
+#ifdef TINDLERS_HAS_LIBNOTIFY
+#include "platform/dbus/LibnotifyPoster.h"
 #endif
 
 namespace {
@@ -55,8 +72,8 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
 }
 
 #ifdef TINDLERS_HAS_DESKTOP
-int RunWindow() {
-  if (auto mixer = platform::AudioMixer::Open()) platform::Services::Install<platform::IAudio>(mixer);
+int RunWindow(const std::string& storeUrl) {
+  if (auto mixer = platform::AudioMixer::Open(ui::GameSounds())) platform::Services::Install<platform::IAudio>(mixer);
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
   platform::DesktopApp window(options);
@@ -65,6 +82,20 @@ int RunWindow() {
     std::cerr << "Tindlers cannot open its window: " << why << "\n";
     return 1;
   }
+  // The desktop's own services where a window has them: dialogs the game draws, links in the
+  // player's browser, reminders on the notification server, the window raised by a click.
+  platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
+  auto opener = std::make_shared<platform::XdgUrlOpener>();
+  opener->AllowScheme(platform::UrlScheme(storeUrl));
+  platform::Services::Install<platform::IUrlOpener>(opener);
+  platform::Services::Install<platform::IAppWindow>(std::make_shared<platform::DesktopAppWindow>(window));
+#ifdef TINDLERS_HAS_LIBNOTIFY
+  app::InstallNotifications(std::make_shared<platform::LibnotifyPoster>());
+#endif
+  if (!app::StartupNotice().empty())
+    foundation::OrvTool::ShowDialog("Your saved game", app::StartupNotice(), nullptr, "OK");
+  // A player sits at the window: the store's sheet waits for Buy or Cancel.
+  if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
   auto game = app::GameScene::Create();
   bool ended = false;
   window.onQuit = [&] { ended = true; };
@@ -76,6 +107,11 @@ int RunWindow() {
                game->scene().Step(dt);
              });
   game->scene().End();
+  // Nothing outlives the game: no reminder stays scheduled or shown after it quits.
+  platform::Services::Remove<platform::INotificationCenter>();
+  platform::Services::Remove<platform::ILocalNotifications>();
+  platform::Services::Remove<platform::IAppWindow>();
+  platform::Services::Remove<platform::IDialogService>();
   // The mixer must go before SDL does.
   platform::Services::Remove<platform::IAudio>();
   return 0;
@@ -96,27 +132,56 @@ int main(int argc, char** argv) {
   cli.add_option("--log", options.logFile, "Write the game's log lines to this file instead of standard error");
   cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources");
   cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
-  cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file");
+  cli.add_option("--remote-config", options.remoteConfig,
+                 "Remote configuration file on this machine (its values win over fetched ones)");
+  cli.add_option("--remote-config-url", options.remoteConfigUrl,
+                 "Fetch the remote configuration from this http(s) address at start and on resume");
+  cli.add_option("--store-url", options.storeUrl, "The page that \"Update\" opens (default: the App Store page)");
+  bool version = false, force = false;
+  std::string exportFile, importFile;
+  cli.add_flag("--version", version, "Print the installed version and exit");
+  auto* exportOpt =
+      cli.add_option("--export-save", exportFile, "Write the saved progress to FILE (to carry to another machine)");
+  auto* importOpt = cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE");
+  cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
+  exportOpt->excludes(importOpt);
   cli.add_option("--settings", options.settingsFile, "The player's settings file (default: settings.json in the data folder)");
   cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)");
   cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
+  if (version) {
+    std::cout << "Tindlers " << platform::AppInfo::VersionName() << " (build " << platform::AppInfo::VersionCode()
+              << ", " << monetization::VersionUpdate::LocalVersion() << ")\n";
+    return 0;
+  }
+  if (force && importFile.empty()) {
+    std::cerr << "Tindlers: --force goes with --import-save FILE.\n";
+    return 2;
+  }
   if (!script.empty() || !screenshot.empty()) headless = true;
+  // The save's last write, and whatever it has to say about it, happen while the log still
+  // works: the services close before the process's own statics are torn down.
+  struct ServicesDown {
+    ~ServicesDown() { platform::Services::Shutdown(); }
+  } servicesDown;
+  // A file-size limit must not kill the game in the middle of a write: beyond it, writes fail
+  // and are handled as a disk that refuses them.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string refusal = app::InstallServices(options);
   if (!refusal.empty()) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";
     return 1;
   }
-  // Whatever waits for the events file is written before the process ends.
-  struct WriteEvents {
-    ~WriteEvents() { platform::Services::Remove<platform::IAnalyticsLog>(); }
-  } writeEvents;
+  if (!exportFile.empty()) return app::ExportSave(exportFile, std::cout, std::cerr);
+  if (!importFile.empty()) return app::ImportSave(importFile, force, std::cout, std::cerr);
+  // The operators' values, fetched while the game starts; the answer is taken on a later pass.
+  platform::RemoteSettings::Refresh();
   if (headless) return RunHeadless(script, screenshot);
 
 #ifdef TINDLERS_HAS_DESKTOP
   std::string why;
-  if (platform::DesktopApp::HasDisplay(&why)) return RunWindow();
+  if (platform::DesktopApp::HasDisplay(&why)) return RunWindow(options.storeUrl);
   std::cout << "Tindlers cannot open its window here: " << why << ".\n"
             << "To play without a window, run a script of moves:\n"
             << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";

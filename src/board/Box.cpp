@@ -5,6 +5,8 @@
 #include "achievements/PopupAchievement.h"
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
+#include "economy/PlayerAction.h"
+#include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -76,6 +78,8 @@ void Box::TutorialCommonDo() { Open(false); }
 
 void Box::Open(bool playSound) {
   if (IsDestroyed()) return;
+  // The pet on the board and the count of boxes opened are stored together.
+  economy::PlayerAction action;
   if (playSound) ui::MusicManager::Play(ui::SoundName::OpenBox);
   auto* board = CatObjectGroup::InstanceIfExists();
   Cat* cat = nullptr;
@@ -89,7 +93,7 @@ void Box::Open(bool playSound) {
       effect->transform().SetLocalEulerAngles({-90, 0, 0});
     }
   }
-  PlayerPrefsManager::SetOpenBoxTimes(PlayerPrefsManager::OpenBoxTimes() + 1);
+  PlayerPrefsManager::SetOpenBoxTimes(foundation::AddSaturated(PlayerPrefsManager::OpenBoxTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddOpenBoxes();
   if (board) board->CheckNoMoreMove();
   scene().Destroy(&gameObject());

@@ -11,6 +11,8 @@
 #include "board/MoneyEarn.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
+#include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "rewards/BallnoonReward.h"
@@ -93,7 +95,7 @@ void Cat::DoCatFuse() {
     OnPetLevelUp.Invoke(_level);
   }
   if (auto* page = ui::PageClick::InstanceIfExists()) page->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
-  PlayerPrefsManager::SetFuseTimes(PlayerPrefsManager::FuseTimes() + 1);
+  PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
   if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
@@ -151,6 +153,8 @@ void Cat::OnDrag(const platform::PointerEvent& e) {
 }
 
 void Cat::OnPointerUp(const platform::PointerEvent&) {
+  // A merge's experience, level, records and the board after it are stored together.
+  economy::PlayerAction action;
   bool wasDragging = dragging_;
   dragging_ = false;
   auto* board = CatObjectGroup::InstanceIfExists();

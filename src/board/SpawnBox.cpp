@@ -5,7 +5,9 @@
 #include "achievements/PopupAchievement.h"
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
+#include "economy/PlayerAction.h"
 #include "board/CatStand.h"
+#include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
@@ -68,7 +70,7 @@ void SpawnBox::OnButtonDown() {
   CheckNoTapTimer = 0;
   if (ImageSpawnBoxRectTransform)
     ImageSpawnBoxRectTransform->transform().SetLocalScale({PressedScale, PressedScale, 1});
-  PlayerPrefsManager::SetTapBox(PlayerPrefsManager::TapBox() + 1);
+  PlayerPrefsManager::SetTapBox(foundation::AddSaturated(PlayerPrefsManager::TapBox(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddTapBox();
 }
 
@@ -85,6 +87,8 @@ void SpawnBox::CloneBox() {
   int level = 1;
   EBoxType type = EBoxType::Normal;
   CatObjectGroup::RollSpawnedBox(level, type);
+  // A golden gift used up is stored with the board that shows it.
+  economy::PlayerAction action;
   if (int golden = PlayerPrefsManager::GoldenGiftCount(); golden > 0) {
     PlayerPrefsManager::SetGoldenGiftCount(golden - 1);
     type = EBoxType::GoldenGift;

@@ -4,6 +4,7 @@
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
+#include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "rewards/PopupSlotBox.h"
@@ -55,11 +56,14 @@ void AutoComposePet::OpenNormalBoxes() {
 }
 
 void AutoComposePet::DoAutoCompose() {
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::Buttons);
   MergeOnePair();
 }
 
 void AutoComposePet::OpenAllBoxes() {
+  // Every box opened by one tap is one action.
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::Buttons);
   OpenNormalBoxes();
 }
@@ -69,6 +73,7 @@ void AutoComposePet::ToggleAutoCompose() {
   autoLoop_.Cancel();
   autoLoop_ = Repeat(0, 0.1f, [this] {
     if (!EnableAutoCompose) return;
+    economy::PlayerAction action;
     OpenNormalBoxes();
     MergeOnePair();
   });

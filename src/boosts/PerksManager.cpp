@@ -78,7 +78,10 @@ double PerksManager::TotalSpeedXRate() {
 double PerksManager::TotalMoneyXRate() {
   double r = MoneyEarnGlobalRate() + 1;
   if (state::PlayerPrefsManager::DoubleMoneyTime() > 0) r *= 2;
-  if (Running(MoneyXTimer())) r *= state::PlayerPrefsManager::XMoneyEarnAdd();
+  // A save from before the multiplier was stored with its timer can hold a running timer with
+  // no multiplier; that means no multiplier, not pets that earn nothing.
+  if (Running(MoneyXTimer()))
+    if (const int times = state::PlayerPrefsManager::XMoneyEarnAdd(); times > 0) r *= times;
   return r;
 }
 
@@ -123,13 +126,13 @@ void PerksManager::Start() {
   Repeat(0, 1, [this] { CheckTapToMerge(); });
   adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
   adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
-  state::PetManager::SetBuyPetDiscountSource([] { return PerksManager::BuyPetDiscount(); });
+  state::PetManager::SetDiscount(this);
 }
 
 void PerksManager::OnDestroy() {
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBeginToken_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEndToken_);
-  state::PetManager::SetBuyPetDiscountSource(nullptr);
+  if (state::PetManager::Discount() == this) state::PetManager::SetDiscount(nullptr);
 }
 
 void PerksManager::LoadCostTables() {

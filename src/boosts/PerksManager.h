@@ -4,6 +4,7 @@
 
 #include "foundation/SingletonMono.h"
 #include "state/CostInfo.h"
+#include "state/PetManager.h"
 #include "time/OrvTimeBasedCounter.h"
 
 namespace boosts {
@@ -11,7 +12,7 @@ namespace boosts {
 // The one place that knows which boosts run and how strong they are: six wall-clock counters,
 // the persisted multipliers that go with them and the three upgrade tables. Every rate is
 // recomputed from the saved values on each query, so a change anywhere shows at once.
-class PerksManager : public foundation::SingletonMono<PerksManager> {
+class PerksManager : public foundation::SingletonMono<PerksManager>, public state::IPetPriceDiscount {
  public:
   std::vector<state::CostInfo> CostConfig_GlobalMoneyEarn;
   std::vector<state::CostInfo> CostConfig_BuyPetDiscount;
@@ -43,6 +44,9 @@ class PerksManager : public foundation::SingletonMono<PerksManager> {
   static double MoneyEarnGlobalRate();
   static double BuyPetDiscount();
   static double OfflineEarnAdd();
+
+  // The pet prices' discount while this manager runs (BuyPetDiscount).
+  double PetPriceDiscount() const override { return BuyPetDiscount(); }
 
   void Awake() override;
   void Start() override;

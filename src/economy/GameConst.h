@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "foundation/AppName.h"
+
 namespace economy {
 
 // The game's fixed constants and the rule by which shop prices grow with each purchase.
@@ -9,7 +11,7 @@ class GameConst {
   // Held in single precision: the price rule multiplies by the float widened to double.
   static constexpr float BuyCostUpgradeRate = 1.13f;
   static constexpr bool DebugMode = false;
-  static inline const std::string AppName = "Tindlers";
+  static inline const std::string AppName{foundation::AppName};
   static inline const std::string AppStoreID = "100000";
   static inline const std::string BundleNameUISound = "UISound";
   static inline const std::string UIDefaultButtonSound = "Modern App UI Button 1";

@@ -9,6 +9,7 @@
 #include "board/CatObjectGroup.h"
 #include "foundation/SystemTools.h"
 #include "boosts/PerksManager.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
@@ -43,6 +44,15 @@ void GameInfo::RefreshMoney() {
   SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
   PlayerPrefsManager::SetMoney(RealTimeMoney);
   moneyChanged = false;
+}
+
+double GameInfo::UnsoundMoney(double v) {
+  if (std::isfinite(v)) return 0;  // a debt
+  if (!warnedUnsoundMoney_) {
+    warnedUnsoundMoney_ = true;
+    platform::Log::Warning("The wallet was handed {0} gold; it keeps {1}", v, RealTimeMoney);
+  }
+  return RealTimeMoney;
 }
 
 void GameInfo::SetDiamond(int v) {
@@ -119,7 +129,7 @@ void GameInfo::DoFlyExp(int addExp, platform::Vector3 spawnPos) {
   if (PlayerPrefsManager::IsFinishTutorial())
     PlayFlyExp(addExp, spawnPos);
   else
-    SetExp(exp + addExp);
+    SetExp(foundation::AddSaturated(exp, addExp));
 }
 
 // The flight of the experience to the bar has no look of its own; it hands straight over to
@@ -130,7 +140,7 @@ void GameInfo::PlayFlyExp(int addExp, platform::Vector3 spawnPos) {
 }
 
 // The bar's pulse has no look either; its first step is where the experience arrives.
-void GameInfo::PlayScaleExp(int addExp) { SetExp(exp + addExp); }
+void GameInfo::PlayScaleExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
 
 std::string GameInfo::MoneyEarnText(double rate, double moneyEarn) {
   // The multiplier is cut (not rounded) to one decimal: 2.97 shows as 2.9.

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <string>
 
+#include "foundation/Saturating.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Math.h"
 #include "platform/Slider.h"
@@ -35,7 +37,10 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   std::array<platform::Color, 4> TextMoneyEarnColor{};
 
   double Money() const { return RealTimeMoney; }
+  // The wallet never holds a debt or something that is not an amount: a negative result is no
+  // gold, and a result that is not a finite number leaves the gold as it was.
   void SetMoney(double v) {
+    if (!(v >= 0 && v <= std::numeric_limits<double>::max())) v = UnsoundMoney(v);
     RealTimeMoney = v;
     moneyChanged = true;
   }
@@ -60,7 +65,7 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   // The two steps of the experience gain; the second adds the experience on its first step.
   void PlayFlyExp(int addExp, platform::Vector3 spawnPos);
   void PlayScaleExp(int addExp);
-  void DebugAddExp(int addExp) { SetExp(exp + addExp); }
+  void DebugAddExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
   void CheckDoubleMoeny();
 
   // The earning-rate line for a boost rate r and the board's table earning.
@@ -69,7 +74,9 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   static int MoneyEarnColorIndex(double rate);
 
  private:
+  double UnsoundMoney(double v);
   void RefreshMoney();
+  bool warnedUnsoundMoney_ = false;
   void ShowExpMax();
   platform::TweenPtr expTween_;
 };

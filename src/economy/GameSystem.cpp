@@ -6,6 +6,8 @@
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
+#include "foundation/Saturating.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
@@ -88,6 +90,7 @@ void GameSystem::Start() {
     PlayerPrefsManager::SetFirstTimeRunTime(platform::Services::Clock().UtcNow());
     services::OrvAnalytics::SendRegister();
   }
+  MarkTimeAwayPaid();
   doubleMoneyCountdown_ = Repeat(0, delay, [] {
     const int left = PlayerPrefsManager::DoubleMoneyTime();
     if (left > 0) PlayerPrefsManager::SetDoubleMoneyTime(left - 1);
@@ -154,15 +157,16 @@ void GameSystem::ShowInterstitialAds() {
 // ---- Double money ----
 
 void GameSystem::AddDoubleMoney() {
-  PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + DoubleMoneySeconds);
-  PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
+  PlayerAction action;
+  PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
+  PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
 }
 
 void GameSystem::CheckRecoverDoubleMoney() {
-  const int p = SecondsSince(PlayerPrefsManager::CloseTime());
+  // A clock set back never adds boost time: time that ran backwards counts as none.
+  const int p = std::max(SecondsSince(PlayerPrefsManager::CloseTime()), 0);
   const std::int64_t left = static_cast<std::int64_t>(PlayerPrefsManager::DoubleMoneyTime()) - p;
-  PlayerPrefsManager::SetDoubleMoneyTime(
-      left > 0 ? static_cast<int>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max())) : 0);
+  PlayerPrefsManager::SetDoubleMoneyTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, MostDoubleMoneySeconds)));
   if (auto* counters = gametime::OrvCounterManager::Instance()) counters->CheckRecover(p);
 }
 
@@ -221,13 +225,16 @@ void GameSystem::CheckRecoverFreeGiftTime() {
     if (PlayerPrefsManager::Level() > kShopHintLevel) ShowShopHint(true);
     return;
   }
-  SetFreeGiftTime(static_cast<int>(left));
+  // A saved wait longer than a whole gift's is not the game's own.
+  SetFreeGiftTime(static_cast<int>(std::min<std::int64_t>(left, FreeGiftSeconds)));
   ShowShopHint(false);
   StartFreeGiftCountdown();
 }
 
 void GameSystem::CalcFreeGiftTime() {
-  const std::int64_t left = static_cast<std::int64_t>(freegifttime) - SecondsSince(PlayerPrefsManager::LeaveTime());
+  // A clock set back while away does not lengthen the wait beyond what it was.
+  const int away = std::max(SecondsSince(PlayerPrefsManager::LeaveTime()), 0);
+  const std::int64_t left = static_cast<std::int64_t>(freegifttime) - away;
   SetFreeGiftTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
@@ -236,13 +243,21 @@ void GameSystem::CalcFreeGiftTime() {
 void GameSystem::Update() {
   if (scene().BackKeyDown()) {
     if (auto* popups = ui::PopupManager::Instance()) {
-      if (popups->HasOtherPageShow())
+      if (popups->HasOtherPageShow()) {
         popups->CloseAllPage();
-      else
+        scene().UseBackKey();
+      } else {
         popups->ShowPopupQuitGame();
+      }
     }
   }
   CheckDoubleMoneyNotActive();
+}
+
+bool GameSystem::BackKeyLeavesGame(const platform::Scene& scene) {
+  if (!scene.BackKeyDown() || scene.BackKeyUsed()) return false;
+  auto* popups = ui::PopupManager::InstanceIfExists();
+  return !(popups && popups->HasOtherPageShow());
 }
 
 void GameSystem::OnShowAdsBegin() {
@@ -273,6 +288,16 @@ void GameSystem::StoreLeaving() {
   if (auto* counters = gametime::OrvCounterManager::Instance()) counters->SaveCounters();
 }
 
+// The break has been paid for (offline gold, catch-up boxes, timers run down): its end is stored
+// with the gold and the timers, so a game killed later is not paid for the same break again.
+void GameSystem::MarkTimeAwayPaid() {
+  const platform::DateTime now = platform::Services::Clock().UtcNow();
+  PlayerPrefsManager::SetLeaveTime(now);
+  PlayerPrefsManager::SetCloseTime(now);
+  if (auto* counters = gametime::OrvCounterManager::Instance()) counters->SaveCounters();
+  if (auto* info = GameInfo::InstanceIfExists()) info->StoreMoney();
+}
+
 void GameSystem::OnApplicationPause(bool paused) {
   if (paused) {
     // A catch-up still waiting from the last return would count this break a second time.
@@ -283,9 +308,11 @@ void GameSystem::OnApplicationPause(bool paused) {
   PlayerPrefsManager::SetCurrentStage(platform::SceneManager::ActiveBuildIndex());
   // The frame timers stood still in the background: apply the wall-clock time that passed.
   resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
+    PlayerAction catchUp;
     CalcBackEarn();
     CalcDoubleMoneyTime();
     CalcFreeGiftTime();
+    MarkTimeAwayPaid();
   }));
 }
 

@@ -29,6 +29,8 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   static constexpr int MaxBackEarnSeconds = 7200;
   static constexpr int FreeGiftSeconds = 600;
   static constexpr int DoubleMoneySeconds = 7200;
+  // The most double money a player can hold: one more period bought just under the popups' cap.
+  static constexpr int MostDoubleMoneySeconds = static_cast<int>(MaxDoubleMoneyTime) + DoubleMoneySeconds;
 
   int freegifttime = 0;
   float TimerCheckDouble = 0;
@@ -67,6 +69,10 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void OnShowAdsBegin();
   void OnShowAdsEnd();
 
+  // Whether this frame's back-key press may send the game to the background: not when it
+  // closed popups (whichever of the two runs first in the frame).
+  static bool BackKeyLeavesGame(const platform::Scene& scene);
+
   // Whole seconds from `then` to the device's now, the fraction dropped toward zero; negative
   // when `then` lies ahead (the clock was set back).
   static std::int32_t SecondsSince(platform::DateTime then);
@@ -74,6 +80,7 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
  private:
   void StartFreeGiftCountdown();
   void StoreLeaving();
+  void MarkTimeAwayPaid();
   platform::TimerHandle freeGiftCountdown_;
   platform::TimerHandle doubleMoneyCountdown_;
   platform::TimerHandle resumeCatchUp_;

@@ -1,7 +1,5 @@
 #include "foundation/OrvTool.h"
 
-#include "economy/GameConst.h"
-
 #include <openssl/evp.h>
 
 #include <array>
@@ -20,6 +18,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "foundation/AppName.h"
 #include "foundation/SystemTools.h"
 #include "platform/DialogService.h"
 #include "platform/Haptics.h"
@@ -161,7 +160,7 @@ std::string HomeFolder() {
 }
 
 std::string LowerAppName() {
-  std::string s(economy::GameConst::AppName);
+  std::string s(AppName);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }

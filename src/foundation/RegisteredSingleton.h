@@ -12,8 +12,10 @@ namespace detail {
 
 // Shared machinery of the registering patterns. `Replace` decides whether a newer object takes
 // over (Phonenix, NoInit) or is destroyed (TSingleton); `Create` whether Instance() creates one.
-template <typename T, bool Replace, bool Create>
-class RegisteredSingleton : public platform::Component {
+// `Base` is the component class the singleton is (a popup is a ui::Popup), so every kind of
+// component is a single instance the same way.
+template <typename T, bool Replace, bool Create, typename Base = platform::Component>
+class RegisteredSingleton : public Base {
  public:
   static T* Instance() {
     auto& r = Registered();
@@ -34,11 +36,11 @@ class RegisteredSingleton : public platform::Component {
     auto& r = Registered();
     bool taken = r.ptr && r.alive && *r.alive && r.ptr != this;
     if (taken && !Replace) {
-      scene().Destroy(&gameObject());
+      this->scene().Destroy(&this->gameObject());
       return;
     }
     r.ptr = static_cast<T*>(this);
-    r.alive = AliveToken();
+    r.alive = this->AliveToken();
     SingletonAwake();
   }
   void OnDestroy() final {

@@ -1,7 +1,7 @@
 #pragma once
 #include "foundation/SingletonMono.h"
 #include "monetization/AdShowResult.h"
-#include "platform/Event.h"
+#include "platform/ProcessEvent.h"
 
 namespace monetization {
 
@@ -9,8 +9,8 @@ namespace monetization {
 // rewarded request reports Failed at once, and interstitials are skipped.
 class AdsManager : public foundation::SingletonMono<AdsManager> {
  public:
-  static inline platform::Event<> OnShowAdsBegin;
-  static inline platform::Event<> OnShowAdsEnd;
+  static inline platform::ProcessEvent<> OnShowAdsBegin;
+  static inline platform::ProcessEvent<> OnShowAdsEnd;
 
   void ShowAds(AdShowOptions options);
   void ShowInterstitialAdsDefault();

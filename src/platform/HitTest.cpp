@@ -11,7 +11,6 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
-#include "platform/SortingLayer.h"
 #include "platform/SpriteRenderer.h"
 
 namespace platform {
@@ -100,7 +99,7 @@ GameObject* HitWorld(Scene& scene, Vector2 screenPos) {
     if (std::abs(w.x - cx) > hw || std::abs(w.y - cy) > hh) continue;
     auto* sr = obj.GetComponent<SpriteRenderer>();
     if (!sr) sr = obj.GetComponentInChildren<SpriteRenderer>();
-    float layer = sr ? SortingLayerRank(sr->sortingLayerName) : -1;
+    float layer = sr ? scene.SortingLayerRank(sr->sortingLayerName) : -1;
     int order = sr ? sr->sortingOrder : 0;
     // Ties go to the later object, which draws on top.
     if (!best || layer > bestLayer || (layer == bestLayer && order >= bestOrder)) {

@@ -25,7 +25,8 @@ std::recursive_mutex& Lock() {
 }
 
 LogState& State() {
-  static LogState s;
+  // Never torn down: whatever reports from a static's destructor still has a log to write to.
+  static LogState& s = *new LogState;
   if (!s.logger) {
     s.logger = std::make_shared<spdlog::logger>("tindlers", std::make_shared<spdlog::sinks::stderr_sink_mt>());
     s.logger->set_pattern("[%l] %v");

@@ -4,21 +4,36 @@
 
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 
 namespace platform {
 namespace {
-Scene* g_active = nullptr;
+// The scenes that have not ended, in the order they were made: the last one is active.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> live;
+  return live;
 }
+}  // namespace
 
 Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {
-  previousActive_ = g_active;
-  g_active = this;
+  LiveScenes().push_back(this);
   SceneManager::SetActiveBuildIndex(buildIndex_);
 }
 
 Scene::~Scene() { End(); }
 
-Scene* Scene::Active() { return g_active; }
+Scene* Scene::Active() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+
+void Scene::SetSortingLayers(std::vector<std::string> backToFront) { sortingLayers_ = std::move(backToFront); }
+
+float Scene::SortingLayerRank(const std::string& layer) const {
+  float unknown = 0.5f;
+  for (std::size_t i = 0; i < sortingLayers_.size(); ++i) {
+    if (layer == sortingLayers_[i]) return static_cast<float>(i);
+    if (sortingLayers_[i] == "Default") unknown = static_cast<float>(i) + 0.5f;
+  }
+  return unknown;
+}
 
 GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto obj = std::make_unique<GameObject>(this, name);
@@ -105,6 +120,8 @@ void Scene::Step(float dt) {
   // of those a Start makes or wakes). One that is inactive or disabled leaves the queue: it
   // comes back when its object is activated or it is enabled.
   if (!starting_.empty()) {
+    // What the components restore and write as they start is stored as one.
+    StoreTransaction starting;
     if (startingAdded_) {
       std::stable_sort(starting_.begin(), starting_.end(),
                        [](const Component* a, const Component* b) { return a->order_ < b->order_; });
@@ -149,9 +166,13 @@ void Scene::Step(float dt) {
   }
   FlushDestroyed();
   backKey_ = false;
+  backKeyUsed_ = false;
 }
 
+// Everything the components store on the way out (or back) is one transaction: the leave time
+// is never on disk without the gold and the timers that go with it.
 void Scene::SendApplicationPause(bool paused) {
+  StoreTransaction leaving;
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -160,6 +181,7 @@ void Scene::SendApplicationPause(bool paused) {
 }
 
 void Scene::SendApplicationQuit() {
+  StoreTransaction leaving;
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -181,10 +203,10 @@ void Scene::End() {
   updating_.clear();
   objects_.clear();
   graveyard_.clear();
-  if (g_active == this) {
-    g_active = previousActive_;
-    SceneManager::SetActiveBuildIndex(g_active ? g_active->buildIndex_ : 1);
-  }
+  auto& live = LiveScenes();
+  const bool wasActive = !live.empty() && live.back() == this;
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (wasActive) SceneManager::SetActiveBuildIndex(live.empty() ? 1 : live.back()->buildIndex_);
 }
 
 GameObject* Scene::Find(const std::string& path) const {

@@ -67,6 +67,12 @@ class Scene {
   // The main camera (created with the scene) and the screen it draws to.
   Camera& mainCamera() { return camera_; }
 
+  // The world's sorting layers, back to front: the game's own, handed over when it builds the
+  // scene ("Default" alone until then). A layer the list does not know draws just after
+  // "Default", so a typo shows up above the board instead of vanishing behind the background.
+  void SetSortingLayers(std::vector<std::string> backToFront);
+  float SortingLayerRank(const std::string& layer) const;
+
   // Input routing. Events go to the touched object's pointer handlers, or to the nearest
   // ancestor that has one. A release over the pressed object also clicks it.
   void PointerDown(GameObject* target, Vector2 screenPos);
@@ -77,6 +83,9 @@ class Scene {
   GameObject* PressedObject() const { return pressed_; }
   void PressBackKey() { backKey_ = true; }
   bool BackKeyDown() const { return backKey_; }
+  // Whoever acted on this frame's back-key press says so, so nothing else acts on it too.
+  void UseBackKey() { backKeyUsed_ = true; }
+  bool BackKeyUsed() const { return backKeyUsed_; }
 
   // Everything the desktop backend draws and hit-tests, in draw order.
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -95,7 +104,6 @@ class Scene {
 
   int buildIndex_;
   std::string name_;
-  Scene* previousActive_ = nullptr;
   bool ended_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -109,9 +117,11 @@ class Scene {
   Scheduler scheduler_;
   TweenManager tweens_;
   Camera camera_;
+  std::vector<std::string> sortingLayers_{"Default"};
   GameObject* pressed_ = nullptr;
   Vector2 pressPos_{};
   bool backKey_ = false;
+  bool backKeyUsed_ = false;
   bool destroyPending_ = false;  // something was destroyed since the last flush
 };
 

@@ -36,6 +36,14 @@ void Services::Reset() {
   Install<IResources>(std::make_shared<FolderResources>("."));
 }
 
+void Services::Shutdown() {
+  auto& m = Map();
+  m.erase(std::type_index(typeid(std::shared_ptr<IKeyValueStore>)));
+  RefreshShortcuts();
+  m.clear();
+  RefreshShortcuts();
+}
+
 IKeyValueStore& Services::Store() {
   if (auto* cached = Cached().store) return *cached;
   auto* s = Get<std::shared_ptr<IKeyValueStore>>();

@@ -37,6 +37,10 @@ class Services {
     RefreshShortcuts();
   }
 
+  // Closes every service while the rest of the process, the log above all, still works: the
+  // save first (its last write may need to report), then the others. The app calls it last.
+  static void Shutdown();
+
   static IKeyValueStore& Store();
   static void SetStore(std::shared_ptr<IKeyValueStore> store);
   static DeviceClock& Clock();

@@ -1,6 +1,9 @@
 #include "services/AttributionManager.h"
 
+#include "economy/GameSystem.h"
+#include "monetization/VersionUpdate.h"
 #include "platform/AnalyticsTrackers.h"
+#include "platform/AppWindow.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Settings.h"
@@ -17,7 +20,7 @@ void AttributionManager::Start() {
   auto* sdk = platform::Services::Get<platform::IAttributionTracker>();
   const bool debug = platform::RemoteSettings::GetBool(DebugSwitch, false);
   // The keys themselves are never written to the log.
-  platform::Log::Info("Attribution debug:{0} app:{1}", debug, androidPackageName);
+  platform::Log::Info("Attribution debug:{0} app:{1}", debug, monetization::VersionUpdate::AppID);
   if (!sdk) return;
   sdk->SetDeveloperKey(iosKey);
   sdk->SetIsDebug(debug);
@@ -27,9 +30,9 @@ void AttributionManager::Start() {
 }
 
 void AttributionManager::Update() {
-  if (!scene().BackKeyDown()) return;
-  // The back key never ends the game. Sending the window to the background comes with the
-  // desktop window service; until then the key is only kept from closing anything.
+  // The back key never ends the game: with nothing open to close, the game steps aside.
+  if (!economy::GameSystem::BackKeyLeavesGame(scene())) return;
+  if (auto* window = platform::Services::Get<platform::IAppWindow>()) window->Minimize();
 }
 
 }  // namespace services

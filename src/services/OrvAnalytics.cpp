@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/AnalyticsTrackers.h"
+#include "platform/Leaderboard.h"
+#include "monetization/VersionUpdate.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
 
@@ -64,13 +66,12 @@ void AppLovin(const std::string& name, EventParams params) {
 
 std::string PlayedDays() { return std::to_string(state::PlayerPrefsManager::PlayedDays()); }
 
-// The leaderboard's local player id. The leaderboard service comes with the sign-in work;
-// until then nobody is signed in and the id is empty.
-std::string LocalPlayerId() { return {}; }
+// The leaderboard service's local player id; empty while nobody is signed in.
+std::string LocalPlayerId() {
+  auto* board = platform::Services::Get<platform::ILeaderboardService>();
+  return board ? board->LocalPlayerId() : std::string();
+}
 
-// The version of the running game, as the purchase events report it. The version check
-// brings the real one; until then the build's own.
-std::string LocalVersion() { return "0.1.0"; }
 
 std::string RemoveAll(std::string text, const std::string& what) {
   for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
@@ -112,7 +113,7 @@ void OrvAnalytics::ProcessPurchase(const AnalyticsPurchase& purchase) {
   Record("tapjoy", "purchase", {{"productId", productId}, {"currencyCode", purchase.isoCurrencyCode},
                                 {"price", std::to_string(net)}, {"transactionId", purchase.transactionId},
                                 {"campaignId", ""}});
-  SendEventHit(productId, LocalVersion(), std::to_string(state::PlayerPrefsManager::MaxLevel()),
+  SendEventHit(productId, monetization::VersionUpdate::LocalVersion(), std::to_string(state::PlayerPrefsManager::MaxLevel()),
                state::PlayerPrefsManager::PlayedDays(), false);
   Attribution("af_purchase", {{"af_revenue", purchase.localizedPrice},
                               {"af_content_type", purchase.productType},

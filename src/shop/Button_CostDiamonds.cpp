@@ -1,6 +1,7 @@
 #include "shop/Button_CostDiamonds.h"
 
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -37,6 +38,8 @@ void Button_CostDiamonds::OnCostDiamond() {
     return;
   }
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  // The diamonds paid and whatever the payment buys are stored together.
+  economy::PlayerAction action;
   if (AutoCostDiamond) {
     if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - DiamondCost);
     services::OrvAnalytics::SetCategoryActLable(Category, Action, Label);

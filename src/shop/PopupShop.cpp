@@ -4,6 +4,7 @@
 
 #include "board/EBoxType.h"
 #include "economy/GameSystem.h"
+#include "economy/PlayerAction.h"
 #include "foundation/RectTransformUtil.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
@@ -183,6 +184,8 @@ void PopupShop::TakeFreeGift() {
     ClosePage();
     return;
   }
+  // The gift on the board and the gift's new wait are stored together.
+  economy::PlayerAction action;
   // Left closed: the player opens the gift on the board.
   if (!ShopBoard::PlaceBox(GiftBoxPrefab, board::EBoxType::Gift, kGiftBoxLevel, false)) return;
   if (auto* system = economy::GameSystem::Instance()) system->StartFreeGiftTime();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TSingletonNoInit.h"
 #include "monetization/AdShowResult.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -20,7 +21,7 @@ namespace shop {
 // The pet shop: one row per pet level from 2 up, unlocked as the highest pet level ever
 // reached grows; the two rows just past the gold rows are offered for diamonds. It also holds
 // the free gift, a closed gift box every ten minutes, which an advert brings nearer.
-class PopupShop : public ui::Popup {
+class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
  public:
   static constexpr int GameSceneRows = 44;
   static constexpr int OtherSceneRows = 24;
@@ -45,11 +46,6 @@ class PopupShop : public ui::Popup {
   platform::Canvas* CanvasMoneyGroup = nullptr;
   platform::Template GiftBoxPrefab;
 
-  static PopupShop* Instance() { return instance_; }
-  void Awake() override { instance_ = this; }
-  void OnDestroy() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
   // Builds the rows, prices them and runs the unlock pass.
   void Start() override;
 
@@ -75,7 +71,6 @@ class PopupShop : public ui::Popup {
   void CloseShop();
 
   int PurchaseCount = 0;
-  static inline PopupShop* instance_ = nullptr;
 };
 
 // Sits on the shop's MainGroup and tells the shop when its content is switched on and off,

@@ -6,7 +6,9 @@
 #include "board/EBoxType.h"
 #include "economy/GameConst.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
+#include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
@@ -64,7 +66,10 @@ void ShopElement::Init() {
 void ShopElement::SetShopElement(int level, int buyTimes, const std::string& sprite) {
   Level = level;
   double price = state::PetManager::Instance().Cost(level, Stage());
-  for (int i = 0; i < buyTimes; ++i) price = economy::GameConst::GetCostUpgrade(price, level);
+  // Once the price is beyond every amount (or nothing) it stays there: a saved count in the
+  // billions must not take billions of steps.
+  for (int i = 0; i < buyTimes && price > 0 && std::isfinite(price); ++i)
+    price = economy::GameConst::GetCostUpgrade(price, level);
   cost = price;
   if (!sprite.empty()) {
     SpriteCat = sprite;
@@ -128,9 +133,9 @@ int ShopElement::CountPurchase() {
   auto times = PlayerPrefsManager::BuyTimes();
   const auto index = static_cast<std::size_t>(Level - 2);
   if (times.size() <= index) times.resize(index + 1, 0);
-  ++times[index];
+  times[index] = foundation::AddSaturated(times[index], 1);
   PlayerPrefsManager::SetBuyTimes(times);
-  PlayerPrefsManager::SetBuyCatsTimes(PlayerPrefsManager::BuyCatsTimes() + 1);
+  PlayerPrefsManager::SetBuyCatsTimes(foundation::AddSaturated(PlayerPrefsManager::BuyCatsTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddBuyCats();
   return times[index];
 }
@@ -144,6 +149,8 @@ void ShopElement::ClickBuy() {
     return;
   }
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  // The pet, the price taken and the purchase counts are stored together.
+  economy::PlayerAction action;
   if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
   auto* wallet = economy::GameInfo::Instance();
   if (wallet) wallet->SetMoney(wallet->Money() - cost);
@@ -162,6 +169,7 @@ void ShopElement::OnDiamondsBuy() {
     return;
   }
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  economy::PlayerAction action;
   if (!ShopBoard::PlaceBox(BoxPrefab, board::EBoxType::Normal, Level, true)) return;
   const int diamonds = CostDiamondsButton ? CostDiamondsButton->DiamondCost : 0;
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetDiamond(wallet->Diamond() - diamonds);

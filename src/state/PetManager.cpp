@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Services.h"
 #include "state/FileModel.h"
 #include "state/TextTable.h"
 
@@ -9,14 +10,17 @@ namespace state {
 
 namespace {
 
-std::function<double()>& DiscountSource() {
-  static std::function<double()> source;
-  return source;
-}
+struct Wiring {
+  const IPetPriceDiscount* discount = nullptr;
+  std::function<std::string(std::uint32_t)> names;
+};
 
-std::function<std::string(std::uint32_t)>& NameSource() {
-  static std::function<std::string(std::uint32_t)> source;
-  return source;
+Wiring& Wired() {
+  static Wiring w = [] {
+    platform::ProcessState::OnReset([] { Wired() = Wiring{}; });
+    return Wiring{};
+  }();
+  return w;
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ std::string PetManager::Name(std::int32_t id, std::int32_t stage) const {
   if (stage != 1) return {};
   auto it = CatTable.find(id);
   if (it == CatTable.end()) return {};
-  if (NameSource()) return NameSource()(it->second.Name);
+  if (const auto& names = Wired().names) return names(it->second.Name);
   return TextTable::Instance().Text(it->second.Name);
 }
 
@@ -60,12 +64,17 @@ std::int32_t PetManager::Max(std::int32_t stage) const {
   return stage == 1 ? static_cast<std::int32_t>(CatTable.size()) - 1 : 0;
 }
 
-void PetManager::SetBuyPetDiscountSource(std::function<double()> source) { DiscountSource() = std::move(source); }
+void PetManager::SetDiscount(const IPetPriceDiscount* discount) { Wired().discount = discount; }
 
-double PetManager::BuyPetDiscount() { return DiscountSource() ? DiscountSource()() : 0.0; }
+const IPetPriceDiscount* PetManager::Discount() { return Wired().discount; }
+
+double PetManager::BuyPetDiscount() {
+  const IPetPriceDiscount* d = Wired().discount;
+  return d ? d->PetPriceDiscount() : 0.0;
+}
 
 void PetManager::SetNameSource(std::function<std::string(std::uint32_t)> source) {
-  NameSource() = std::move(source);
+  Wired().names = std::move(source);
 }
 
 }  // namespace state

@@ -9,6 +9,16 @@
 
 namespace state {
 
+// What moves the price of a pet off its table value: the boosts' discount upgrade, which
+// registers itself with the pet table for as long as it lives. Asked on every price, so an
+// upgrade shows at once.
+class IPetPriceDiscount {
+ public:
+  virtual ~IPetPriceDiscount() = default;
+  // The fraction added to the table price: -0.05 is 5% off.
+  virtual double PetPriceDiscount() const = 0;
+};
+
 // The pet table by pet level, read on first use. Lookups answer the neutral value (0 or an
 // empty text) for any stage but 1 and for a level that is not in the table.
 class PetManager : public foundation::Singleton<PetManager> {
@@ -25,13 +35,15 @@ class PetManager : public foundation::Singleton<PetManager> {
   double Cost(std::int32_t id, std::int32_t stage) const;
   std::int32_t Max(std::int32_t stage) const;
 
-  // Wiring seams, set once by the code that owns the value. They are not wiped by a
-  // process reset (they are wiring, not state); pass an empty function to restore the default.
-  //  - the pet-price discount (the perks' BuyPetDiscount); default 0.
-  static void SetBuyPetDiscountSource(std::function<double()> source);
+  // The discount prices use (null: none, the default). Its owner sets it and takes it back
+  // before it goes; a process reset forgets it.
+  static void SetDiscount(const IPetPriceDiscount* discount);
+  static const IPetPriceDiscount* Discount();
+  // The registered discount's value, 0 without one.
   static double BuyPetDiscount();
-  //  - the localized text of a text id (the localization manager); default: the English
-  //    column of TextTable.
+  // Where a pet's name text comes from (null: the default, the English column of TextTable).
+  // Nothing in the game sets it yet: pet names are English in every language. A process
+  // reset restores the default.
   static void SetNameSource(std::function<std::string(std::uint32_t)> source);
 
  private:

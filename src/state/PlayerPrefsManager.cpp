@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 #include "state/AchievementGetStateListStruct.h"
 #include "state/BuyTimesStruct.h"
 #include "state/PetRankStruct.h"
@@ -27,6 +28,9 @@ struct ProcessWide {
   bool isSetValue = false;
   bool isRunTutorial = false;
   double moneyEarn = 0;
+  // The last sound gold this process read or wrote, and whether an unsound one was reported.
+  double lastSoundMoney = 0;
+  bool warnedUnsoundMoney = false;
   bool debugVIP = false;
   std::optional<DateTime> debugVIPToday;  // set at the first use of the class
 };
@@ -126,14 +130,38 @@ void PlayerPrefsManager::SetDiamond(std::int32_t v) {
   OnDiamondChanged.Invoke(v);
 }
 
+// Gold is a number of coins: not a number, infinite or a debt is no amount a save can hold.
+bool PlayerPrefsManager::IsSoundMoney(double v) { return v >= 0 && v <= std::numeric_limits<double>::max(); }
+
 double PlayerPrefsManager::Money() {
   std::string key = StageKey("Money");
-  double v = ReadDouble(key, 0.0);
+  const std::string text = Store().GetString(key, "0");
+  const auto parsed = SavedText::ParseDouble(text);
+  double v = parsed.value_or(std::numeric_limits<double>::quiet_NaN());
   // Older builds kept gold as a float under the same key; its text read gives the default 0.
-  if (std::fabs(v) < std::numeric_limits<float>::denorm_min()) return static_cast<double>(Store().GetFloat(key, 0.0f));
-  return v;
+  if (parsed && std::fabs(v) < std::numeric_limits<float>::denorm_min())
+    v = static_cast<double>(Store().GetFloat(key, 0.0f));
+  auto& p = Process();
+  if (IsSoundMoney(v)) {
+    p.lastSoundMoney = v;
+    return v;
+  }
+  // Such gold would load into the wallet and be written back for ever, and nothing could be
+  // bought: it reads as the last sound amount instead, said once.
+  if (!p.warnedUnsoundMoney) {
+    p.warnedUnsoundMoney = true;
+    if (!parsed)
+      WarnUnreadable(key, text);
+    else
+      platform::Log::Warning("Saved gold under {0} is not a sound amount ({1}); reading it as {2}", key, v,
+                             p.lastSoundMoney);
+  }
+  return p.lastSoundMoney;
 }
 void PlayerPrefsManager::SetMoney(double v) {
+  // A debt is stored as no gold; something that is not an amount leaves the last sound one.
+  if (!IsSoundMoney(v)) v = std::isfinite(v) ? 0.0 : Process().lastSoundMoney;
+  Process().lastSoundMoney = v;
   WriteDouble(StageKey("Money"), v);
   OnMoneyChange.Invoke(v);
 }
@@ -380,6 +408,9 @@ CloudData PlayerPrefsManager::ToCloudData() {
 }
 
 void PlayerPrefsManager::FromCloudData(const CloudData& dat) {
+  // A snapshot is applied whole or not at all: never the level of one save with the board of
+  // another.
+  platform::StoreTransaction restore;
   SetLevel(dat.Level);
   SetExp(dat.Exp);
   SetMoney(dat.Money);

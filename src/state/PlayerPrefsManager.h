@@ -38,9 +38,13 @@ class PlayerPrefsManager {
   static std::int32_t Diamond();
   static void SetDiamond(std::int32_t v);
   // Raises OnMoneyChange with the new gold once it is stored. Reads a gold value saved as a
-  // float by older builds when the text gives zero.
+  // float by older builds when the text gives zero. Gold that is not a number, is infinite or
+  // negative reads as the last sound amount (0 at first) with one warning, and is never stored:
+  // a negative amount is stored as 0, a non-number leaves the last sound amount.
   static double Money();
   static void SetMoney(double v);
+  // A finite amount of zero or more.
+  static bool IsSoundMoney(double v);
   static std::int32_t MinLevel();
   static void SetMinLevel(std::int32_t v);
   static std::int32_t MaxLevel();

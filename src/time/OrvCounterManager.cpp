@@ -84,6 +84,8 @@ void OrvCounterManager::DeleteCounters() {
 
 void OrvCounterManager::CheckRecover(std::int32_t secondsPast) {
   LoadCounters();
+  // A clock set back gives no boost time: time that ran backwards counts as none.
+  if (secondsPast <= 0) return;
   auto snapshot = _Counters;
   for (auto& [id, counter] : snapshot)
     if (Find(id) == counter) counter->Tick(secondsPast);

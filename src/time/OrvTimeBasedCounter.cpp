@@ -34,7 +34,8 @@ OrvTimeBasedCounter::~OrvTimeBasedCounter() {
 }
 
 void OrvTimeBasedCounter::Tick(std::int32_t seconds) {
-  if (_FunctionEndTime <= 0) return;
+  // Counting down by a negative amount would lengthen the boost.
+  if (_FunctionEndTime <= 0 || seconds <= 0) return;
   _FunctionEndTime = Clamp32(static_cast<std::int64_t>(_FunctionEndTime) - seconds);
   if (_FunctionEndTime > 0) return;
   _FunctionEndTime = 0;

@@ -4,6 +4,7 @@
 #include "ui/LocaliztionManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenTexts.h"
+#include "ui/UIIcons.h"
 
 namespace ui {
 
@@ -32,7 +33,8 @@ void PopupLoading::CheckTimeout() {
   const std::string what = ActionDesc;
   ClosePage();
   if (auto* pm = PopupManager::Instance())
-    pm->ShowPopupTips("icon_timeout", LocaliztionManager::Text(ScreenTexts::Timeout),
+    pm->ShowPopupTips(UIIcons::Instance() ? UIIcons::Instance()->TimeoutIcon : "icon_timeout",
+                      LocaliztionManager::Text(ScreenTexts::Timeout),
                       what + LocaliztionManager::Text(ScreenTexts::TimeoutDetail), nullptr);
 }
 

@@ -16,10 +16,12 @@
 #include "rewards/PopupSlotBox.h"
 #include "services/OrvAnalytics.h"
 #include "services/PopupCloudSync.h"
+#include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupCommonTips.h"
+#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
@@ -81,7 +83,9 @@ void PopupManager::FillPopupList() {
                PopupCommonTips,
                PopupDailyRewards,
                PopupBoosts,
-               PopupBreadMaker};
+               PopupBreadMaker,
+               PopupLeaderboard,
+               PopupDialog};
 }
 
 void PopupManager::ShowPopupShop() {
@@ -96,7 +100,9 @@ void PopupManager::ShowPopupAchievement() { Open(PopupAchievementScript); }
 void PopupManager::ShowPopupUpgradeBox() {
   if (PopupUpgradeBoxScript) PopupUpgradeBoxScript->ShowUpgradeBox();
 }
-void PopupManager::ShowPopupUpgradeBoosts() { Open(PopupUpgradeBoosts); }
+void PopupManager::ShowPopupUpgradeBoosts() {
+  if (PopupUpgradeBoosts) PopupUpgradeBoosts->Show();
+}
 void PopupManager::ShowPopupBoosts() {
   if (PopupBoosts) PopupBoosts->Show();
 }
@@ -127,6 +133,10 @@ void PopupManager::ShowPopupSlotBox(board::EBoxType boxType, platform::GameObjec
 }
 void PopupManager::ShowPopupCloudSync() {
   if (PopupCloudSync) PopupCloudSync->Show();
+}
+
+void PopupManager::ShowPopupLeaderboard() {
+  if (PopupLeaderboard) PopupLeaderboard->Show();
 }
 
 void PopupManager::ShowPopupTutorial(int step) {

@@ -36,6 +36,7 @@ class Popup_VIPShop;
 }
 namespace services {
 class PopupCloudSync;
+class PopupLeaderboard;
 }
 
 namespace ui {
@@ -51,6 +52,7 @@ class PopupTutorial;
 class PopupRewardPetTips;
 class PopupRateUs;
 class PopupCommonTips;
+class PopupDialog;
 
 // The single owner of every popup. Other code opens popups only through these operations and
 // asks HasOtherPageShow() before the board reacts to a touch.
@@ -84,6 +86,10 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   rewards::PopupDailyRewards* PopupDailyRewards = nullptr;
   rewards::PopupBreadMaker* PopupBreadMaker = nullptr;
   boosts::PopupBoosts* PopupBoosts = nullptr;
+  // The local leaderboards, drawn by the game (the service has no screen of its own here).
+  services::PopupLeaderboard* PopupLeaderboard = nullptr;
+  // The alert dialogs, drawn over every other popup.
+  ::ui::PopupDialog* PopupDialog = nullptr;
   platform::GameObject* InGameDebugPanel = nullptr;
   platform::GameObject* DebugPanelButton = nullptr;
 
@@ -110,6 +116,7 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   void ShowPopupSlotBox(board::EBoxType boxType, platform::GameObject* targetCatSit,
                         platform::GameObject* targetBoxSit, board::Box* readyBox);
   void ShowPopupCloudSync();
+  void ShowPopupLeaderboard();
   void ShowPopupTutorial(int step);
   void ClosePopupTutorialStep4();
   void ShowPopupNewCat(int id);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "monetization/PurchaserManager.h"
 #include "platform/FrameRate.h"
 #include "platform/Services.h"
 #include "services/OrvAnalytics.h"
@@ -10,6 +11,7 @@
 #include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenTexts.h"
+#include "ui/UIIcons.h"
 
 namespace ui {
 
@@ -31,7 +33,7 @@ int PopupOption::TargetFps(int level) {
 void PopupOption::SetupFPS() {
   int fps = TargetFps(FPSLevel());
   platform::FrameRate::SetTarget(fps);
-  if (instance_ && instance_->FpsText) instance_->FpsText->text = std::to_string(fps) + " FPS";
+  if (auto* popup = Instance(); popup && popup->FpsText) popup->FpsText->text = std::to_string(fps) + " FPS";
 }
 
 void PopupOption::ToggleFPS() {
@@ -74,10 +76,15 @@ void PopupOption::OnClickEvent(platform::GameObject* clicked) {
   if (clicked == ButtonRestorePurchase) {
     services::OrvAnalytics::SendEventHit("IAPRestore", "Click", "Value", 0, false);
     MusicManager::Play(SoundName::ShopButtons);
-    // The store's restore comes with the purchases; until then the player is told so.
-    if (auto* pm = PopupManager::Instance())
-      pm->ShowPopupTips("icon_error", LocaliztionManager::Text(ScreenTexts::RestorePurchases),
+    auto* iap = monetization::PurchaserManager::Instance();
+    if (iap && iap->IsInitialized()) {
+      iap->RestorePurchases();
+    } else if (auto* pm = PopupManager::Instance()) {
+      // No store answered this session: say so rather than nothing.
+      pm->ShowPopupTips(UIIcons::Instance() ? UIIcons::Instance()->ErrorInfoIcon : "icon_error",
+                        LocaliztionManager::Text(ScreenTexts::RestorePurchases),
                         LocaliztionManager::Text(ScreenTexts::NotAvailable), nullptr);
+    }
   } else if (clicked == ButtonX) {
     ClosePage();
   }

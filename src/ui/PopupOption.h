@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "foundation/TSingletonNoInit.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -10,7 +11,7 @@
 namespace ui {
 
 // Settings: music, sound, vibration, frame rate, cloud save and restoring purchases.
-class PopupOption : public Popup {
+class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
  public:
   platform::GameObject* ButtonBGM = nullptr;
   platform::GameObject* ButtonSound = nullptr;
@@ -45,15 +46,7 @@ class PopupOption : public Popup {
   void OnClickEvent(platform::GameObject* clicked);
   void UpdateUI() override;
 
-  static PopupOption* Instance() { return instance_; }
-  void Awake() override { instance_ = this; }
   void Start() override;
-  void OnDestroy() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
-
- private:
-  static inline PopupOption* instance_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/PopupQuitGame.h"
 
-#include "platform/AppControl.h"
+#include "platform/AppWindow.h"
 #include "platform/Services.h"
 #include "ui/MusicManager.h"
 
@@ -16,7 +16,7 @@ void PopupQuitGame::OnClickEvent(platform::GameObject* clicked) {
   if (!clicked) return;
   if (clicked == ButtonYes) {
     MusicManager::Play(SoundName::Buttons);
-    if (auto* app = platform::Services::Get<platform::IAppControl>()) app->Quit();
+    if (auto* window = platform::Services::Get<platform::IAppWindow>()) window->Quit();
   } else if (clicked == ButtonNo) {
     MusicManager::Play(SoundName::Buttons);
     ClosePage();

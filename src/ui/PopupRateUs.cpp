@@ -1,6 +1,10 @@
 #include "ui/PopupRateUs.h"
 
+#include "monetization/VersionUpdate.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -49,8 +53,14 @@ std::string PopupRateUs::GetRateGameURL() {
 
 void PopupRateUs::ShowRateGamePage() {
   services::OrvAnalytics::SendRateEvent();
-  // The review request goes to the platform's page opener, which comes with the desktop
-  // services; until then the rating is recorded and nothing opens.
+  // A desktop has no review dialog of its own: the game's page opens in the browser.
+  const std::string url = platform::Settings::Get(RatePageSetting, monetization::VersionUpdate::StorePageUrl());
+  auto* opener = platform::Services::Get<platform::IUrlOpener>();
+  if (!opener) {
+    platform::Log::Warning("Nothing here opens links; the game's page is {0}", url);
+    return;
+  }
+  opener->Open(url);
 }
 
 }  // namespace ui

@@ -9,7 +9,7 @@ namespace ui {
 // Asks for a rating; "rate" sends the player to the game's page.
 class PopupRateUs : public ui::Popup {
  public:
-  // The page "rate" opens on a desktop, a setting; the store page of the app by default.
+  // The page "rate" opens on a desktop, a setting; the game's store page by default.
   static constexpr const char* RatePageSetting = "RatePageUrl";
   static constexpr const char* AppIdSetting = "AppId";
 

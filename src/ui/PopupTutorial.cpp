@@ -4,6 +4,7 @@
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "board/SpawnBox.h"
+#include "economy/PlayerAction.h"
 #include "platform/Scene.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
@@ -123,6 +124,9 @@ void PopupTutorial::Step3Click(platform::GameObject* obj) {
 void PopupTutorial::Step5Click(platform::GameObject* obj) {
   if (obj != ImageClickStep5) return;
   ui::MusicManager::Play(SoundName::TapBox);
+  // Finishing the tutorial and the board it leaves behind are stored together: a tutorial
+  // finished over an unsaved board would start the next run with no pets.
+  economy::PlayerAction action;
   if (auto* s = board::SpawnBox::Instance()) s->SetSpawnTimer(s->SpawnTimer() - 1);
   state::PlayerPrefsManager::SetIsFinishTutorial(true);
   if (auto* group = board::CatObjectGroup::InstanceIfExists()) group->SaveGroupState();

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "foundation/TSingletonNoInit.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -18,7 +19,7 @@ namespace ui {
 
 // The five first-run lessons: a box is placed and opened, a second one too, the two pets are
 // merged, and the spawner is tapped. Most of the HUD stays hidden until the end.
-class PopupTutorial : public Popup {
+class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> {
  public:
   int Step = 0;
   platform::Text* TextInfo = nullptr;
@@ -45,12 +46,7 @@ class PopupTutorial : public Popup {
 
   static constexpr unsigned TextStep1 = 1200018;
 
-  static PopupTutorial* Instance() { return instance_; }
-  void Awake() override { instance_ = this; }
   void Start() override;
-  void OnDestroy() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
 
   void ShowTutorialStep1();
   void ShowTutorialStep2();
@@ -71,7 +67,6 @@ class PopupTutorial : public Popup {
   board::Box* PlaceBox(int standIndex);
   void SetSpawnerEnabled(bool on);
 
-  static inline PopupTutorial* instance_ = nullptr;
 };
 
 }  // namespace ui

@@ -3,33 +3,47 @@
 
 namespace ui {
 
+// The game's sound effects, in one list: the enumeration, the clip names the audio service
+// knows them by and their count all come from it. The value is the effect's clip slot, so a
+// new effect goes at the end.
+#define TINDLERS_SOUND_NAMES(X) \
+  X(TapBox)                     \
+  X(BoxShow)                    \
+  X(FuseCat)                    \
+  X(NewCat)                     \
+  X(NewStand)                   \
+  X(CatEarnMoney)               \
+  X(Confetti)                   \
+  X(Buttons)                    \
+  X(ShopButtons)                \
+  X(SpinStart)                  \
+  X(SpinStop)                   \
+  X(OpenBox)                    \
+  X(DragCat1)                   \
+  X(DragCat2)                   \
+  X(DragCat3)                   \
+  X(BallnoonExplode)
+
 // Effects; the value is the effect's clip slot.
 enum class SoundName : std::int32_t {
-  TapBox = 0,
-  BoxShow = 1,
-  FuseCat = 2,
-  NewCat = 3,
-  NewStand = 4,
-  CatEarnMoney = 5,
-  Confetti = 6,
-  Buttons = 7,
-  ShopButtons = 8,
-  SpinStart = 9,
-  SpinStop = 10,
-  OpenBox = 11,
-  DragCat1 = 12,
-  DragCat2 = 13,
-  DragCat3 = 14,
-  BallnoonExplode = 15,
+#define TINDLERS_SOUND_ENUMERATOR(name) name,
+  TINDLERS_SOUND_NAMES(TINDLERS_SOUND_ENUMERATOR)
+#undef TINDLERS_SOUND_ENUMERATOR
 };
 
-inline constexpr std::int32_t SoundNameCount = 16;
+inline constexpr std::int32_t SoundNameCount = 0
+#define TINDLERS_SOUND_ONE(name) +1
+    TINDLERS_SOUND_NAMES(TINDLERS_SOUND_ONE)
+#undef TINDLERS_SOUND_ONE
+    ;
 
 // The name of the clip an effect plays, as the audio service knows it; empty when out of range.
 inline const char* SoundNameText(SoundName s) {
   static const char* const names[SoundNameCount] = {
-      "TapBox",      "BoxShow",   "FuseCat",  "NewCat",   "NewStand", "CatEarnMoney", "Confetti", "Buttons",
-      "ShopButtons", "SpinStart", "SpinStop", "OpenBox",  "DragCat1", "DragCat2",     "DragCat3", "BallnoonExplode"};
+#define TINDLERS_SOUND_TEXT(name) #name,
+      TINDLERS_SOUND_NAMES(TINDLERS_SOUND_TEXT)
+#undef TINDLERS_SOUND_TEXT
+  };
   auto i = static_cast<std::int32_t>(s);
   return i >= 0 && i < SoundNameCount ? names[i] : "";
 }

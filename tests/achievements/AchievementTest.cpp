@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "achievements/PopupAchievement.h"
-#include "app/ProgressAssembly.h"
-#include "app/UiBuilder.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
 #include "economy/GameInfo.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
@@ -50,10 +52,26 @@ class Screen {
     scene.CreateObject("ButtonClose", main);
     popup = root->AddComponent<PopupAchievement>();
     popup->MainGroup = main;
-    app::UiBuilder ui(scene);
-    app::BuildAchievements(ui, popup);
+    popup->ButtonClose = main->GetChild(0);
+    for (int i = 0; i < PopupAchievement::Count; ++i) popup->AchievementElementArray[static_cast<std::size_t>(i)] = MakeRow(main, i);
     main->SetActive(false);
     scene.Step(0);  // the screen starts: it evaluates the saved counts and draws every row
+  }
+  // A row with every part the screen draws.
+  achievements::AchievementElement* MakeRow(platform::GameObject* main, int i) {
+    auto* row = scene.CreateObject("Row_" + std::to_string(i), main);
+    auto* e = row->AddComponent<achievements::AchievementElement>();
+    auto text = [&](const char* name) { return scene.CreateObject(name, row)->AddComponent<platform::Text>(); };
+    e->TextName = text("TextName");
+    e->TextInfo = text("TextInfo");
+    e->TextGet = text("TextGet");
+    e->TextProgress = text("TextProgress");
+    e->SliderProgress = scene.CreateObject("SliderProgress", row)->AddComponent<platform::Slider>();
+    e->ImageTrophy = scene.CreateObject("ImageTrophy", row)->AddComponent<platform::Image>();
+    e->ButtonReward = scene.CreateObject("ButtonReward", row);
+    e->ImageButtonReward = e->ButtonReward->AddComponent<platform::Image>();
+    e->ButtonRewardScript = e->ButtonReward->AddComponent<platform::Button>();
+    return e;
   }
   achievements::AchievementElement& Row(int i) { return *popup->AchievementElementArray[static_cast<std::size_t>(i)]; }
   // A touch on a claim button, the screen open.
@@ -298,11 +316,11 @@ bool ReadInt(int fd, int& out) {
   PlayerPrefsManager::SetFuseTimes(10000);
   PlayerPrefsManager::SetMaxLevel(10000);
   Screen s;
-  for (int n = 0;; ++n) {
+  for (int n = 0; n < 24; ++n) {
     s.Claim(n % 6);
     if (::write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) ::_exit(3);
-    if (n == 24) ::pause();
   }
+  for (;;) ::pause();  // every tier claimed: wait for the end
 }
 
 TEST_F(AchievementTest, AKillBetweenClaimAndGoldLosesNeither) {

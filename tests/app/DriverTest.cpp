@@ -42,12 +42,34 @@ TEST(Driver, BadCommandsStopWithCodeTwoNamingTheLine) {
       {"set Key int\n", "'set' takes KEY int|float|string VALUE"},
       {"start\nstart now\n", "test.script:2: 'start' takes 0 arguments"},
       {"start\ndrag 0 9\n", "test.script:2: no stand 9 (the board has"},
+      // Numbers that are no numbers, or too big for what they move.
+      {"clock +nan\n", "test.script:1: 'clock' needs +SECONDS, -SECONDS or YYYY-MM-DDTHH:MM:SSZ, not '+nan'"},
+      {"clock -inf\n", "test.script:1: 'clock' needs"},
+      {"clock +1e300\n", "test.script:1: 'clock +1e300' would move the clock out of the years 1 to 9999"},
+      {"clock 2026-01-01T00:00:00Z\nclock -1e11\n", "test.script:2: 'clock -1e11' would move the clock out of"},
+      {"start\nseconds inf\n", "test.script:2: 'seconds' needs a number of seconds from 0 to 31622400, not 'inf'"},
+      {"start\nseconds nan\n", "test.script:2: 'seconds' needs"},
+      {"start\nseconds 1e300\n", "test.script:2: 'seconds' needs"},
+      {"set Key float 1e39\n", "test.script:1: '1e39' is not a number a float can hold"},
   };
   for (auto& c : cases) {
     auto r = Script(c.script);
     EXPECT_EQ(r.rc, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+TEST(Driver, ADamagedSaveMayBeWrittenAndTextThatIsNotUtf8IsDumpedReplaced) {
+  auto r = Script(
+      "set Stage1SpeedUpRatio float nan\n"
+      "set Stage1Money string \xff\xfe gold \xc3\n"
+      "set \xe9t\xe9 int 1\n"
+      "dump -\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["store"]["Stage1Money"]["value"], "\xef\xbf\xbd\xef\xbf\xbd gold \xef\xbf\xbd");
+  EXPECT_EQ(j["store"]["\xef\xbf\xbdt\xef\xbf\xbd"]["value"], 1);
+  EXPECT_EQ(j["store"]["Stage1SpeedUpRatio"]["kind"], "float");
 }
 
 TEST(Driver, HelpListsEveryCommandWithItsArguments) {

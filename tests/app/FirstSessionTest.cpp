@@ -21,6 +21,8 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "support/BuiltTables.h"
+#include "ui/GameSounds.h"
 #include "rewards/PopupBackEarn.h"
 #include "state/PetManager.h"
 #include "state/SavedText.h"
@@ -35,8 +37,6 @@ constexpr double kBackEarnRate = 0.6000000000000001;
 constexpr int kMaxBackEarnSeconds = 7200;
 constexpr int kStage = 1;
 constexpr std::size_t kStartStands = 6;
-
-bool HasTables() { return fs::exists(fs::path(TINDLERS_BINARY_DIR) / "Config" / "PetData"); }
 
 double SavedGold(const Json& store) {
   auto v = state::SavedText::ParseDouble(store.at("Stage1Money").at("value").get<std::string>());
@@ -74,10 +74,9 @@ void ExpectCatchUpBoxes(const Json& before, const Json& after, long secondsAway,
 class FirstSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasTables()) GTEST_SKIP() << "the build has no Config tables";
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
+    ASSERT_TRUE(testsupport::InstallBuiltTables());
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
     driver_ = std::make_unique<app::Driver>(out_, err_);
   }
   void TearDown() override { driver_.reset(); }
@@ -191,8 +190,7 @@ TEST_F(FirstSession, BoxesMergesALevelUpAndPayForTwoHoursAway) {
 // The same break across real processes sharing one save folder: a short break drops a box per
 // 10 s and pays nothing; a break of over two hours pays for two hours.
 TEST(FirstSessionProcess, ABreakIsPaidForAcrossProcessesOnTheSave) {
-  if (!HasTables()) GTEST_SKIP() << "the build has no Config tables";
-  platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
+  ASSERT_TRUE(testsupport::InstallBuiltTables());
   const fs::path dir = fs::temp_directory_path() / ("tindlers-first-session-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);

@@ -18,6 +18,8 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "support/BuiltTables.h"
+#include "ui/GameSounds.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ struct Picture {
 }  // namespace
 
 TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
-  platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+  ASSERT_TRUE(testsupport::InstallBuiltTables());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   std::ostringstream out, err;
   app::Driver driver(out, err);
   auto path = (std::filesystem::temp_directory_path() / "tindlers-merge.png").string();

@@ -18,6 +18,7 @@
 #include "foundation/OrvTool.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
+#include "support/BuiltTables.h"
 #include "state/PetManager.h"
 #include "state/SavedText.h"
 
@@ -49,8 +50,7 @@ std::vector<int> BuyTimes(const Json& store) {
 class ShopScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(TINDLERS_BINARY_DIR) / "Config" / "PetData")) GTEST_SKIP() << "the build has no Config tables";
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
+    ASSERT_TRUE(testsupport::InstallBuiltTables());
     dir_ = fs::temp_directory_path() / ("tindlers-shop-script-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "support/BoardFixture.h"
+#include "support/BuiltTables.h"
 #include "board/PlaceManager.h"
 #include "platform/Log.h"
 
@@ -13,9 +14,7 @@ class RealTablesTest : public BoardFixture {
  protected:
   void SetUp() override {
     platform::Services::Clock().SetFixed(kNow);
-    if (!std::filesystem::exists(std::filesystem::path(TINDLERS_BINARY_DIR) / "Config" / "PlaceData"))
-      GTEST_SKIP() << "the build has no Config tables";
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
+    ASSERT_TRUE(testsupport::InstallBuiltTables());
   }
 };
 

@@ -64,8 +64,11 @@ TEST_F(PerksFixture, MoneyRateStacksDoubleMoneyTheRewardAndTheGlobalUpgrade) {
   PerksManager::MoneyXTimer().AddMinutes(10);
   PlayerPrefsManager::SetXMoneyEarnAdd(3);
   EXPECT_DOUBLE_EQ(PerksManager::TotalMoneyXRate(), 9.0);
-  PlayerPrefsManager::SetXMoneyEarnAdd(0);  // a running timer with no multiplier earns nothing
-  EXPECT_EQ(PerksManager::TotalMoneyXRate(), 0.0);
+  // An old save with a running timer and no multiplier (or a broken one) earns as without it.
+  PlayerPrefsManager::SetXMoneyEarnAdd(0);
+  EXPECT_DOUBLE_EQ(PerksManager::TotalMoneyXRate(), 3.0);
+  PlayerPrefsManager::SetXMoneyEarnAdd(-2);
+  EXPECT_DOUBLE_EQ(PerksManager::TotalMoneyXRate(), 3.0);
   PlayerPrefsManager::SetGlobalMoneyEarnLevel(7);  // beyond the table
   EXPECT_EQ(PerksManager::MoneyEarnGlobalRate(), 0.0);
 }

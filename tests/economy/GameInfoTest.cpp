@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "economy/GameConst.h"
 #include "economy/GameInfo.h"
+#include "platform/Log.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/EconomyFixture.h"
 
@@ -102,6 +104,28 @@ TEST_F(WalletTest, GoldChangedTwiceWithinALoopIsStoredOnceWithTheLaterValue) {
   EXPECT_EQ(info->TextMoney->text, "1.23M");
   run->Seconds(1);
   EXPECT_EQ(stored.size(), 1u);  // nothing changed, nothing written
+}
+
+TEST_F(WalletTest, NeverHoldsADebtOrSomethingThatIsNotAnAmount) {
+  info->SetMoney(40);
+  info->SetMoney(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(info->Money(), 40);
+  info->SetMoney(-std::numeric_limits<double>::infinity());
+  EXPECT_EQ(info->Money(), 40);
+  info->SetMoney(info->Money() - 41);
+  EXPECT_EQ(info->Money(), 0);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Warning, "The wallet was handed"), 1);
+}
+
+TEST_F(WalletTest, AGameSavedWithGoldThatIsNotANumberStartsWithNoneAndStoresThat) {
+  platform::Services::Store().SetString("Stage1Money", "nan");
+  Boot();
+  EXPECT_EQ(info->Money(), 0);
+  run->Seconds(0.25);
+  EXPECT_EQ(platform::Services::Store().GetString("Stage1Money", ""), "0");
+  info->SetMoney(info->Money() + 30);  // it earns and buys again
+  run->Seconds(0.25);
+  EXPECT_EQ(PlayerPrefsManager::Money(), 30);
 }
 
 TEST_F(WalletTest, TheEarningLineIsRefreshedEveryFifthOfASecond) {

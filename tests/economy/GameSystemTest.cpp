@@ -155,7 +155,13 @@ TEST_F(LifecycleTest, TheStartPaysWhatTheBoardEarnedWhileAway) {
 TEST_F(LifecycleTest, DoubleMoneyRunsDownByTheBreakAndThenEverySecond) {
   struct Case {
     int away, left, afterStart;
-  } cases[] = {{100, 500, 400}, {700, 500, 0}, {-50, 100, 150}};
+  } cases[] = {{100, 500, 400},
+               {700, 500, 0},
+               // A clock set back adds nothing, however far back.
+               {-50, 100, 100},
+               {-315532800, 1, 1},
+               // A saved amount no purchase can reach is cut to the most one can.
+               {0, 2147483647, GameSystem::MostDoubleMoneySeconds}};
   for (auto c : cases) {
     SCOPED_TRACE(c.away);
     SavedAway(c.away);
@@ -329,6 +335,24 @@ TEST_F(LifecycleTest, ResumingAfterAnHourPaysAndCatchesUpOneSecondLater) {
   EXPECT_EQ(PopupEarn(), 0.6000000000000001 * (10.0 * 2602));
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 0);
   EXPECT_EQ(game->FreeGiftTime(), 5000 - 3601);
+}
+
+TEST_F(LifecycleTest, AClockSetBackDuringABreakLengthensNoTimer) {
+  PlayerPrefsManager::SetIsFinishTutorial(true);
+  platform::Services::Store().SetInt("TestBoost", 500);
+  gametime::OrvTimeBasedCounter boost("TestBoost", 7200);
+  Boot();
+  PlayerPrefsManager::SetDoubleMoneyTime(1000);
+  game->SetFreeGiftTime(300);
+  scene->SendApplicationPause(true);
+  platform::Services::Clock().Advance(platform::TimeSpan::FromDays(-3650));
+  scene->SendApplicationPause(false);
+  run->Seconds(1.5);
+  // One countdown step of each in the second after the return, and nothing added.
+  EXPECT_LE(PlayerPrefsManager::DoubleMoneyTime(), 1000);
+  EXPECT_LE(game->FreeGiftTime(), 300);
+  EXPECT_LE(boost.TimeLeftSeconds(), 500);
+  EXPECT_GE(boost.TimeLeftSeconds(), 498);
 }
 
 TEST_F(LifecycleTest, ABreakTakenWhileTheLastOneIsBeingCaughtUpIsPaidOnce) {

@@ -24,6 +24,7 @@ TEST_F(PlayerActionTest, TheGoldSpentIsStoredInTheSameCommitAsTheRestOfTheAction
   info->SetMoney(500);
   run->Seconds(0.25f);  // the 0.2 s pass stores 500
   store->TakeStored();
+  const int commitsBefore = store->commits;
   {
     economy::PlayerAction buy;
     info->SetMoney(info->Money() - 120);
@@ -36,7 +37,7 @@ TEST_F(PlayerActionTest, TheGoldSpentIsStoredInTheSameCommitAsTheRestOfTheAction
   }
   auto stored = store->TakeStored();
   ASSERT_EQ(stored.size(), 1u);
-  EXPECT_EQ(store->commits, 1);
+  EXPECT_EQ(store->commits - commitsBefore, 1);
   EXPECT_EQ(support::Pick(stored[0], {"Stage1Money", "Stage1BuyCatsTimes"}),
             (support::DurableStore::Snapshot{{"Stage1Money", std::string("380")}, {"Stage1BuyCatsTimes", 1}}));
   EXPECT_EQ(info->TextMoney->text, "380");

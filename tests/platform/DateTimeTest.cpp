@@ -2,6 +2,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Event.h"
+#include "platform/ProcessEvent.h"
 
 using platform::DateTime;
 using platform::TimeSpan;
@@ -44,4 +45,15 @@ TEST(Event, UnsubscribeDuringInvokeSkipsTheRemovedHandler) {
   e.Invoke(3);
   EXPECT_EQ(a, 5);
   EXPECT_EQ(b, 0);
+}
+
+TEST(Event, AProcessWideEventForgetsItsListenersAtAProcessReset) {
+  static platform::ProcessEvent<int> e;
+  int heard = 0;
+  e.Subscribe([&](int v) { heard += v; });
+  e.Invoke(1);
+  platform::ProcessState::ResetAll();
+  e.Invoke(2);
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(e.Count(), 0u);
 }

@@ -21,6 +21,7 @@ namespace {
 // A 1080×1920 screen (the camera's default) with UI roots scaled to it.
 class HitTestFixture : public ::testing::Test {
  protected:
+  HitTestFixture() { scene.SetSortingLayers({"Default", "Stand", "Cat"}); }
   Scene scene{1};
 
   GameObject* CanvasRoot(const std::string& name, int order = 0) {

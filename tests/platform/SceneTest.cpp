@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Button.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 
@@ -173,4 +175,31 @@ TEST_F(SceneFixture, RectTransformKeepsPositionAndOffsetsConsistent) {
   r->SetOffsetMax({r->offsetMax().x, r->offsetMax().y + 50});  // grow upwards by 50
   EXPECT_EQ(r->size(), Vector2(200, 150));
   EXPECT_EQ(r->offsetMin(), Vector2(10, 20));
+}
+
+TEST(SceneActive, IsTheNewestSceneThatHasNotEndedWhateverOrderScenesEndIn) {
+  // Each case makes scenes 2, 3 and 4 (in that order), then ends them in the order given,
+  // naming the active scene's build index after each end (0: none).
+  struct Case {
+    std::vector<int> endOrder;
+    std::vector<int> activeAfter;
+  } cases[] = {
+      {{4, 3, 2}, {3, 2, 0}},
+      {{2, 3, 4}, {4, 4, 0}},
+      {{3, 2, 4}, {4, 4, 0}},
+      {{2, 4, 3}, {4, 3, 0}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::unique_ptr<Scene>> scenes;
+    for (int index : {2, 3, 4}) scenes.push_back(std::make_unique<Scene>(index));
+    ASSERT_EQ(Scene::Active(), scenes.back().get());
+    for (std::size_t i = 0; i < c.endOrder.size(); ++i) {
+      scenes[static_cast<std::size_t>(c.endOrder[i] - 2)].reset();
+      Scene* active = Scene::Active();
+      EXPECT_EQ(active ? active->buildIndex() : 0, c.activeAfter[i]) << "case ending " << c.endOrder[0] << " first, step " << i;
+      if (active) {
+        EXPECT_EQ(SceneManager::ActiveBuildIndex(), active->buildIndex());
+      }
+    }
+  }
 }

@@ -5,7 +5,8 @@ set -euo pipefail
 : "${TINDLERS:?set TINDLERS to the game executable}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-run() { "$TINDLERS" --headless --data-dir "$work/data" --time-url http://127.0.0.1:1/ --script "$1" 2>"$work/err"; }
+# Each script plays its own save unless it names one.
+run() { "$TINDLERS" --headless --data-dir "${2:-$work/data-$(basename "$1" .script)}" --time-url http://127.0.0.1:1/ --script "$1" 2>"$work/err"; }
 fail() { echo "FAIL: $*"; sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
 cat >"$work/bad.script" <<SCRIPT
@@ -57,5 +58,5 @@ assert sum(s["content"] == "box" for s in d["board"]) == 2, d["board"]
 assert d["wallet"]["level"] == 1, d["wallet"]
 assert "HUD/ButtonSpawnBox" in d["ui"], sorted(d["ui"])[:5]
 ' "$work/good.json" || fail "the dump is not the JSON expected"
-[ -s "$work/data/save.db" ] || fail "no save was written"
+[ -s "$work/data-good/save.db" ] || fail "no save was written"
 echo "driver scripts: ok"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "monetization/VersionUpdate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
@@ -110,7 +111,7 @@ TEST_F(AnalyticsTest, APurchaseReportsTheProductWithoutItsPrefixAndSeventyPercen
   ASSERT_EQ(tapjoy->prices.size(), 1u);
   EXPECT_DOUBLE_EQ(tapjoy->prices[0], 4.99 * 0.7);
   EXPECT_EQ(tapjoy->calls[0].name, "Diamond30");
-  EXPECT_EQ(tapjoy->calls[1], Offer("Diamond30", "0.1.0", "14", "5"));
+  EXPECT_EQ(tapjoy->calls[1], Offer("Diamond30", monetization::VersionUpdate::LocalVersion(), "14", "5"));
   EXPECT_EQ(attribution->calls[1], Rich("af_purchase", {{"af_revenue", "4.99"},
                                                         {"af_content_type", "Consumable"},
                                                         {"af_content_id", "Diamond30"},

@@ -191,10 +191,15 @@ TEST_F(ShopFixture, TheDiscountLowersTheBasePriceAndSaysBy) {
   } cases[] = {
       {-0.05, 0.95, "5% Off!"}, {-0.29, 0.71, "29% Off!"}, {0, 1, ""}, {0.2, 1.2, ""}, {0.8, 1.5, ""},
   };
+  struct FixedDiscount : state::IPetPriceDiscount {
+    double value = 0;
+    double PetPriceDiscount() const override { return value; }
+  } discount;
   PlayerPrefsManager::SetMaxLevel(6);
   Start();
+  state::PetManager::SetDiscount(&discount);
   for (auto& c : cases) {
-    state::PetManager::SetBuyPetDiscountSource([d = c.discount] { return d; });
+    discount.value = c.discount;
     shop->SetShpElementData();
     shop->CheckLevelUnlcok();
     EXPECT_DOUBLE_EQ(Row(0)->Cost(), state::PetManager::Instance().Cost(2, 1));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "support/ConfigFixture.h"
 #include "state/LevelManager.h"
 #include "state/PetManager.h"
@@ -13,12 +14,9 @@ using state::PetManager;
 
 namespace {
 
-// The seams are wiring that outlives a process reset, so each test puts back what it set.
-struct SeamGuard {
-  ~SeamGuard() {
-    PetManager::SetBuyPetDiscountSource({});
-    PetManager::SetNameSource({});
-  }
+struct FixedDiscount : state::IPetPriceDiscount {
+  double value = 0;
+  double PetPriceDiscount() const override { return value; }
 };
 
 }  // namespace
@@ -43,7 +41,6 @@ TEST(ConfigManagers, PetLookupsAndNeutralValues) {
 }
 
 TEST(ConfigManagers, PetNameComesFromTheTextTableOrTheSeam) {
-  SeamGuard guard;
   configtest::InstallFixtureTables();
   EXPECT_EQ(PetManager::Instance().Name(3, 1), "Pet 3 EN");
   EXPECT_EQ(state::TextTable::Instance().Text(1), "Line one\nline two EN");
@@ -57,20 +54,28 @@ TEST(ConfigManagers, PetNameComesFromTheTextTableOrTheSeam) {
 }
 
 TEST(ConfigManagers, PetCostFollowsTheDiscountCappedUpwards) {
-  SeamGuard guard;
   configtest::InstallFixtureTables();
   auto& pets = PetManager::Instance();
   const double base = 300.0;  // pet level 2
-  EXPECT_DOUBLE_EQ(pets.Cost(2, 1), base);  // no discount source: 0
+  EXPECT_DOUBLE_EQ(pets.Cost(2, 1), base);  // no discount: 0
+  FixedDiscount discount;
+  PetManager::SetDiscount(&discount);
   struct Case {
     double discount;
     double price;
   };
   for (const Case& c : {Case{0.0, base}, Case{-0.05, base * 0.95}, Case{-0.8, base * 0.2}, Case{0.3, base * 1.3},
                         Case{0.5, base * 1.5}, Case{0.75, base * 1.5}, Case{4.0, base * 1.5}}) {
-    PetManager::SetBuyPetDiscountSource([d = c.discount] { return d; });
+    discount.value = c.discount;
     EXPECT_DOUBLE_EQ(pets.Cost(2, 1), c.price) << c.discount;
   }
+  // A fresh start forgets the wiring of the last one.
+  PetManager::SetNameSource([](std::uint32_t) { return "seam"; });
+  platform::ProcessState::ResetAll();
+  configtest::InstallFixtureTables();
+  EXPECT_EQ(PetManager::Discount(), nullptr);
+  EXPECT_DOUBLE_EQ(PetManager::Instance().Cost(2, 1), base);
+  EXPECT_EQ(PetManager::Instance().Name(3, 1), "Pet 3 EN");
 }
 
 TEST(ConfigManagers, LevelExpIsTheNextRowsAndZeroAtTheTop) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -233,6 +235,47 @@ TEST_F(PlayerPrefs, UnreadableTextGivesTheDefaultAndOneWarningAndStaysStored) {
     EXPECT_EQ(Log::Captured().size(), 1u) << c.key;
     EXPECT_EQ(store.GetString(c.key, "<gone>"), c.text) << c.key;
   }
+}
+
+// Gold a save cannot really hold: it would load into the wallet and be written back for ever.
+TEST_F(PlayerPrefs, GoldThatIsNoSoundAmountReadsAsTheLastSoundOneWithOneWarning) {
+  const std::function<void()> hostile[] = {
+      [&] { store.SetString("Stage1Money", "nan"); },
+      [&] { store.SetString("Stage1Money", "-nan"); },
+      [&] { store.SetString("Stage1Money", "inf"); },
+      [&] { store.SetString("Stage1Money", "-Infinity"); },
+      [&] { store.SetString("Stage1Money", "-5"); },
+      [&] { store.SetString("Stage1Money", "-1e300"); },
+      [&] { store.SetString("Stage1Money", "1e999"); },
+      [&] { store.SetFloat("Stage1Money", std::numeric_limits<float>::quiet_NaN()); },
+      [&] { store.SetFloat("Stage1Money", -3.0f); },
+  };
+  for (std::size_t i = 0; i < std::size(hostile); ++i) {
+    SCOPED_TRACE(i);
+    platform::ProcessState::ResetAll();  // a fresh start of the game on this save
+    Log::StartCapture();
+    hostile[i]();
+    EXPECT_EQ(PlayerPrefsManager::Money(), 0.0);
+    EXPECT_EQ(PlayerPrefsManager::Money(), 0.0);
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "Stage1Money"), 1);
+    // Once a sound amount was seen, that is what a damaged value reads as.
+    PlayerPrefsManager::SetMoney(120);
+    hostile[i]();
+    EXPECT_EQ(PlayerPrefsManager::Money(), 120.0);
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "Stage1Money"), 1);
+  }
+}
+
+TEST_F(PlayerPrefs, GoldThatIsNoSoundAmountIsNeverStored) {
+  PlayerPrefsManager::SetMoney(75);
+  PlayerPrefsManager::SetMoney(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(store.GetString("Stage1Money", ""), "75");
+  PlayerPrefsManager::SetMoney(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(store.GetString("Stage1Money", ""), "75");
+  PlayerPrefsManager::SetMoney(-20);
+  EXPECT_EQ(store.GetString("Stage1Money", ""), "0");
+  PlayerPrefsManager::SetMoney(1.5e300);
+  EXPECT_EQ(PlayerPrefsManager::Money(), 1.5e300);
 }
 
 TEST_F(PlayerPrefs, IsNewerComparesLevelHighestPetAndDiamonds) {

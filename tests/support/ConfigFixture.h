@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +21,10 @@ inline std::filesystem::path FixtureDir() {
   return std::filesystem::path(TINDLERS_SOURCE_DIR) / "tests" / "support" / "fixtures" / "config";
 }
 
+// A fixture file that is missing or unreadable fails the test that asked for it.
 inline std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
+  if (!in) ADD_FAILURE() << "cannot read the fixture " << path.string();
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

@@ -12,6 +12,8 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "support/BuiltTables.h"
+#include "ui/GameSounds.h"
 
 namespace testsupport {
 
@@ -20,8 +22,8 @@ namespace testsupport {
 class ScriptFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(TINDLERS_BINARY_DIR));
-    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>());
+    ASSERT_TRUE(InstallBuiltTables());
+    platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   }
   // Runs script lines; the test fails with the driver's message when a line is refused.
   void Do(const std::string& script) {

@@ -49,8 +49,6 @@ class ShopFixture : public ::testing::Test {
     // Just back: the board drops no boxes for time away.
     PlayerPrefsManager::SetLeaveTime(platform::Services::Clock().UtcNow());
   }
-  // The discount source is wiring that outlives a reset.
-  void TearDown() override { state::PetManager::SetBuyPetDiscountSource(nullptr); }
 
   // Builds the scene of build index `stage` and runs its first frame.
   void Start(int stage = 1) {

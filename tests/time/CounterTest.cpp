@@ -134,7 +134,7 @@ TEST_F(CounterFixture, CalendarViewsOfTheEndTime) {
   }
 }
 
-TEST_F(CounterFixture, RecoveryReloadsThenRunsDownOrLengthens) {
+TEST_F(CounterFixture, RecoveryReloadsThenRunsDownAndNeverLengthens) {
   auto shortOne = Make("Short", 60);
   auto longOne = Make("Long", 500);
   auto stopped = Make("Stopped", 0);
@@ -149,12 +149,16 @@ TEST_F(CounterFixture, RecoveryReloadsThenRunsDownOrLengthens) {
   EXPECT_EQ(longOne->TimeLeftSeconds(), 400);
   EXPECT_EQ(stopped->TimeLeftSeconds(), 0);
 
-  // The device clock set back: what runs gets longer, what is stopped stays stopped.
+  // The device clock set back: the stored values come back, and time that ran backwards gives
+  // no boost time.
   longOne->Save();
+  longOne->Tick(5);
   m->CheckRecover(-30);
-  EXPECT_EQ(longOne->TimeLeftSeconds(), 430);
+  EXPECT_EQ(longOne->TimeLeftSeconds(), 400);
   EXPECT_EQ(stopped->TimeLeftSeconds(), 0);
-  EXPECT_EQ(shortOne->TimeLeftSeconds(), 60 + 30);  // its stored 60 was never overwritten
+  EXPECT_EQ(shortOne->TimeLeftSeconds(), 60);  // its stored 60 was never overwritten
+  longOne->Tick(-100);
+  EXPECT_EQ(longOne->TimeLeftSeconds(), 400);
 }
 
 TEST_F(CounterFixture, RestoreGivesBackWhatRanOffDuringThePause) {

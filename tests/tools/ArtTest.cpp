@@ -77,13 +77,14 @@ std::vector<Expected> Contract() {
   e.push_back({"shade", 1, 1});
   for (const char* b : {"btn_shop", "btn_shop_locked", "btn_achievement", "btn_options", "btn_upgrade",
                         "btn_doublemoney", "btn_album", "btn_share", "btn_spawn", "btn_gift", "btn_gift_grey",
-                        "btn_video"})
+                        "btn_video", "btn_daily"})
     e.push_back({b, 200, 200});
   for (const char* b : {"btn_green", "btn_grey", "btn_blue"}) e.push_back({b, 400, 140});
   // Sizes the game is free to scale: only their presence is part of the contract.
   for (const char* n : {"coin", "diamond", "badge", "hand", "lock", "full", "panel_money", "panel_level", "btn_close",
                         "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back", "slider_fill", "star",
-                        "confetti", "glow", "panel_row", "question", "wool_green", "wool_purple"})
+                        "confetti", "glow", "panel_row", "question", "wool_green", "wool_purple", "icon_time", "icon_play",
+                        "balloon", "check", "panel_day", "panel_day_current"})
     e.push_back({n, 0, 0});
   return e;
 }

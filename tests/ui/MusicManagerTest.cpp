@@ -6,9 +6,9 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "platform/SoundSynth.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/SilentAudio.h"
+#include "ui/GameSounds.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 class MusicManagerTest : public ::testing::Test {
  protected:
-  MusicManagerTest() : audio(std::make_shared<SilentAudio>()) { Services::Install<IAudio>(audio); }
+  MusicManagerTest() : audio(std::make_shared<SilentAudio>(ui::GameSounds())) { Services::Install<IAudio>(audio); }
 
   // The manager as the game scene makes it, after its first frame (Start has run).
   MusicManager* Make() {
@@ -101,7 +101,7 @@ TEST_F(MusicManagerTest, PlayBGMSetsVolumeAndLoopingAndNeverRestartsTheSameMusic
   EXPECT_EQ(m->BGM->volume(), 1.0f);
   EXPECT_EQ(m->BGM->clip()->name(), "Stage2");
   EXPECT_EQ(Heard("Stage2"), 1);
-  run.Seconds(SoundSynth::Length("Stage2") * 2);
+  run.Seconds(ui::GameSounds().Length("Stage2") * 2);
   EXPECT_TRUE(m->BGM->isPlaying());  // looping
 }
 
@@ -144,7 +144,7 @@ TEST_F(MusicManagerTest, NinthEarningsSoundIsDroppedAndVoicesComeBackWhenTheirCl
   EXPECT_EQ(Heard("CatEarnMoney"), 8);
 
   // Within one check of the clip's end every voice is idle again, in the order it was used.
-  run.Seconds(SoundSynth::Length("CatEarnMoney") + m->delay);
+  run.Seconds(ui::GameSounds().Length("CatEarnMoney") + m->delay);
   EXPECT_EQ(m->AudioSourceList.size(), 8u);
   EXPECT_TRUE(m->PlayingAudioSourceList.empty());
   EXPECT_EQ(m->AudioSourceList.front(), first);

@@ -793,6 +793,126 @@ void PaintWool(cairo_t* cr, const Rgb& base) {
   Stroke(cr, Darker(base, 0.3), 3);
 }
 
+
+// ---- Rewards --------------------------------------------------------------------------------
+
+// A page of a calendar with a ribbon, for the daily reward.
+void IconCalendar(cairo_t* cr) {
+  const Rgb ol = Hex(0x5E0E18);
+  RoundedRect(cr, -42, -34, 84, 80, 10);
+  SourceVertical(cr, -34, 46, Hex(0xFFFFFF), Hex(0xE8E2D6));
+  FillStroke(cr, ol, 5);
+  RoundedRect(cr, -42, -34, 84, 24, 10);
+  SourceVertical(cr, -34, -10, kRed.light, kRed.base);
+  FillStroke(cr, ol, 5);
+  for (double x : {-22.0, 22.0}) {
+    RoundedRect(cr, x - 5, -44, 10, 20, 4);
+    SetColor(cr, Hex(0xF4F4F4));
+    FillStroke(cr, ol, 3.5);
+  }
+  CenteredText(cr, "1", 0, 16, 46, Hex(0xD4283B), Hex(0xFFFFFF), 0);
+  Sparkle(cr, 30, 30, 9, Hex(0xFFD23F));
+}
+
+// A stopwatch.
+void IconClock(cairo_t* cr) {
+  const Rgb ol = Hex(0x163E7A);
+  RoundedRect(cr, -8, -50, 16, 12, 3);
+  SetColor(cr, Hex(0xFFD36B));
+  FillStroke(cr, ol, 4);
+  Circle(cr, 0, 6, 42);
+  SourceVertical(cr, -36, 48, Hex(0xFFFFFF), Hex(0xDDE6F5));
+  FillStroke(cr, ol, 6);
+  for (int i = 0; i < 12; ++i) {
+    double a = i * kPi / 6;
+    cairo_move_to(cr, 33 * std::cos(a), 6 + 33 * std::sin(a));
+    cairo_line_to(cr, 38 * std::cos(a), 6 + 38 * std::sin(a));
+  }
+  Stroke(cr, ol, 3);
+  cairo_move_to(cr, 0, 6);
+  cairo_line_to(cr, 0, -22);
+  cairo_move_to(cr, 0, 6);
+  cairo_line_to(cr, 18, 14);
+  Stroke(cr, Hex(0xD4283B), 6);
+  Circle(cr, 0, 6, 5);
+  SetColor(cr, ol);
+  cairo_fill(cr);
+}
+
+// A round red balloon with a shine, a knot and a curly string.
+void PaintBalloon(cairo_t* cr) {
+  const Rgb ol = Hex(0x6E1020);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 128, 236);
+  cairo_curve_to(cr, 108, 262, 150, 278, 124, 316);
+  Stroke(cr, Hex(0x7A5A40), 4);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 128, 18);
+  cairo_curve_to(cr, 218, 18, 236, 120, 200, 176);
+  cairo_curve_to(cr, 178, 210, 150, 226, 128, 230);
+  cairo_curve_to(cr, 106, 226, 78, 210, 56, 176);
+  cairo_curve_to(cr, 20, 120, 38, 18, 128, 18);
+  cairo_close_path(cr);
+  SourceBall(cr, 98, 80, 150, Hex(0xFF9A9A), Hex(0xF04848), Hex(0xA81828));
+  FillStroke(cr, ol, 6);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 116, 228);
+  cairo_line_to(cr, 140, 228);
+  cairo_line_to(cr, 134, 242);
+  cairo_line_to(cr, 122, 242);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0xC02030));
+  FillStroke(cr, ol, 4);
+  Gloss(cr, 92, 70, 26, 40, 0.6);
+  CenteredText(cr, "?", 134, 134, 92, Hex(0xFFF1A0), ol, 6);
+  Sparkle(cr, 196, 46, 12, Hex(0xFFFFFF));
+}
+
+// A green tick in a white disc: a day already claimed.
+void PaintCheck(cairo_t* cr) {
+  SoftShadow(cr, 64, 116, 44, 7, 0.3);
+  Circle(cr, 64, 62, 54);
+  SourceBall(cr, 64, 62, 54, kGreen.light, kGreen.base, kGreen.dark);
+  FillStroke(cr, kGreen.outline, 5);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 36, 64);
+  cairo_line_to(cr, 56, 84);
+  cairo_line_to(cr, 94, 40);
+  Stroke(cr, kGreen.outline, 20);
+  cairo_move_to(cr, 36, 64);
+  cairo_line_to(cr, 56, 84);
+  cairo_line_to(cr, 94, 40);
+  Stroke(cr, Hex(0xFFFFFF), 11);
+}
+
+// The card of one day in the daily-reward list, and the golden frame of the day that is due.
+void PaintDayCard(cairo_t* cr) {
+  RoundedRect(cr, 6, 12, 188, 322, 28);
+  SetColor(cr, Hex(0x6B4A2A, 0.25));
+  cairo_fill(cr);
+  RoundedRect(cr, 6, 6, 188, 322, 28);
+  SourceVertical(cr, 6, 328, Hex(0xFFF6E6), Hex(0xF2DDB8));
+  FillStroke(cr, Hex(0xB98A52), 5);
+  RoundedRect(cr, 18, 16, 164, 52, 20);
+  SetColor(cr, Hex(0xE8C48A, 0.6));
+  cairo_fill(cr);
+}
+
+void PaintDayCurrent(cairo_t* cr) {
+  RoundedRect(cr, 7, 7, 186, 320, 28);
+  cairo_pattern_t* g = cairo_pattern_create_radial(100, 150, 10, 100, 150, 170);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.55, 0.75);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.25, 0.15);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  Stroke(cr, Hex(0xF0A81C), 10);
+  RoundedRect(cr, 7, 7, 186, 320, 28);
+  Stroke(cr, Hex(0xFFF1A0), 4);
+  Sparkle(cr, 28, 30, 12, Hex(0xFFFFFF));
+  Sparkle(cr, 174, 300, 10, Hex(0xFFFFFF));
+}
+
 }  // namespace
 
 void PaintCoin(cairo_t* cr, double cx, double cy, double r) {
@@ -862,6 +982,16 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"question", 256, 256, PaintQuestion});
   out.push_back({"wool_green", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0x5CC46A)); }});
   out.push_back({"wool_purple", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0xA77BE8)); }});
+  out.push_back(SquareButton("btn_daily", kRed, IconCalendar));
+  out.push_back(IconSprite("icon_time", kBlue, IconClock));
+  out.push_back({"icon_play", 128, 128, [](cairo_t* cr) {
+                   Place p(cr, 64, 64, 120);
+                   IconPlay(cr);
+                 }});
+  out.push_back({"balloon", 256, 320, PaintBalloon});
+  out.push_back({"check", 128, 128, PaintCheck});
+  out.push_back({"panel_day", 200, 340, PaintDayCard});
+  out.push_back({"panel_day_current", 200, 340, PaintDayCurrent});
 }
 
 }  // namespace tools::art

@@ -51,8 +51,8 @@ struct Device {
 // Rendered and loaded on first use, so a clip the game never plays costs nothing.
 class MixerClip : public AudioClip {
  public:
-  MixerClip(std::string name, float length, std::shared_ptr<Device> device)
-      : AudioClip(std::move(name), length), device_(std::move(device)) {}
+  MixerClip(std::string name, float length, std::shared_ptr<const SoundBank> bank, std::shared_ptr<Device> device)
+      : AudioClip(std::move(name), length), bank_(std::move(bank)), device_(std::move(device)) {}
   ~MixerClip() override {
     if (!chunk_) return;
     for (int ch = 0; ch < kChannels; ++ch)
@@ -61,7 +61,7 @@ class MixerClip : public AudioClip {
   }
   Mix_Chunk* chunk() const {
     if (chunk_ || failed_) return chunk_;
-    std::vector<std::uint8_t> wav = SoundSynth::ToWav(SoundSynth::Render(name()));
+    std::vector<std::uint8_t> wav = SoundSynth::ToWav(bank_->Render(name()));
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk_) {
       failed_ = true;
@@ -73,6 +73,7 @@ class MixerClip : public AudioClip {
  private:
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable bool failed_ = false;
+  std::shared_ptr<const SoundBank> bank_;
   std::shared_ptr<Device> device_;
 };
 
@@ -179,26 +180,28 @@ class MixerSource : public IAudioSource {
 
 class Mixer : public IAudio {
  public:
-  explicit Mixer(std::shared_ptr<Device> device) : device_(std::move(device)) {}
+  Mixer(SoundBank bank, std::shared_ptr<Device> device)
+      : bank_(std::make_shared<const SoundBank>(std::move(bank))), device_(std::move(device)) {}
 
   AudioClipPtr Clip(const std::string& name) override {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
     AudioClipPtr clip;
-    if (SoundSynth::Has(name)) clip = std::make_shared<MixerClip>(name, SoundSynth::Length(name), device_);
+    if (bank_->Has(name)) clip = std::make_shared<MixerClip>(name, bank_->Length(name), bank_, device_);
     clips_[name] = clip;
     return clip;
   }
   std::shared_ptr<IAudioSource> CreateSource() override { return std::make_shared<MixerSource>(device_); }
 
  private:
+  std::shared_ptr<const SoundBank> bank_;
   std::shared_ptr<Device> device_;
   std::map<std::string, AudioClipPtr> clips_;
 };
 
 }  // namespace
 
-std::shared_ptr<IAudio> AudioMixer::Open() {
+std::shared_ptr<IAudio> AudioMixer::Open(const SoundBank& bank) {
   const char* wanted = std::getenv("SDL_AUDIODRIVER");
   if (wanted && std::strcmp(wanted, "dummy") == 0) {
     RunSilent("audio driver \"dummy\"");
@@ -223,7 +226,7 @@ std::shared_ptr<IAudio> AudioMixer::Open() {
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kOwnChannels);
   Log::Info("Sound on: audio driver \"{0}\"", driver);
-  return std::make_shared<Mixer>(std::make_shared<Device>());
+  return std::make_shared<Mixer>(bank, std::make_shared<Device>());
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/ServiceLoop.h"
 
 namespace platform {
 
@@ -129,6 +130,16 @@ void DesktopApp::SetPaused(Scene& scene, bool paused) {
   if (onPause) onPause(paused);
 }
 
+void DesktopApp::Raise() {
+  if (!window_) return;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+void DesktopApp::Minimize() {
+  if (window_) SDL_MinimizeWindow(window_);
+}
+
 void DesktopApp::CloseRequested(Scene& scene) {
   SetPaused(scene, true);
   scene.SendApplicationQuit();
@@ -221,6 +232,13 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
       if (SDL_WaitEventTimeout(&e, 250)) HandleEvent(e, *scene);
     }
     while (running_ && SDL_PollEvent(&e)) HandleEvent(e, *scene);
+    if (running_ && closeRequested_) {
+      closeRequested_ = false;
+      CloseRequested(*scene);
+    }
+    if (!running_) break;
+    // Answers of the outside services and due notifications, also while nothing else runs.
+    ServiceLoop::RunOnce();
     if (!running_) break;
     if (paused_) {
       wasPaused = true;

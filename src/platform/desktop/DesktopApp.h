@@ -54,13 +54,20 @@ class DesktopApp {
 
   // Runs until the window is closed or Quit is called. Each frame: pending events become
   // input on currentScene() (pointer press, drag and release on the object under the
-  // pointer; Escape is the back key); then `step(dt)` with the real frame time in seconds
+  // pointer; Escape is the back key); the service loop (also while minimised, when no frame
+  // runs); then `step(dt)` with the real frame time in seconds
   // (default: the scene's Step); then the current scene is drawn. Minimising the window
   // pauses the app (the scene hears OnApplicationPause(true), and frames stop) and restoring
   // it resumes. Closing the window pauses (as a phone does when leaving an app), then sends
   // OnApplicationQuit, then `onQuit`. A null scene ends the loop.
   void Run(std::function<Scene*()> currentScene, std::function<void(float dt)> step = {});
   void Quit() { running_ = false; }
+  // Closes the game as the player closing the window would (pause, quit, onQuit), at the next
+  // pass of the loop.
+  void RequestClose() { closeRequested_ = true; }
+  // Brings the window back from the taskbar and to the front; sends it to the taskbar.
+  void Raise();
+  void Minimize();
 
   void SetFrameRateCap(int framesPerSecond);
   int FrameRateCap() const { return options_.frameRateCap; }
@@ -96,6 +103,7 @@ class DesktopApp {
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   bool running_ = false;
+  bool closeRequested_ = false;
   bool paused_ = false;
   bool pointerDown_ = false;
   SDL_FingerID finger_ = 0;

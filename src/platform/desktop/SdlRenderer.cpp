@@ -12,8 +12,8 @@
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
-#include "platform/SortingLayer.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/RichText.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -170,7 +170,7 @@ void SdlRenderer::DrawWorld(Scene& scene) {
   std::vector<Item> items;
   for (auto* sr : scene.FindObjectsOfType<SpriteRenderer>())
     if (sr->enabled() && !sr->sprite.empty() && sr->color.a > 0)
-      items.push_back({SortingLayerRank(sr->sortingLayerName), sr->sortingOrder, sr});
+      items.push_back({scene.SortingLayerRank(sr->sortingLayerName), sr->sortingOrder, sr});
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
@@ -335,7 +335,8 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   // rather than rasterised anew every frame.
   int px = (truePx == basePx || Settled(&text, truePx, 0, 0)) ? truePx : basePx;
   if (px < 1) return;
-  const TextCache::Block* block = texts_->Get(text.text, px, text.bold, {Byte(c.r), Byte(c.g), Byte(c.b), 255});
+  if (HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
+  const TextCache::Block* block = texts_->Get(PlainText(text.text), px, text.bold, {Byte(c.r), Byte(c.g), Byte(c.b), 255});
   if (!block) return;
   ++stats_.widgets;
   float ratio = exact / static_cast<float>(px);
@@ -355,6 +356,40 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
     SDL_SetTextureAlphaMod(l.texture, Byte(c.a));
     SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
   }
+}
+
+bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px) {
+  // One line of parts in their own colours, set side by side; a text of several lines is
+  // drawn in its own colour instead.
+  auto spans = ParseRichText(text.text);
+  std::vector<std::pair<const TextCache::Line*, Color>> parts;
+  float width = 0, height = 0;
+  const float ratio = exact / static_cast<float>(px);
+  for (auto& span : spans) {
+    if (span.text.find('\n') != std::string::npos) return false;
+    Color sc = span.color ? Mul(*span.color, tint) : c;
+    const TextCache::Block* block = texts_->Get(span.text, px, text.bold, {Byte(sc.r), Byte(sc.g), Byte(sc.b), 255});
+    if (!block || block->lines.empty()) continue;
+    const TextCache::Line& l = block->lines[0];
+    parts.emplace_back(&l, sc);
+    width += static_cast<float>(l.w) * ratio;
+    height = std::max(height, static_cast<float>(l.h) * ratio);
+  }
+  ++stats_.widgets;
+  float x = dst.x;
+  if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - width) / 2;
+  else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - width;
+  const float y = dst.y + (dst.h - height) / 2;
+  for (auto& [l, sc] : parts) {
+    const float lw = static_cast<float>(l->w) * ratio;
+    if (l->texture) {
+      SDL_FRect d{x, y, lw, static_cast<float>(l->h) * ratio};
+      SDL_SetTextureAlphaMod(l->texture, Byte(sc.a * c.a));
+      SDL_RenderCopyF(renderer_, l->texture, nullptr, &d);
+    }
+    x += lw;
+  }
+  return true;
 }
 
 void SdlRenderer::DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage) {

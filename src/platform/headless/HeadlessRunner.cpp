@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ServiceLoop.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ void HeadlessRunner::Frames(long count) {
   float dt = FrameTime();
   for (long i = 0; i < count && !scene_.HasEnded(); ++i) {
     Services::Clock().Advance(TimeSpan::FromSeconds(dt));
+    ServiceLoop::RunOnce();
     scene_.Step(dt);
   }
 }

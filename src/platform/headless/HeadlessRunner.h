@@ -4,7 +4,8 @@
 namespace platform {
 
 // Steps a scene without a window at a chosen frame rate. When the device clock is fixed
-// (tests, the automation driver) it moves with the frames, as real time would.
+// (tests, the automation driver) it moves with the frames, as real time would. Each frame
+// first runs the service loop, as the window does.
 class HeadlessRunner {
  public:
   explicit HeadlessRunner(Scene& scene, float framesPerSecond = 60) : scene_(scene), fps_(framesPerSecond) {}

@@ -1,11 +1,11 @@
 #pragma once
 #include <optional>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/RemoteConfig.h"
+#include "platform/RemoteValues.h"
 
 namespace platform {
 
@@ -37,12 +37,8 @@ class MemoryRemoteConfig : public IRemoteConfig {
   bool SetLive(nlohmann::json values);
 
  private:
-  const nlohmann::json* Find(const std::string& key) const;
-  void WrongType(const std::string& key, const char* wanted, const std::string& def);
-
-  nlohmann::json live_ = nlohmann::json::object();
+  RemoteValues live_;
   nlohmann::json staged_ = nlohmann::json::object();
-  std::set<std::string> warned_;
 };
 
 }  // namespace platform

@@ -80,8 +80,8 @@ class SilentSource : public IAudioSource {
 
 }  // namespace
 
-SilentAudio::SilentAudio() : clock_(std::make_shared<std::function<double()>>()) {
-  for (const auto& name : SoundSynth::Names()) AddClip(name, SoundSynth::Length(name));
+SilentAudio::SilentAudio(const SoundBank& bank) : clock_(std::make_shared<std::function<double()>>()) {
+  for (const auto& name : bank.Names()) AddClip(name, bank.Length(name));
 }
 
 SilentAudio::SilentAudio(const std::vector<std::pair<std::string, float>>& clips)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/SoundSynth.h"
 
 namespace platform {
 
@@ -26,8 +27,8 @@ class SilentAudio : public IAudio {
     bool loop = false;
   };
 
-  // Knows every clip the game's sound maker produces, with its true length.
-  SilentAudio();
+  // Knows every clip of the bank, with its true length.
+  explicit SilentAudio(const SoundBank& bank);
   // Knows only these clips: name and seconds.
   explicit SilentAudio(const std::vector<std::pair<std::string, float>>& clips);
 

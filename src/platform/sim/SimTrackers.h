@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct TrackerCall {
   EventParams params;
   bool operator==(const TrackerCall&) const = default;
 };
+
+// How a test failure shows a call: Init("key") or TrackEvent Game {name=..., value=...}.
+inline void PrintTo(const TrackerCall& c, std::ostream* os) {
+  *os << c.call << " " << c.name << " {";
+  for (std::size_t i = 0; i < c.params.size(); ++i) *os << (i ? ", " : "") << c.params[i].first << "=" << c.params[i].second;
+  *os << "}";
+}
 
 class SimAttributionTracker : public IAttributionTracker {
  public:

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,10 +17,13 @@
 
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/sqlite/SqliteBackups.h"
 
 namespace platform {
 
 namespace {
+
+int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, StoreValue>& rows);
 
 constexpr const char* kDbName = "save.db";
 constexpr const char* kLockName = "save.lock";
@@ -52,11 +56,18 @@ bool EnsureFolder(const std::string& dir, std::string& why) {
       why = fmt::format("{}: {}", p, ErrnoText(errno));
       return false;
     }
-    if (::mkdir(p.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(p.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;  // made by someone else meanwhile: theirs, left as it is
       why = fmt::format("cannot create {}: {}", p, ErrnoText(errno));
       return false;
     }
-    ::chmod(p.c_str(), 0700);
+    // Only a folder made here gets its mode set (a umask may have narrowed it), on what was
+    // opened, never through a link.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+      ::fchmod(fd, 0700);
+      ::close(fd);
+    }
   }
   return true;
 }
@@ -71,17 +82,36 @@ struct LockFile {
 };
 
 // The save file and its companions stay private to the player. SQLite gives the -wal and -shm
-// files the mode of the database file, so creating that one 0600 covers all three.
-void PrepareFileModes(const std::string& dbPath) {
+// files the mode of the database file, so creating that one 0600 covers all three. Only plain
+// files in the save folder are touched, through what was opened without following a link: a
+// save.db the player linked elsewhere keeps the mode they gave its target. A save.db that is a
+// folder or anything else but a file is refused: `why` says so and false is returned.
+bool PrepareFileModes(const std::string& dbPath, std::string& why) {
   if (!Exists(dbPath)) {
-    int fd = ::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = ::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
   }
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::string p = dbPath + suffix;
-    if (Exists(p)) ::chmod(p.c_str(), 0600);
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    if (!S_ISREG(st.st_mode)) {
+      why = fmt::format("{} is {}, not a save file; move it out of the way or choose another save folder",
+                        p, S_ISDIR(st.st_mode) ? "a folder" : "not a plain file");
+      return false;
+    }
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && (opened.st_mode & 07777) != 0600)
+      ::fchmod(fd, 0600);
+    ::close(fd);
   }
+  return true;
 }
+
+// A failure that leaves the save readable though nothing can be written next to it.
+bool IsRefusal(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 std::string DamagedName(const std::string& dbPath) {
   const DateTime now = Services::Clock().UtcNow();
@@ -111,6 +141,28 @@ std::string MoveAside(const std::string& dbPath, std::string& why) {
     }
   }
   return name;
+}
+
+// Puts the newest good backup where the damaged save was; says to the player what happened.
+std::string RestoreFromBackup(const std::string& dir, const std::string& dbPath, const std::string& kept,
+                              std::string& restoredFrom) {
+  std::string notes;
+  const SaveBackup b = SqliteBackups::RestoreNewest(dir, dbPath, &notes);
+  if (!notes.empty()) Log::Warning("{}", notes);
+  Log::Warning("The damaged save was kept as {}.", kept);
+  // The player reads the name; the log above has the whole path.
+  const std::string keptName = std::filesystem::path(kept).filename().string();
+  if (b.path.empty()) {
+    return fmt::format(
+        "Your saved game could not be read, so a new game has been started. The damaged save was "
+        "kept beside it as {}.",
+        keptName);
+  }
+  restoredFrom = b.path;
+  return fmt::format(
+      "Your saved game could not be read, so the backup of {:04}-{:02}-{:02} {:02}:{:02} UTC was "
+      "restored. The damaged save was kept beside it as {}.",
+      b.time.Year(), b.time.Month(), b.time.Day(), b.time.Hour(), b.time.Minute(), keptName);
 }
 
 bool IsDamage(int rc) {
@@ -206,6 +258,67 @@ constexpr int kKindInt = static_cast<int>(StoreKind::Int);
 constexpr int kKindFloat = static_cast<int>(StoreKind::Float);
 constexpr int kKindString = static_cast<int>(StoreKind::String);
 
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+      uri += static_cast<char>(c);
+    else
+      uri += fmt::format("%{:02X}", c);
+  }
+  return uri + query;
+}
+
+bool HasJournal(const std::string& dbPath) {
+  struct stat st {};
+  return ::stat((dbPath + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+}
+
+// Reads every saved value of a save that cannot be written to. Without a journal the file is
+// read as it stands, opened as unchangeable. A journal beside it holds the latest writes and
+// only SQLite can replay it, which needs writing: the file and its journal are then read from a
+// private copy in the temporary folder.
+bool LoadReadOnly(const std::string& dbPath, std::map<std::string, StoreValue>& rows, std::string& why) {
+  std::string source = dbPath;
+  std::filesystem::path copy;
+  std::error_code ec;
+  if (HasJournal(dbPath)) {
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "tindlers-save-XXXXXX").string();
+    if (ec || !::mkdtemp(tmpl.data())) {
+      why = "no private copy of its journal could be made";
+      return false;
+    }
+    copy = tmpl;
+    source = (copy / kDbName).string();
+    std::filesystem::copy_file(dbPath, source, ec);
+    if (!ec) std::filesystem::copy_file(dbPath + "-wal", source + "-wal", ec);
+    if (ec) {
+      why = fmt::format("no private copy could be made ({})", ec.message());
+      std::filesystem::remove_all(copy, ec);
+      return false;
+    }
+  }
+  sqlite3* db = nullptr;
+  const int flags = copy.empty() ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+  const std::string name = copy.empty() ? FileUri(source, "?immutable=1") : source;
+  int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::string answer;
+  if (rc == SQLITE_OK) rc = QueryText(db, "PRAGMA integrity_check(1)", answer);
+  if (rc == SQLITE_OK && answer != "ok") {
+    why = fmt::format("integrity check failed: {}", answer);
+    rc = SQLITE_CORRUPT;
+  } else if (rc == SQLITE_OK) {
+    rows.clear();
+    rc = LoadRows(db, dbPath, rows);
+    if (rc != SQLITE_OK) why = sqlite3_errmsg(db);
+  } else {
+    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  }
+  CloseUntouched(db);
+  if (!copy.empty()) std::filesystem::remove_all(copy, ec);
+  return rc == SQLITE_OK;
+}
+
 }  // namespace
 
 OpenResult OpenSaveStore(const std::string& dataDir) {
@@ -222,10 +335,38 @@ OpenResult OpenSaveStore(const std::string& dataDir) {
     }
     const std::string dir = std::filesystem::path(dataDir).lexically_normal().string();
     const std::string lockPath = (std::filesystem::path(dir) / kLockName).string();
+    const std::string dbPath = (std::filesystem::path(dir) / kDbName).string();
+    // Nothing can be written in the folder: the game is played from what was saved, and says so.
+    auto readOnly = [&](const std::string& reason) {
+      std::map<std::string, StoreValue> rows;
+      std::string loadWhy;
+      if (!LoadReadOnly(dbPath, rows, loadWhy)) {
+        result.error = fmt::format("The save file {} cannot be used ({}; {}).", dbPath, reason, loadWhy);
+        return result;
+      }
+      auto memory = std::make_shared<MemoryStore>();
+      for (auto& [key, value] : rows) {
+        if (auto* i = std::get_if<std::int32_t>(&value))
+          memory->SetInt(key, *i);
+        else if (auto* f = std::get_if<float>(&value))
+          memory->SetFloat(key, *f);
+        else
+          memory->SetString(key, std::get<std::string>(value));
+      }
+      Log::Info("Save read: {} values from {}, which cannot be written.", rows.size(), dbPath);
+      result.readOnly = std::move(memory);
+      result.error = fmt::format(
+          "The save folder {} cannot be written ({}). Your game is loaded as it was last saved, but "
+          "progress will not be saved in this session.",
+          dir, reason);
+      return result;
+    };
     LockFile lock;
     lock.fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock.fd < 0) {
-      result.error = fmt::format("The save folder cannot be used ({}: {}).", lockPath, ErrnoText(errno));
+      const int err = errno;
+      if (IsRefusal(err) && Exists(dbPath)) return readOnly(fmt::format("{}: {}", lockPath, ErrnoText(err)));
+      result.error = fmt::format("The save folder cannot be used ({}: {}).", lockPath, ErrnoText(err));
       return result;
     }
     if (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
@@ -241,8 +382,10 @@ OpenResult OpenSaveStore(const std::string& dataDir) {
       return result;
     }
 
-    const std::string dbPath = (std::filesystem::path(dir) / kDbName).string();
-    PrepareFileModes(dbPath);
+    if (!PrepareFileModes(dbPath, why)) {
+      result.error = fmt::format("The save file cannot be used: {}.", why);
+      return result;
+    }
     DbOpen db = OpenDatabase(dbPath);
     std::map<std::string, StoreValue> rows;
     std::unique_ptr<SqliteStore> store;
@@ -273,21 +416,25 @@ OpenResult OpenSaveStore(const std::string& dataDir) {
 
     if (db.outcome == OpenOutcome::Ok && !build()) discard();
     if (db.outcome == OpenOutcome::Damaged) {
-      Log::Warning("The save file {} is damaged ({}); starting a new one.", dbPath, db.why);
+      Log::Warning("The save file {} is damaged ({}).", dbPath, db.why);
       std::string moveWhy;
       const std::string kept = MoveAside(dbPath, moveWhy);
       if (kept.empty()) {
         result.error = fmt::format("The save file is damaged and {}.", moveWhy);
         return result;
       }
-      result.notice = fmt::format(
-          "Your saved game could not be read, so a new game has been started. The damaged save was "
-          "kept as {}.",
-          kept);
-      PrepareFileModes(dbPath);
+      result.notice = RestoreFromBackup(dir, dbPath, kept, result.restoredFrom);
+      if (!PrepareFileModes(dbPath, why)) {
+        result.error = fmt::format("The save file cannot be used: {}.", why);
+        result.notice.clear();
+        return result;
+      }
       db = OpenDatabase(dbPath);
       if (db.outcome == OpenOutcome::Ok && !build()) discard();
     }
+    if (db.outcome == OpenOutcome::Failed && result.notice.empty() && Exists(dbPath) &&
+        ::access(dir.c_str(), W_OK) != 0)
+      return readOnly(ErrnoText(errno));
     if (db.outcome != OpenOutcome::Ok) {
       result.error = fmt::format("The save file {} cannot be used ({}).", dbPath, db.why);
       result.notice.clear();
@@ -314,7 +461,10 @@ SqliteStore::~SqliteStore() {
   if (db_) {
     try {
       if (!Flush()) {
-        Log::Error("{} saved values could not be written to {} before closing.", PendingCount(), path_);
+        std::string names;
+        if (wipePending_) names = "the wipe of the whole save";
+        for (const auto& key : pending_) names += (names.empty() ? "" : ", ") + key;
+        Log::Error("{} saved values could not be written to {} before closing: {}.", PendingCount(), path_, names);
       }
     } catch (...) {
     }
@@ -339,9 +489,13 @@ bool SqliteStore::Prepare() {
              SQLITE_OK;
 }
 
-int SqliteStore::Load(std::map<std::string, StoreValue>& rows) {
+int SqliteStore::Load(std::map<std::string, StoreValue>& rows) { return LoadRows(db_, path_, rows); }
+
+namespace {
+
+int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, StoreValue>& rows) {
   sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, ival, fval, sval FROM kv", -1, &st, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, sval FROM kv", -1, &st, nullptr);
   if (rc != SQLITE_OK) return rc;
   int skipped = 0;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -361,9 +515,11 @@ int SqliteStore::Load(std::map<std::string, StoreValue>& rows) {
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return rc;
-  if (skipped > 0) Log::Warning("{} saved values in {} had an unknown form and were ignored.", skipped, path_);
+  if (skipped > 0) Log::Warning("{} saved values in {} had an unknown form and were ignored.", skipped, path);
   return SQLITE_OK;
 }
+
+}  // namespace
 
 std::int32_t SqliteStore::GetInt(const std::string& key, std::int32_t def) {
   auto it = mirror_.find(key);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/KeyValueStore.h"
+#include "platform/MemoryStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,8 +21,13 @@ struct OpenResult {
   std::shared_ptr<SqliteStore> store;
   std::string error;
   std::string notice;
+  // The backup the save was restored from, when the save itself was damaged.
+  std::string restoredFrom;
   // Another copy of the game holds this folder: the caller must not start at all.
   bool alreadyRunning = false;
+  // The folder cannot be written but the save could be read: the game plays on this copy of it
+  // (nothing reaches the disk) and `error` says so.
+  std::shared_ptr<MemoryStore> readOnly;
 };
 
 // Opens (creating if needed) the save in `dataDir`. Never throws.
@@ -60,6 +66,9 @@ class SqliteStore : public IKeyValueStore {
   // Keys whose latest value (or deletion) is not on disk yet.
   std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
   const std::string& Path() const { return path_; }
+  // The open database, for the save's other tables (the leaderboard) and its backups: the file
+  // is locked to this one connection.
+  sqlite3* Connection() const { return db_; }
 
   // Makes the database refuse every write, as a full or read-only disk would. Tests only:
   // running as root, no file mode can make the folder unwritable.

@@ -1,5 +1,3 @@
-#if TINDLERS_HAS_DESKTOP
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -184,4 +182,3 @@ TEST(DesktopWindow, HasDisplayExplainsAMissingDisplay) {
   EXPECT_TRUE(DesktopApp::HasDisplay(&why)) << why;
 }
 
-#endif  // TINDLERS_HAS_DESKTOP

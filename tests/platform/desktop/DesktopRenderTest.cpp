@@ -1,5 +1,3 @@
-#if TINDLERS_HAS_DESKTOP
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,6 +7,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -82,8 +82,10 @@ class Picture {
 class DesktopRenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    scene.SetSortingLayers({"Background", "Default", "Cat"});
     dir_ = fs::temp_directory_path() /
-           ("tindlers-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tindlers-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -253,5 +255,3 @@ TEST(DesktopRender, FailuresAreReportedAndNamesStayInsideTheArtFolder) {
                {"/etc/passwd", false}, {"Pet//Cat", false}, {"C:\\art", false}, {"", false}, {"./Pet", false}};
   for (const auto& c : cases) EXPECT_EQ(SpriteLibrary::IsSafeName(c.name), c.safe) << c.name;
 }
-
-#endif  // TINDLERS_HAS_DESKTOP

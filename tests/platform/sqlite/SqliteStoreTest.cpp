@@ -474,7 +474,7 @@ TEST_P(DamagedSaveTest, IsKeptUnderADatedNameAndANewSaveStarts) {
   ASSERT_TRUE(r.store) << r.error;
   const fs::path kept = dir_ / "save.db.damaged-20261223-081500";
   EXPECT_NE(r.notice.find("could not be read"), std::string::npos) << r.notice;
-  EXPECT_NE(r.notice.find(kept.string()), std::string::npos) << r.notice;
+  EXPECT_NE(r.notice.find(kept.filename().string()), std::string::npos) << r.notice;
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, "is damaged"));
   EXPECT_TRUE(Log::Contains(LogLevel::Warning, damage.reason));
   EXPECT_TRUE(ReadFile(kept) == damagedBytes);
@@ -495,7 +495,7 @@ TEST_P(DamagedSaveTest, IsKeptUnderADatedNameAndANewSaveStarts) {
   WriteFile(dir_ / "save.db", "not a database, again, and long enough to be looked at by sqlite");
   OpenResult second = OpenSaveStore(dir_.string());
   ASSERT_TRUE(second.store) << second.error;
-  EXPECT_NE(second.notice.find(kept.string() + "-2"), std::string::npos) << second.notice;
+  EXPECT_NE(second.notice.find(kept.filename().string() + "-2"), std::string::npos) << second.notice;
   EXPECT_TRUE(ReadFile(kept) == damagedBytes);
 }
 
@@ -571,6 +571,7 @@ TEST_F(SqliteStoreTest, ClosingWithWritesStillRefusedSaysHowManyAreLost) {
   store->SetInt("b", 2);
   store.reset();
   EXPECT_TRUE(Log::Contains(LogLevel::Error, "2 saved values could not be written"));
+  EXPECT_EQ(Log::Count(LogLevel::Error, "before closing: a, b."), 1);
 }
 
 }  // namespace

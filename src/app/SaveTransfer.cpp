@@ -1,0 +1,88 @@
+#include "app/SaveTransfer.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "foundation/SystemTools.h"
+#include "platform/AtomicFile.h"
+#include "platform/SaveBackups.h"
+#include "platform/Services.h"
+#include "platform/StoreTransaction.h"
+#include "platform/sqlite/SqliteStore.h"
+#include "state/CloudDataJson.h"
+#include "state/PlayerPrefsManager.h"
+
+namespace app {
+namespace {
+
+using state::PlayerPrefsManager;
+
+std::string Summary(int level, int maxLevel, int diamonds, double gold) {
+  return fmt::format("level {}, highest pet {}, {} diamonds, {} gold", level, maxLevel, diamonds,
+                     foundation::SystemTools::ToUnitString(gold));
+}
+
+bool SaveOnDisk(std::ostream& err) {
+  if (dynamic_cast<platform::SqliteStore*>(&platform::Services::Store())) return true;
+  err << "Tindlers: the saved game in the data folder could not be opened (see the log above); nothing was done.\n";
+  return false;
+}
+
+}  // namespace
+
+int ExportSave(const std::string& file, std::ostream& out, std::ostream& err) {
+  if (!SaveOnDisk(err)) return 1;
+  const state::CloudData snap = PlayerPrefsManager::ToCloudData();
+  std::string why;
+  if (!platform::WriteFileAtomically(file, state::CloudDataJson::ExportText(snap), &why)) {
+    err << "Tindlers: the progress could not be exported: " << why << ".\n";
+    return 1;
+  }
+  out << "Progress exported to " << file << " (" << Summary(snap.Level, snap.MaxLevel, snap.Diamond, snap.Money)
+      << ").\n";
+  return 0;
+}
+
+int ImportSave(const std::string& file, bool force, std::ostream& out, std::ostream& err) {
+  if (!SaveOnDisk(err)) return 1;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    err << "Tindlers: " << file << " cannot be read; nothing was changed.\n";
+    return 1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto snap = state::CloudDataJson::ParseExport(text.str(), &why);
+  if (!snap) {
+    err << "Tindlers: " << file << " was not imported: " << why << ". Nothing was changed.\n";
+    return 1;
+  }
+  const std::string here = Summary(PlayerPrefsManager::Level(), PlayerPrefsManager::MaxLevel(),
+                                   PlayerPrefsManager::Diamond(), PlayerPrefsManager::Money());
+  const std::string there = Summary(snap->Level, snap->MaxLevel, snap->Diamond, snap->Money);
+  if (!force && !PlayerPrefsManager::IsNewer(*snap)) {
+    err << "Tindlers: " << file << " holds less progress than the save on this computer (here: " << here
+        << "; in the file: " << there << "). Nothing was changed; add --force to replace this computer's save anyway.\n";
+    return 1;
+  }
+  auto* backups = platform::Services::Get<platform::ISaveBackups>();
+  if (!backups || !backups->BackupNow("before an import", &why)) {
+    err << "Tindlers: the save on this computer could not be backed up first (" << (backups ? why : "no backups")
+        << "); nothing was changed.\n";
+    return 1;
+  }
+  {
+    // All of it or nothing: a crash halfway leaves the save as it was.
+    platform::StoreTransaction transaction;
+    PlayerPrefsManager::FromCloudData(*snap);
+  }
+  out << "Progress imported from " << file << " (" << there << "). The save it replaced (" << here
+      << ") was kept as a backup in " << backups->List().back().path << ".\n";
+  return 0;
+}
+
+}  // namespace app

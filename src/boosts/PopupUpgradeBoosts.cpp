@@ -1,0 +1,285 @@
+#include "boosts/PopupUpgradeBoosts.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "boosts/BoostHandler.h"
+#include "boosts/BoostText.h"
+#include "boosts/PerksManager.h"
+#include "economy/GameSystem.h"
+#include "economy/PlayerAction.h"
+#include "foundation/OrvTool.h"
+#include "foundation/SystemTools.h"
+#include "monetization/AdsManager.h"
+#include "platform/RemoteSettings.h"
+#include "platform/TimeSpan.h"
+#include "services/OrvAnalytics.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
+#include "ui/MusicManager.h"
+#include "ui/PageClick.h"
+#include "ui/PopupManager.h"
+
+namespace boosts {
+namespace {
+
+using state::PlayerPrefsManager;
+
+void SetText(platform::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+void SetSlider(platform::Slider* s, float v) {
+  if (s) s->SetValue(v);
+}
+void SetInteractable(platform::Button* b, bool on) {
+  if (b) b->interactable = on;
+}
+void SetInteractable(shop::Button_CostDiamonds* b, bool on) {
+  if (b && b->TheButton) b->TheButton->interactable = on;
+}
+
+bool Running(gametime::OrvTimeBasedCounter& c) { return c.TimeLeftSeconds() > 0; }
+
+void AddDoubleMoney() {
+  if (auto* system = economy::GameSystem::InstanceIfExists()) {
+    system->AddDoubleMoney();
+    return;
+  }
+  PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + economy::GameSystem::DoubleMoneySeconds);
+  PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
+}
+
+void Perks(const char* action, long value) { services::OrvAnalytics::SendEventHit("Perks", action, "Value", value, false); }
+
+// Asks for a rewarded advert; `then` hears the result unless `owner` is gone by then.
+void ShowAdvert(platform::Component* owner, std::function<void(monetization::AdShowResult)> then) {
+  auto* ads = monetization::AdsManager::Instance();
+  if (!ads) return;
+  ads->ShowAds(monetization::AdShowOptions{[alive = owner->AliveToken(), then = std::move(then)](
+                                               monetization::AdShowResult r) {
+    if (*alive) then(r);
+  }});
+}
+
+}  // namespace
+
+void PopupUpgradeBoosts::Start() {
+  AddClickEvent(ButtonClose, [this](platform::GameObject*) { ClosePage(); });
+  AddClickEvent(ButtonPetUpgrades, [](platform::GameObject*) {
+    if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupBoosts();
+  });
+  auto ad = [this](platform::Button* b, void (PopupUpgradeBoosts::*fn)()) {
+    if (b) AddClickEvent(&b->gameObject(), [this, fn](platform::GameObject*) { (this->*fn)(); });
+  };
+  ad(BtnMoney2XAds, &PopupUpgradeBoosts::AdsAdd2XMoney);
+  ad(BtnSpeedUpAds, &PopupUpgradeBoosts::AdsAddSpeedUp);
+  ad(BtnOpenAllBoxesAds, &PopupUpgradeBoosts::AdsAddOpenAllBoxes);
+  ad(BtnAutoMergeBoxesAds, &PopupUpgradeBoosts::AdsAddTapAutoMerge);
+  auto diamonds = [this](shop::Button_CostDiamonds* b, void (PopupUpgradeBoosts::*fn)()) {
+    if (b) diamondTokens_.emplace_back(b, b->OnCostDiamondSucceeded.Subscribe([this, fn] { (this->*fn)(); }));
+  };
+  diamonds(BtnMoney2XDiamonds, &PopupUpgradeBoosts::OnAdd2XMoney);
+  diamonds(BtnSpeedUpDiamonds, &PopupUpgradeBoosts::OnAddSpeedUp);
+  diamonds(BtnOpenAllBoxesDiamonds, &PopupUpgradeBoosts::OnAddOpenAllBoxes);
+  diamonds(BtnAutoMergeDiamonds, &PopupUpgradeBoosts::OnAddTapAutoMerge);
+  Repeat(0, 0.1f, [this] {
+    if (IsShow()) UpdateButtonStatus();
+  });
+}
+
+void PopupUpgradeBoosts::OnDestroy() {
+  for (auto& [b, token] : diamondTokens_)
+    if (!b->IsDestroyed()) b->OnCostDiamondSucceeded.Unsubscribe(token);
+  diamondTokens_.clear();
+}
+
+void PopupUpgradeBoosts::Show() {
+  BoostAddSeconds = platform::RemoteSettings::GetInt("BoostTapToMergeTime", 120);
+  UpdateButtonStatus();
+  MoveInScreen();
+}
+
+void PopupUpgradeBoosts::UpdateButtonStatus() {
+  const int doubleMoney = PlayerPrefsManager::DoubleMoneyTime();
+  auto& speed = PerksManager::SpeedUpTimer();
+  auto& openAll = PerksManager::TapOpenAllBoxTimer();
+  auto& merge = PerksManager::TapMergePetTimer();
+  SetText(Money2XTimerText, foundation::OrvTool::ShowTimeSpan(platform::TimeSpan(0, 0, doubleMoney), true));
+  SetText(SpeedUpTimerText, speed.DisplayString());
+  SetText(OpenAllBoxesTimerText, openAll.DisplayString());
+  SetText(TapAutoMergeTimerText, merge.DisplayString());
+  const std::string seconds = std::to_string(BoostAddSeconds);
+  SetText(OpenAllBoxesDescText, FillText(ui::LocaliztionManager::Text(TextOpenAllBoxesDesc), seconds));
+  SetText(TapAutoMergeDescText, FillText(ui::LocaliztionManager::Text(TextTapAutoMergeDesc), seconds));
+  SetSlider(Money2XTimerProgress, static_cast<float>(doubleMoney) / DayCapSeconds);
+  SetSlider(SpeedUpTimerProgress, speed.Progress());
+  SetSlider(OpenAllBoxesTimerProgress, openAll.Progress());
+  SetSlider(TapAutoMergeProgress, merge.Progress());
+  const bool moreMoney = doubleMoney < DayCapSeconds;
+  SetInteractable(BtnMoney2XAds, moreMoney);
+  SetInteractable(BtnMoney2XDiamonds, moreMoney);
+  SetInteractable(BtnSpeedUpAds, speed.CanCharge());
+  SetInteractable(BtnSpeedUpDiamonds, speed.CanCharge());
+  SetInteractable(BtnOpenAllBoxesAds, !Running(openAll));
+  SetInteractable(BtnOpenAllBoxesDiamonds, !Running(openAll));
+  SetInteractable(BtnAutoMergeBoxesAds, !Running(merge));
+  SetInteractable(BtnAutoMergeDiamonds, !Running(merge));
+  if (TipPetUpgrades) {
+    bool any = false;
+    if (auto* hud = ui::PageClick::InstanceIfExists())
+      for (auto* h : hud->BoostHandlerList) any = any || (h && h->HasUpgrade());
+    TipPetUpgrades->SetActive(any);
+  }
+}
+
+void PopupUpgradeBoosts::RequestAdvert(shop::BuyAfterDo grant) {
+  ui::MusicManager::Play(ui::SoundName::Buttons);
+  AdsCallback = std::move(grant);
+  ShowAdvert(this, [this](monetization::AdShowResult r) { AdsResult(r); });
+}
+
+void PopupUpgradeBoosts::AdsAdd2XMoney() { RequestAdvert([this] { _AdsAdd2XMoney(); }); }
+void PopupUpgradeBoosts::AdsAddSpeedUp() { RequestAdvert([this] { _AdsAddSpeedUp(); }); }
+void PopupUpgradeBoosts::AdsAddOpenAllBoxes() { RequestAdvert([this] { _AddOpenAllBoxes(); }); }
+void PopupUpgradeBoosts::AdsAddTapAutoMerge() { RequestAdvert([this] { _AddTapAutoMerge(); }); }
+
+void PopupUpgradeBoosts::AdsResult(monetization::AdShowResult result) {
+  if (result != monetization::AdShowResult::Finished || !AdsCallback) return;
+  economy::PlayerAction action;
+  AdsCallback();
+}
+
+void PopupUpgradeBoosts::_AdsAdd2XMoney() {
+  Perks("Click.Add2XMoney.Ads", 5);
+  AddDoubleMoney();
+  UpdateButtonStatus();
+}
+void PopupUpgradeBoosts::_AdsAddSpeedUp() {
+  Perks("Click.AddSpeedUp.Ads", 5);
+  AddSpeedUpX2();
+  UpdateButtonStatus();
+}
+void PopupUpgradeBoosts::_AddOpenAllBoxes() {
+  Perks("Click.OpenAllBoxes.Ads", 5);
+  PerksManager::TapOpenAllBoxTimer().AddSeconds(BoostAddSeconds);
+  UpdateButtonStatus();
+}
+void PopupUpgradeBoosts::_AddTapAutoMerge() {
+  Perks("Click.TapAutoMerge.Ads", 5);
+  PerksManager::TapMergePetTimer().AddSeconds(BoostAddSeconds);
+  UpdateButtonStatus();
+}
+
+void PopupUpgradeBoosts::OnAdd2XMoney() {
+  Perks("Click.Add2XMoney.UseDiamonds", 10);
+  AddDoubleMoney();
+  UpdateButtonStatus();
+}
+void PopupUpgradeBoosts::OnAddSpeedUp() {
+  Perks("Click.AddSpeedUp.UseDiamonds", 10);
+  AddSpeedUpX2();
+  UpdateButtonStatus();
+}
+void PopupUpgradeBoosts::OnAddOpenAllBoxes() {
+  Perks("Click.OpenAllBoxes.UseDiamonds", 10);
+  PerksManager::TapOpenAllBoxTimer().AddSeconds(BoostAddSeconds);
+  UpdateButtonStatus();
+}
+void PopupUpgradeBoosts::OnAddTapAutoMerge() {
+  Perks("Click.TapAutoMerge.UseDiamonds", 10);
+  PerksManager::TapMergePetTimer().AddSeconds(BoostAddSeconds);
+  UpdateButtonStatus();
+}
+
+void PopupUpgradeBoosts::AddSpeedUpX2() {
+  economy::PlayerAction action;
+  PerksManager::SpeedUpTimer().AddHours(2);
+  PerksManager::SetSpeedUpMultiplyTimes(2);
+  PlayerPrefsManager::SetSpeedUpX2Times(PlayerPrefsManager::SpeedUpX2Times() + 1);
+}
+
+// ---- The older double-money offer ----
+
+void PopupDoubleMoney::Start() {
+  AddClickEvent(ButtonDoIt, [this](platform::GameObject* o) { OnClickEvent(o); });
+  AddClickEvent(ButtonClose, [this](platform::GameObject* o) { OnClickEvent(o); });
+  if (ButtonUseDiamond) diamondToken_ = ButtonUseDiamond->OnCostDiamondSucceeded.Subscribe([this] { OnUseDiamondAdd(); });
+  CheckButtonState(static_cast<float>(PlayerPrefsManager::DoubleMoneyTime()));
+}
+
+void PopupDoubleMoney::OnDestroy() {
+  if (ButtonUseDiamond && diamondToken_ && !ButtonUseDiamond->IsDestroyed())
+    ButtonUseDiamond->OnCostDiamondSucceeded.Unsubscribe(diamondToken_);
+  diamondToken_ = 0;
+}
+
+void PopupDoubleMoney::CheckButtonState(float time) {
+  const bool open = !(time > PopupUpgradeBoosts::DayCapSeconds);
+  if (RectTransformLight) RectTransformLight->SetActive(open);
+  if (ButtonDoItScript) ButtonDoItScript->interactable = open;
+  if (ButtonUseDiamond && ButtonUseDiamond->TheButton) ButtonUseDiamond->TheButton->interactable = open;
+  UpdateStatusToUI();
+}
+
+void PopupDoubleMoney::UpdateStatusToUI() {
+  const int left = PlayerPrefsManager::DoubleMoneyTime();
+  SetTextRemainTime(foundation::SystemTools::TimeString(left));
+  SetSliderTime(static_cast<float>(left) / PopupUpgradeBoosts::DayCapSeconds);
+}
+
+void PopupDoubleMoney::OnClickEvent(platform::GameObject* clicked) {
+  if (!clicked) return;
+  if (clicked == ButtonDoIt) {
+    if (PlayerPrefsManager::DoubleMoneyTime() > PopupUpgradeBoosts::DayCapSeconds - 1) return;
+    ui::MusicManager::Play(ui::SoundName::Buttons);
+    ShowAdvert(this, [this](monetization::AdShowResult r) { AdsResult(r); });
+  } else if (clicked == ButtonClose) {
+    ClosePage();
+  }
+}
+
+void PopupDoubleMoney::AdsResult(monetization::AdShowResult result) {
+  if (result != monetization::AdShowResult::Finished) return;
+  economy::PlayerAction action;
+  Perks("Click.MoneyX2.Ads", 5);
+  AddDoubleMoney();
+  CheckButtonState(static_cast<float>(PlayerPrefsManager::DoubleMoneyTime()));
+}
+
+void PopupDoubleMoney::OnUseDiamondAdd() {
+  Perks("Click.MoneyX2.UseDiamond", 10);
+  AddDoubleMoney();
+  CheckButtonState(static_cast<float>(PlayerPrefsManager::DoubleMoneyTime()));
+}
+
+// ---- HUD badges ----
+
+void UpdatePerksHUD_SpeedUp::Start() {
+  Repeat(0, 0.1f, [this] { Refresh(); });
+}
+
+void UpdatePerksHUD_SpeedUp::Refresh() {
+  const bool shown = PerksManager::TotalSpeedXRate() >= 2;
+  if (BoostSpeedUp) BoostSpeedUp->SetActive(shown);
+  if (!shown) return;
+  if (text) text->text = fmt::format("{}x", PerksManager::TotalSpeedUpMultiplyTimes());
+  auto& fast = PerksManager::SpeedUpTimer4X();
+  if (SpeedTimer) SpeedTimer->text = fast.TimeLeftSeconds() > 0 ? std::to_string(fast.TimeLeftSeconds()) : "";
+}
+
+void UpdatePerksHUD_XMoney::Start() {
+  Repeat(0, 0.1f, [this] { Refresh(); });
+}
+
+void UpdatePerksHUD_XMoney::Refresh() {
+  const bool shown = PerksManager::TotalMoneyEarnRate() >= 2;
+  if (BoostDoubleMoney) BoostDoubleMoney->SetActive(shown);
+  if (!shown) return;
+  const float cut = static_cast<float>(static_cast<long long>(PerksManager::TotalMoneyXRate() * 10)) / 10.0f;
+  if (text) text->text = fmt::format("{}x", cut);
+  auto& money = PerksManager::MoneyXTimer();
+  if (MoneyTimer) MoneyTimer->text = money.TimeLeftSeconds() > 0 ? money.DisplayString() : "";
+}
+
+}  // namespace boosts

@@ -1,0 +1,27 @@
+#include "monetization/IAP_PurchaseDiamonds.h"
+
+#include "economy/GameInfo.h"
+#include "monetization/PurchaserManager.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/PopupManager.h"
+
+namespace monetization {
+
+bool IAP_PurchaseDiamonds::OnPurchase(const platform::StoreProduct& product) {
+  for (int amount : PurchaserManager::DiamondPacks)
+    if (product.id == PurchaserManager::kProductIDDiamond(amount)) {
+      AddDiamonds(amount);
+      return true;
+    }
+  return false;
+}
+
+void IAP_PurchaseDiamonds::AddDiamonds(int count) {
+  if (auto* wallet = economy::GameInfo::InstanceIfExists())
+    wallet->SetDiamond(wallet->Diamond() + count);
+  else
+    state::PlayerPrefsManager::SetDiamond(state::PlayerPrefsManager::Diamond() + count);
+  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupTips(DiamondIcon, DiamondTitle, std::to_string(count), nullptr);
+}
+
+}  // namespace monetization

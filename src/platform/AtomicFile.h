@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Replaces `path` with `bytes` so that a reader, or the next start after a crash or a power cut,
+// finds either the old file or the whole new one, never a part: the bytes go to a temporary
+// file beside it, are synced, and the temporary file is renamed over the old one (then the
+// folder is synced). False with `why` set when any step fails; the old file is then untouched.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* why, int mode = 0600);
+
+// Tests only: called once the temporary file holds half the bytes, so a test can kill the
+// writer there.
+void SetAtomicWriteHalfwayHookForTest(std::function<void()> hook);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Leaderboard.h"
+#include "platform/Text.h"
+#include "ui/Popup.h"
+
+namespace services {
+
+// The leaderboards of the local service, drawn by the game: one row per board with the best
+// score and the day it was reached. The rows fill in as the service answers.
+class PopupLeaderboard : public ui::Popup {
+ public:
+  struct Row {
+    std::string leaderboardId;
+    platform::Text* Name = nullptr;
+    platform::Text* Score = nullptr;
+    platform::Text* Date = nullptr;
+  };
+  std::vector<Row> Rows;
+  platform::Text* PlayerText = nullptr;
+
+  // The name a player reads for each of the eleven boards.
+  static std::string BoardName(const std::string& leaderboardId);
+
+  void Show() override;
+  void Refresh();
+};
+
+// Opens the game's own leaderboard and achievement screens when the leaderboard service asks
+// for its screens (a local service has none).
+class LeaderboardScreens : public platform::Component {
+ public:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  platform::ILeaderboardService* service_ = nullptr;
+  platform::Event<>::Token leaderboard_ = 0;
+  platform::Event<>::Token achievements_ = 0;
+};
+
+}  // namespace services

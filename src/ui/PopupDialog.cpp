@@ -1,0 +1,63 @@
+#include "ui/PopupDialog.h"
+
+#include "platform/RectTransform.h"
+#include "platform/Services.h"
+
+namespace ui {
+namespace {
+
+// Lines of at most about `width` characters, broken at spaces.
+std::string BreakLines(const std::string& text, std::size_t width) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line = word;
+    } else {
+      line += (line.empty() ? "" : " ") + word;
+    }
+    start = end + 1;
+  }
+  return out + line;
+}
+
+}  // namespace
+
+void PopupDialog::Start() {
+  if (auto* yes = platform::RectTransform::Of(ButtonYes)) yesX_ = yes->anchoredPosition().x;
+  AddClickEvent(ButtonYes, [this](platform::GameObject*) { Press(true); });
+  AddClickEvent(ButtonNo, [this](platform::GameObject*) { Press(false); });
+}
+
+void PopupDialog::Update() {
+  if (IsShow()) return;
+  auto* dialogs = dynamic_cast<GameDialogs*>(platform::Services::Get<platform::IDialogService>());
+  if (!dialogs || dialogs->waiting.empty()) return;
+  current_ = std::move(dialogs->waiting.front());
+  dialogs->waiting.pop_front();
+  if (TextTitle) TextTitle->text = current_.title;
+  if (TextContent) TextContent->text = BreakLines(current_.content, 34);
+  if (TextYes) TextYes->text = current_.yesText.empty() ? "OK" : current_.yesText;
+  if (TextNo) TextNo->text = current_.noText;
+  if (ButtonNo) ButtonNo->SetActive(current_.hasNoButton);
+  // One button sits in the middle; two side by side, the positive one on the right.
+  if (auto* yes = platform::RectTransform::Of(ButtonYes)) {
+    auto pos = yes->anchoredPosition();
+    yes->SetAnchoredPosition({current_.hasNoButton ? yesX_ : 0.0f, pos.y});
+  }
+  Show();
+}
+
+void PopupDialog::Press(bool yes) {
+  platform::DialogRequest done = std::move(current_);
+  current_ = {};
+  ClosePage();
+  if (yes && done.onYes) done.onYes();
+  if (!yes && done.onNo) done.onNo();
+}
+
+}  // namespace ui

@@ -1,0 +1,255 @@
+// The balloon and its random reward on the running game scene: when it flies, where it drifts,
+// its burst and its return after the interval, the offer it brings and how it is paid for, and
+// golden gifts on a board with few or no empty stands.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/Box.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "boosts/PerksManager.h"
+#include "economy/GameInfo.h"
+#include "platform/RemoteSettings.h"
+#include "platform/Services.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sim/MemoryRemoteConfig.h"
+#include "rewards/BallnoonReward.h"
+#include "rewards/PopupRandomRewards.h"
+#include "services/OrvAnalytics.h"
+#include "shop/Button_CostDiamonds.h"
+#include "state/PlayerPrefsManager.h"
+#include "support/ScriptFixture.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using boosts::PerksManager;
+using monetization::AdShowResult;
+using rewards::BallnoonReward;
+using rewards::PopupRandomRewards;
+using state::PlayerPrefsManager;
+
+constexpr int kSpeedPerk = 0, kGoldenPerk = 1;
+constexpr const char* kPet = "{\"State\":2,\"BoxType\":0,\"Level\":1}";
+constexpr const char* kEmpty = "{\"State\":0,\"BoxType\":0,\"Level\":0}";
+
+// Two pets of `level` on the first stands.
+std::string TwoPets(int level) {
+  const std::string pet = "{\"State\":2,\"BoxType\":0,\"Level\":" + std::to_string(level) + "}";
+  return "{\"StandStateList\":[" + pet + "," + pet + "]}";
+}
+
+class Balloon : public testsupport::ScriptFixture {
+ protected:
+  void SetUp() override {
+    ScriptFixture::SetUp();
+    Do("clock 2026-06-01T12:00:00Z\nseed 7\nset IsFinishTutorial int 1\n");
+  }
+  void StartAt(int maxLevel) {
+    Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n");
+  }
+  BallnoonReward& B() { return *BallnoonReward::Instance(); }
+  PopupRandomRewards& Offer() { return *Game().Popups()->PopupRandomRewards; }
+  bool Flying() { return B().Icon->gameObject().activeInHierarchy(); }
+  void Burst() { Do("click HUD/Ballnoon\n"); }
+  // The offer on screen made to be `perk`.
+  void Offering(int perk) {
+    Offer().ClosePageNoSound();
+    for (int i = 0; i < 50 && (!Offer().IsShow() || Offer().CurrentIdx != perk); ++i) Offer().Show();
+    ASSERT_EQ(Offer().CurrentIdx, perk);
+  }
+  int BoxesOfType(board::EBoxType type) {
+    int n = 0;
+    for (auto* s : Game().Board()->CatStandList)
+      if (auto* b = board::CatObjectGroup::BoxOn(s); b && b->BoxType() == type) ++n;
+    return n;
+  }
+  int EmptyStands() { return static_cast<int>(Game().Board()->EmptyStands().size()); }
+};
+
+TEST_F(Balloon, ItFliesFromTheMergeThatFirstReachesPetLevelFive) {
+  Do("set Stage1StandState string " + TwoPets(4) + "\n");
+  StartAt(4);
+  Do("seconds 30\n");
+  EXPECT_FALSE(Flying()) << "not at pet level 4";
+  Do("drag 0 1\nseconds 1\n");
+  ASSERT_EQ(PlayerPrefsManager::MaxLevel(), 5);
+  EXPECT_TRUE(Flying());
+  EXPECT_TRUE(B().canInteract);
+  EXPECT_FLOAT_EQ(B().Icon->color.a, 1.0f) << "faded in";
+}
+
+TEST_F(Balloon, ItDriftsOnlyInTheUpperBandOfTheScreen) {
+  StartAt(5);
+  const auto& cam = Game().scene().mainCamera();
+  platform::HeadlessRunner run(Game().scene(), 60);
+  float lowest = cam.pixelHeight, highest = 0, left = cam.pixelWidth, right = 0;
+  for (int frame = 0; frame < 60 * 120; ++frame) {
+    run.Frames(1);
+    auto p = B().Icon->transform().position();
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+  }
+  EXPECT_GE(lowest, 0.6f * cam.pixelHeight);
+  EXPECT_LE(highest, 0.8f * cam.pixelHeight);
+  EXPECT_GE(left, 0.0f);
+  EXPECT_LE(right, cam.pixelWidth);
+  EXPECT_GT(right - left, 0.5f * cam.pixelWidth) << "it travels across the screen";
+}
+
+TEST_F(Balloon, ABurstOpensTheOfferAndTheBalloonReturnsAfterItsInterval) {
+  StartAt(5);
+  ASSERT_TRUE(Flying());
+  Burst();
+  EXPECT_TRUE(Offer().IsShow());
+  EXPECT_FALSE(B().canInteract);
+  Do("seconds 0.25\n");
+  EXPECT_FALSE(Flying()) << "hidden once it has burst";
+  Offer().ClosePage();
+  Do("seconds 118.5\n");
+  EXPECT_FALSE(Flying());
+  Do("seconds 1.5\n");
+  EXPECT_TRUE(Flying()) << "back 120 seconds of play after the burst";
+  EXPECT_TRUE(B().canInteract);
+}
+
+TEST_F(Balloon, TheIntervalComesFromTheRemoteSettingAndARestartEndsTheWait) {
+  platform::RemoteSettings::Install(
+      std::make_shared<platform::MemoryRemoteConfig>(nlohmann::json{{"BallnoonIntervalTime", 30}}));
+  StartAt(5);
+  EXPECT_EQ(B().IntervalTime, 30);
+  Burst();
+  Offer().ClosePage();
+  Do("seconds 29.5\n");
+  EXPECT_FALSE(Flying());
+  Do("seconds 1\n");
+  EXPECT_TRUE(Flying());
+
+  Burst();
+  Offer().ClosePage();
+  Do("seconds 1\nquit\nstart\nseconds 1\n");
+  EXPECT_TRUE(Flying()) << "the wait is not kept across a restart";
+}
+
+TEST_F(Balloon, WithNoOfferToMakeItDoesNotFly) {
+  StartAt(4);
+  Offer().PerkSprites.clear();
+  PlayerPrefsManager::SetMaxLevel(5);
+  B().CheckForStart();
+  Do("seconds 5\n");
+  EXPECT_FALSE(Flying());
+  Offer().Show();
+  EXPECT_FALSE(Offer().IsShow()) << "an empty offer never opens";
+}
+
+TEST_F(Balloon, TheOfferShowsOnePerkOfTheList) {
+  StartAt(5);
+  bool seen[2] = {false, false};
+  for (int i = 0; i < 40; ++i) {
+    Offer().Show();
+    ASSERT_GE(Offer().CurrentIdx, 0);
+    ASSERT_LT(Offer().CurrentIdx, 2);
+    seen[Offer().CurrentIdx] = true;
+    EXPECT_EQ(Offer().PerkIcon->sprite, Offer().PerkSprites[static_cast<std::size_t>(Offer().CurrentIdx)]);
+    EXPECT_EQ(Offer().PerkTitle->text, Offer().PerkTitles[static_cast<std::size_t>(Offer().CurrentIdx)]);
+    EXPECT_EQ(Offer().BtnCostDiamonds->DiamondCost,
+              Offer().PerkDiamondsCost[static_cast<std::size_t>(Offer().CurrentIdx)]);
+  }
+  EXPECT_TRUE(seen[0] && seen[1]) << "both perks come up";
+  Offering(kSpeedPerk);
+  EXPECT_EQ(Offer().PerkTitle->text, "Speed Up");
+  EXPECT_EQ(Offer().BtnCostDiamonds->DiamondCostText->text, "5");
+}
+
+TEST_F(Balloon, AnAdvertWatchedToTheEndGivesThePerkAndAnythingElseGivesNothing) {
+  StartAt(5);
+  Offering(kSpeedPerk);
+  Do("click Popups/PopupRandomRewards/Main/ButtonAds\nseconds 2\n");
+  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0) << "no advert was shown";
+  EXPECT_TRUE(Offer().IsShow()) << "the offer stays";
+  Offer().AdsResult(AdShowResult::Skipped, kSpeedPerk);
+  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0);
+
+  Offer().AdsResult(AdShowResult::Finished, kSpeedPerk);
+  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 60);
+  EXPECT_EQ(PerksManager::SpeedUpMultiplyTimesAdd(), 4.0f);
+  EXPECT_EQ(PlayerPrefsManager::SpeedUpX4Times(), 1);
+  EXPECT_FALSE(Offer().IsShow());
+  auto& hit = services::OrvAnalytics::Recent().back();
+  EXPECT_EQ(hit.category, "Perks");
+  EXPECT_EQ(hit.action, "Ads.SpeedUp4X");
+  EXPECT_EQ(hit.label, "Value");
+  EXPECT_EQ(hit.value, 5);
+  Do("seconds 1\n");
+  EXPECT_EQ(PerksManager::SpeedUpRatio(), 4.0f);
+}
+
+TEST_F(Balloon, DiamondsBuyThePerkWhenThereAreEnough) {
+  StartAt(5);
+  Game().Wallet()->SetDiamond(3);
+  Offering(kGoldenPerk);
+  Do("click Popups/PopupRandomRewards/Main/ButtonDiamonds\n");
+  EXPECT_EQ(PlayerPrefsManager::Diamond(), 3);
+  EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), 0);
+  EXPECT_TRUE(Game().Popups()->HasOtherPageShow()) << "the diamond shop instead";
+
+  Game().Popups()->CloseAllPage();
+  Game().Wallet()->SetDiamond(25);
+  Offering(kGoldenPerk);
+  Do("click Popups/PopupRandomRewards/Main/ButtonDiamonds\n");
+  EXPECT_EQ(PlayerPrefsManager::Diamond(), 15);
+  EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), 2);
+  EXPECT_FALSE(Offer().IsShow());
+  auto& hit = services::OrvAnalytics::Recent().back();
+  EXPECT_EQ(hit.action, "Diamonds.GoldenGift");
+  EXPECT_EQ(hit.value, 100);
+}
+
+TEST_F(Balloon, GoldenGiftsThatFindNoStandWaitForTheSpawner) {
+  StartAt(5);
+  const int stands = static_cast<int>(Game().Board()->CatStandList.size());
+  ASSERT_EQ(EmptyStands(), stands);
+  struct Case {
+    int empty, gifts, placed, kept;
+  } cases[] = {{1, 2, 1, 1}, {3, 2, 2, 0}, {0, 2, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.empty);
+    std::string list = "{\"StandStateList\":[";
+    for (int i = 0; i < stands; ++i)
+      list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
+    list += "]}";
+    Do("set GoldenGiftCount int 0\nset Stage1StandState string " + list + "\nstart\nseconds 1\n");
+    ASSERT_EQ(EmptyStands(), c.empty);
+    PopupRandomRewards::RewardGoldenGift(c.gifts);
+    EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), c.placed);
+    EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), c.kept);
+  }
+}
+
+TEST_F(Balloon, KeptGoldenGiftsDropAsGoldenBoxesOnceStandsFreeUp) {
+  Do("set Stage1SpawnTime int 2\n");
+  StartAt(5);
+  const int stands = static_cast<int>(Game().Board()->CatStandList.size());
+  std::string full = "{\"StandStateList\":[";
+  for (int i = 0; i < stands; ++i) full += std::string(i ? "," : "") + kPet;
+  full += "]}";
+  Do("set Stage1StandState string " + full + "\nstart\nseconds 1\n");
+  ASSERT_EQ(EmptyStands(), 0);
+  PopupRandomRewards::RewardGoldenGift(2);
+  EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2);
+  Do("seconds 10\n");
+  EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2) << "nothing drops on a full board";
+
+  Do("drag 0 1\nseconds 3\ndrag 2 3\nseconds 3\n");
+  EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), 2);
+  EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 0);
+  Do("drag 4 5\nseconds 3\n");
+  EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), 2) << "then the spawner's own boxes again";
+  EXPECT_EQ(EmptyStands(), 0);
+}
+
+}  // namespace

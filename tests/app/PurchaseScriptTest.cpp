@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/StoreSetup.h"
+#include "monetization/PurchaserManager.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/sim/SimPurchaseStore.h"
+#include "support/ScriptFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBuyBoxLevel = "click Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1\n";
+constexpr const char* kBuySpeed = "click Popups/PopupUpgradeBox/Main/OfferSpeed/ButtonBuy2\n";
+constexpr const char* kOpenDiamondShop =
+    "click HUD/BottomRightGroup/ButtonDoubleMoney\nclick Popups/PopupUpgradeBoosts/Main/RowDoubleMoney/ButtonDiamonds\n";
+
+std::string Stands(std::initializer_list<std::tuple<int, int>> entries) {
+  std::string s = R"({"StandStateList":[)";
+  bool first = true;
+  for (auto [state, level] : entries) {
+    if (!first) s += ",";
+    first = false;
+    s += R"({"State":)" + std::to_string(state) + R"(,"BoxType":0,"Level":)" + std::to_string(level) + "}";
+  }
+  return s + "]}";
+}
+
+// The real scene with the simulated store, its receipts in a folder of the test's own.
+class Purchases : public testsupport::ScriptFixture {
+ protected:
+  void SetUp() override {
+    ScriptFixture::SetUp();
+    dir = fs::temp_directory_path() / ("tindlers-iap-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    store = app::InstallStore(dir.string());
+    Do("clock 2026-01-01T00:00:00Z\n");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A start after the tutorial, with the given saved values ("set ..." lines).
+  void Start(const std::string& saved = "") {
+    Do("set IsFinishTutorial int 1\n" + saved + "start\nseconds 0.5\n");
+  }
+  int Int(const std::string& key, int def) { return platform::Services::Store().GetInt(key, def); }
+  nlohmann::json Board() { return Dump()["board"]; }
+
+  fs::path dir;
+  platform::SimPurchaseStore* store = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Purchases, APackIsGrantedOnceWhenTheStoreDeliversItAgainAfterARestart) {
+  Start("set Stage1Diamond int 5\n");
+  // The game grants the pack, then the app is killed before the store hears "Complete".
+  Do("store finish off\n" + std::string(kOpenDiamondShop) + "click Popups/PopupDiamondShop/Main/Pack180/ButtonBuy\n"
+     "seconds 0.5\n");
+  EXPECT_EQ(Int("Stage1Diamond", 0), 185);
+  EXPECT_EQ(platform::Services::Store().GetInt("IsNoInterstitialAds", 0), 1);
+  Do("store finish on\nstart\nseconds 1\n");
+  EXPECT_EQ(Int("Stage1Diamond", 0), 185) << "delivered again, granted once";
+  ASSERT_EQ(store->Transactions().size(), 1u);
+  EXPECT_TRUE(store->Transactions()[0].finished);
+}
+
+TEST_F(Purchases, APackPaidButNotDeliveredBeforeTheRestartIsGrantedOnceAtTheNextStart) {
+  Start("set Stage1Diamond int 0\n");
+  Do("store outcome pending\n" + std::string(kOpenDiamondShop) +
+     "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n");
+  EXPECT_EQ(Int("Stage1Diamond", 0), 0);
+  Do("store outcome ok\nstart\nseconds 1\nstart\nseconds 1\n");
+  EXPECT_EQ(Int("Stage1Diamond", 0), 30);
+}
+
+TEST_F(Purchases, ARestartWhileTheSheetIsOpenBuysNothing) {
+  Start("set Stage1Diamond int 0\n");
+  Do("store outcome ask\n" + std::string(kOpenDiamondShop) +
+     "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n");
+  EXPECT_TRUE(Dump()["ui"]["StoreSheet/Main"]["active"]);
+  Do("start\nseconds 1\n");
+  EXPECT_FALSE(Dump()["ui"]["StoreSheet/Main"]["active"]);
+  EXPECT_EQ(Int("Stage1Diamond", 0), 0);
+  EXPECT_TRUE(store->Transactions().empty());
+}
+
+TEST_F(Purchases, ABoxUpgradeComesBackFromTheReceiptsAfterTheSaveIsDeleted) {
+  Start();
+  Do("click HUD/ButtonUpgrade\n" + std::string(kBuyBoxLevel) + "seconds 0.5\n" + kBuySpeed + "seconds 0.5\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
+  EXPECT_EQ(Int("Stage1SpawnTime", 10), 5);
+  platform::Services::Store().DeleteAll();
+  Start();
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
+  EXPECT_EQ(Int("Stage1SpawnTime", 10), 5);
+  EXPECT_GE(Int("Stage1MaxLevel", 1), 2);
+}
+
+TEST_F(Purchases, TheReceiptsDecideTheUpgradesOnlyWhenTheStoreKnows) {
+  struct Case {
+    const char* name;
+    const char* init;
+    bool damaged;
+    int expectMinLevel, expectSpawnTime;
+  };
+  // The save says MinLevel 5 and SpawnTime 3, the receipts hold nothing.
+  const Case cases[] = {
+      {"a store that answers: nothing owned", "ok", false, 1, 10},
+      {"a store that never answers", "silent", false, 5, 3},
+      {"a store that failed to start", "failed", false, 5, 3},
+      {"a store whose receipts were damaged", "ok", true, 5, 3},
+  };
+  for (const auto& c : cases) {
+    if (driver.Game()) Do("quit\n");  // the scene goes before its store is replaced
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (c.damaged) std::ofstream(dir / "receipts.json") << "{ not json";
+    store = app::InstallStore(dir.string());
+    Start(std::string("store init ") + c.init + "\nset Stage1MinLevel int 5\nset Stage1SpawnTime int 3\n");
+    Do("seconds 2\n");
+    EXPECT_EQ(Int("Stage1MinLevel", 1), c.expectMinLevel) << c.name;
+    EXPECT_EQ(Int("Stage1SpawnTime", 10), c.expectSpawnTime) << c.name;
+  }
+}
+
+TEST_F(Purchases, TheHighestBoxAndTheFastestSpeedOwnedWin) {
+  // Bought in an earlier life of the store: box 2, box 5 and speed 2.
+  for (const char* id : {"com.Orrindale.ccbox2", "com.Orrindale.ccbox5", "com.Orrindale.ccspeed2"}) {
+    store->settings().outcome = platform::SimPurchaseStore::Outcome::Ok;
+    Start();
+    Do("store outcome ok\n");
+    monetization::PurchaserManager::Instance()->BuyProductID(id);
+    Do("seconds 0.5\n");
+  }
+  platform::Services::Store().DeleteAll();
+  Start("set Stage1MaxLevel int 3\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 6);
+  EXPECT_EQ(Int("Stage1MaxLevel", 1), 6);
+  EXPECT_EQ(Int("Stage1SpawnTime", 10), 3);
+}
+
+TEST_F(Purchases, BuyingTheLastBoxLevelRaisesEveryPetAndBoxBelowItAndSoldOutTheOffer) {
+  // Box 8 was bought long ago: new pets are level 9; the board still holds older, lower ones.
+  Start();
+  monetization::PurchaserManager::Instance()->BuyProductID("com.Orrindale.ccbox8");
+  Do("seconds 0.5\nquit\n");
+  Start("set Stage1MinLevel int 9\nset Stage1MaxLevel int 12\nset Stage1StandState string " +
+        Stands({{2, 3}, {2, 9}, {2, 12}, {1, 9}, {1, 2}, {0, 0}}) + "\n");
+  ASSERT_EQ(Board()[0]["level"], 3);
+  Do("click HUD/ButtonUpgrade\n" + std::string(kBuyBoxLevel) + "seconds 0.5\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 10);
+  auto b = Board();
+  EXPECT_EQ(b[0]["level"], 10);
+  EXPECT_EQ(b[1]["level"], 10);
+  EXPECT_EQ(b[2]["level"], 12);
+  EXPECT_EQ(b[3]["level"], 10);
+  EXPECT_EQ(b[4]["level"], 10);
+  auto ui = Dump()["ui"];
+  EXPECT_EQ(ui["Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1/TextPrice1"]["text"], "");
+  EXPECT_EQ(ui["Popups/PopupUpgradeBox/Main/OfferLevel/TextFrom1"]["text"], "");
+  // Kept on the board for the next run.
+  Do("start\nseconds 0.5\n");
+  EXPECT_EQ(Board()[0]["level"], 10);
+}
+
+TEST_F(Purchases, AFailedOrImpossiblePurchaseChangesNothingAndSaysWhy) {
+  Start("set Stage1Diamond int 0\n");
+  for (const char* outcome : {"cancel", "declined", "unavailable"}) {
+    Do(std::string("store outcome ") + outcome + "\nclick HUD/ButtonUpgrade\n" + kBuyBoxLevel + "seconds 0.5\n");
+    EXPECT_EQ(Int("Stage1MinLevel", 1), 1) << outcome;
+    EXPECT_FALSE(Dump()["ui"]["Popups/PopupLoading/Main"]["active"]) << outcome;
+    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Error, "PurchaseFailureReason")) << outcome;
+    Do("click Popups/PopupCommonTips/Main/ButtonClose\nclick Popups/PopupUpgradeBox/Main/ButtonClose\n");
+  }
+  EXPECT_TRUE(store->Transactions().empty());
+  EXPECT_EQ(platform::Services::Store().GetInt("IsNoInterstitialAds", 0), 0);
+
+  // A store that never started: the player is told at once.
+  Do("store init silent\nstart\nseconds 1\nclick HUD/ButtonUpgrade\n");
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1/TextPrice1"]["text"], "Buy");
+  Do(kBuyBoxLevel);
+  EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Log, "BuyProductID FAIL. Not initialized."));
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 1);
+}
+
+TEST_F(Purchases, AfterTheSaveIsDeletedTheTutorialKeepsItsPetsAndTheUpgradeComesAtItsEnd) {
+  Start();
+  Do("click HUD/ButtonUpgrade\n" + std::string(kBuyBoxLevel) + "seconds 0.5\n");
+  ASSERT_EQ(Int("Stage1MinLevel", 1), 2);
+  platform::Services::Store().DeleteAll();
+  // A new player on a phone that owns the upgrade: the store restores it during the lesson.
+  Do("start\nseconds 1\nclick Popups/PopupTutorial/Main/ButtonNext\nseconds 1\n"
+     "click Popups/PopupTutorial/Main/ImageClickStep2\nseconds 1\nclick Popups/PopupTutorial/Main/ImageClickStep3\n"
+     "seconds 1\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 1);
+  EXPECT_EQ(Board()[4]["level"], 1);
+  EXPECT_EQ(Board()[5]["level"], 1);
+  Do("drag 4 5\nseconds 1\nclick Popups/PopupNewCat/Main/ButtonClose\nseconds 1\n"
+     "click Popups/PopupTutorial/Main/ImageClickStep5\nseconds 1\n");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
+  EXPECT_EQ(Board()[5]["level"], 2);
+}

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "boosts/PerksManager.h"
+#include "boosts/PopupUpgradeBoosts.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "services/OrvAnalytics.h"
+#include "state/PlayerPrefsManager.h"
+
+using boosts::PerksManager;
+using state::PlayerPrefsManager;
+
+namespace {
+
+class Badges : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Services::Clock().SetFixed(platform::DateTime(2026, 12, 23, 8, 0, 0));
+    perks = scene.CreateObject("PerksManager")->AddComponent<PerksManager>();
+    auto* hud = scene.CreateObject("HUD");
+    speed = hud->AddComponent<boosts::UpdatePerksHUD_SpeedUp>();
+    speed->BoostSpeedUp = scene.CreateObject("BoostSpeedUp", hud);
+    speed->text = speed->BoostSpeedUp->AddComponent<platform::Text>();
+    speed->SpeedTimer = scene.CreateObject("Timer", speed->BoostSpeedUp)->AddComponent<platform::Text>();
+    money = hud->AddComponent<boosts::UpdatePerksHUD_XMoney>();
+    money->BoostDoubleMoney = scene.CreateObject("BoostDoubleMoney", hud);
+    money->text = money->BoostDoubleMoney->AddComponent<platform::Text>();
+    money->MoneyTimer = scene.CreateObject("Timer", money->BoostDoubleMoney)->AddComponent<platform::Text>();
+    scene.Step(0);
+  }
+  platform::Scene scene{1};
+  platform::HeadlessRunner run{scene, 60};
+  PerksManager* perks = nullptr;
+  boosts::UpdatePerksHUD_SpeedUp* speed = nullptr;
+  boosts::UpdatePerksHUD_XMoney* money = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Badges, TheSpeedBadgeShowsTheFactorAndTheShortSpeedUpsSeconds) {
+  run.Seconds(0.2);
+  EXPECT_FALSE(speed->BoostSpeedUp->activeSelf());
+  boosts::PopupUpgradeBoosts::AddSpeedUpX2();
+  run.Seconds(1.0);
+  EXPECT_TRUE(speed->BoostSpeedUp->activeSelf());
+  EXPECT_EQ(speed->text->text, "2x");
+  EXPECT_EQ(speed->SpeedTimer->text, "");
+  PerksManager::SpeedUpTimer4X().AddSeconds(60);
+  PerksManager::SetSpeedUpMultiplyTimesAdd(4);
+  run.Seconds(1.0);
+  EXPECT_EQ(speed->text->text, "8x");
+  EXPECT_EQ(speed->SpeedTimer->text, "59");
+}
+
+TEST_F(Badges, TheMoneyBadgeCutsTheFactorToOneDecimal) {
+  perks->CostConfig_GlobalMoneyEarn = {{0, 0, 0}, {0, 0, 0.68f}};
+  PlayerPrefsManager::SetGlobalMoneyEarnLevel(1);
+  run.Seconds(0.2);
+  EXPECT_FALSE(money->BoostDoubleMoney->activeSelf()) << "1.68 is below 2";
+  PlayerPrefsManager::SetDoubleMoneyTime(600);
+  run.Seconds(0.2);
+  EXPECT_TRUE(money->BoostDoubleMoney->activeSelf());
+  EXPECT_EQ(money->text->text, "3.3x");
+  EXPECT_EQ(money->MoneyTimer->text, "");
+  PlayerPrefsManager::SetXMoneyEarnAdd(3);
+  PerksManager::MoneyXTimer().AddSeconds(90);
+  run.Seconds(0.2);
+  EXPECT_EQ(money->text->text, "10x");
+  EXPECT_EQ(money->MoneyTimer->text, "01:30");
+}
+
+TEST_F(Badges, AnAdvertGrantsItsBoostOnlyWhenWatchedToTheEnd) {
+  auto* popup = scene.CreateObject("PopupUpgradeBoosts")->AddComponent<boosts::PopupUpgradeBoosts>();
+  scene.Step(0);
+  using monetization::AdShowResult;
+  for (auto r : {AdShowResult::Failed, AdShowResult::Skipped, AdShowResult::Finished}) {
+    popup->AdsAddTapAutoMerge();  // no advert is ready here: the result is handed in below
+    popup->AdsResult(r);
+  }
+  EXPECT_EQ(PerksManager::TapMergePetTimer().TimeLeftSeconds(), 120);
+  ASSERT_FALSE(services::OrvAnalytics::Recent().empty());
+  EXPECT_EQ(services::OrvAnalytics::Recent().back().action, "Click.TapAutoMerge.Ads");
+  EXPECT_EQ(services::OrvAnalytics::Recent().back().value, 5);
+}

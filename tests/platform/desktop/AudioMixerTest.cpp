@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/SoundSynth.h"
+#include "platform/desktop/AudioMixer.h"
+
+using namespace platform;
+
+namespace {
+
+void Beep(synth::Buffer& b) {
+  synth::Tone t;
+  t.freq = 880;
+  synth::Play(b, 0, 0.1, t);
+}
+
+void Hum(synth::Buffer& b) {
+  b.wrap = true;
+  synth::Tone t;
+  t.freq = 220;
+  t.env = {0.0, 1.0, 1.0, 0.05};
+  synth::Play(b, 0, 0.9, t);
+}
+
+const SoundBank& TestBank() {
+  static const SoundBank bank({{"Beep", 0.12, Beep}, {"Hum", 1.0, Hum}});
+  return bank;
+}
+
+}  // namespace
+
+namespace {
+// Sets an environment variable for one test.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvVar() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+}  // namespace
+
+TEST(AudioMixerTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
+  EnvVar driver("SDL_AUDIODRIVER", "dummy");
+  EXPECT_EQ(AudioMixer::Open(TestBank()), nullptr);
+  EXPECT_EQ(AudioMixer::Open(TestBank()), nullptr);
+  EXPECT_EQ(Log::Count(LogLevel::Warning, "the game runs silent"), 1);
+}
+
+TEST(AudioMixerTest, PlaysRenderedClipsOnARealMixer) {
+  // SDL's "disk" driver is a real output that writes to a file instead of a speaker.
+  auto out = std::filesystem::temp_directory_path() / "tindlers-audio-test.raw";
+  EnvVar driver("SDL_AUDIODRIVER", "disk");
+  EnvVar file("SDL_DISKAUDIOFILE", out.string());
+  auto audio = AudioMixer::Open(TestBank());
+  if (!audio) GTEST_SKIP() << "SDL has no disk audio driver here";
+  auto clip = audio->Clip("Beep");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->length(), TestBank().Length("Beep"));
+  EXPECT_EQ(audio->Clip("Nope"), nullptr);
+  auto music = audio->CreateSource();
+  auto fx = audio->CreateSource();
+  music->SetClip(audio->Clip("Hum"));
+  music->SetLoop(true);
+  music->Play();
+  fx->PlayOneShot(clip);
+  fx->PlayOneShot(clip);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(fx->isPlaying());
+  fx->SetMute(true);
+  EXPECT_TRUE(fx->isPlaying());  // muted, still running its course
+  fx->Stop();
+  EXPECT_FALSE(fx->isPlaying());
+  EXPECT_TRUE(music->isPlaying());
+  music->SetClip(audio->Clip("Beep"));  // a new clip ends the old one
+  EXPECT_FALSE(music->isPlaying());
+  music.reset();
+  fx.reset();
+  audio.reset();
+  std::filesystem::remove(out);
+}
