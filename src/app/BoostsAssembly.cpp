@@ -11,6 +11,7 @@
 #include "monetization/IAPConsumableButton.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/PurchaserManager.h"
+#include "monetization/StoreText.h"
 #include "platform/Canvas.h"
 #include "platform/PurchaseStore.h"
 #include "platform/Services.h"
@@ -277,7 +278,7 @@ void BuildDiamondShop(UiBuilder& ui, monetization::Popup_DiamondShop* popup) {
     store->productId = monetization::PurchaserManager::kProductIDDiamond(packs[i]);
     store->priceText = Plain(ui, &buy->gameObject(), "TextPrice", {0, 0}, {270, 80}, 44, Color::White());
     store->priceText->bold = true;
-    store->priceText->text = "Buy";
+    store->priceText->text = ui::LocaliztionManager::Text(monetization::TextBuy);
   }
 }
 
@@ -335,19 +336,17 @@ void BuildStoreSheet(UiBuilder& ui) {
   auto* sheet = ui.Image(&main->gameObject(), "Sheet", "shade", {0, 300}, {1080, 600}, {0.5f, 0});
   sheet->color = {0.97f, 0.97f, 0.98f, 1};
   GameObject* s = &sheet->gameObject();
-  auto* head = ui.Text(s, "TextStore", "Store", {0, 230}, {900, 60}, 40);
-  head->color = {0.45f, 0.45f, 0.5f, 1};
+  Label(ui, s, "TextStore", monetization::TextStore, {0, 230}, {900, 60}, 40, {0.45f, 0.45f, 0.5f, 1});
   auto* product = ui.Text(s, "TextProduct", "", {0, 130}, {960, 80}, 56);
   product->color = {0.1f, 0.1f, 0.12f, 1};
   product->bold = true;
   auto* price = ui.Text(s, "TextPrice", "", {0, 40}, {900, 70}, 52);
   price->color = {0.1f, 0.1f, 0.12f, 1};
   auto* buy = ui.Button(s, "ButtonBuy", "btn_blue", {220, -150}, {380, 130});
-  ui.Text(&buy->gameObject(), "Text", "Buy", {0, 0}, {340, 90}, 52)->bold = true;
+  Label(ui, &buy->gameObject(), "Text", monetization::TextBuy, {0, 0}, {340, 90}, 52, Color::White())->bold = true;
   auto* cancel = ui.Button(s, "ButtonCancel", "btn_grey", {-220, -150}, {380, 130});
-  auto* cancelText = ui.Text(&cancel->gameObject(), "Text", "Cancel", {0, 0}, {340, 90}, 52);
-  cancelText->bold = true;
-  cancelText->color = {0.2f, 0.22f, 0.26f, 1};
+  Label(ui, &cancel->gameObject(), "Text", monetization::TextCancel, {0, 0}, {340, 90}, 52, {0.2f, 0.22f, 0.26f, 1})
+      ->bold = true;
   buy->onClick.Subscribe([] {
     if (auto* store = Store()) store->Answer(true);
   });

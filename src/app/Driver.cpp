@@ -8,6 +8,8 @@
 #include <limits>
 #include <sstream>
 
+#include "app/AdsCommands.h"
+#include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
@@ -165,6 +167,8 @@ struct Driver::Command {
 
 const std::vector<Driver::Command>& Driver::Commands() {
   using Values = Command::Values;
+  // One row per command: name, arguments, whether it needs a running scene, what it does, usage.
+  // clang-format off
   static const std::vector<Command> commands = {
       {"start", {}, false,
        [](Driver& d, const Values&, std::string*) {
@@ -361,9 +365,25 @@ const std::vector<Driver::Command>& Driver::Commands() {
        },
        "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
        "on|off, answer buy|cancel, restore"},
+      {"notification", {{"click TITLE", Arg::Rest}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         std::vector<std::string> words{"notification"};
+         for (auto& w : Split(a[0].text)) words.push_back(w);
+         return NotificationCommand(words, error);
+       },
+       "click a reminder shown on the desktop (the newest with that title); it reaches the game at the next frame"},
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},
+      {"ads", {{"fill|load|length|outcome|status ...", Arg::Rest}}, false,
+       [](Driver& d, const Values& a, std::string* error) {
+         std::vector<std::string> words{"ads"};
+         auto rest = Split(a[0].text);
+         words.insert(words.end(), rest.begin(), rest.end());
+         return RunAdsCommand(words, d.out_, error);
+       },
+       "drive the simulated advert networks: fill NETWORK 0..1, load NETWORK S, length NETWORK S, "
+       "outcome [NETWORK] finished|skipped|failed|leave, viewer on|off, status"},
       {"help", {}, false,
        [](Driver& d, const Values&, std::string*) {
          d.out_ << Help();
@@ -372,6 +392,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
        },
        "list these commands"},
   };
+  // clang-format on
   return commands;
 }
 

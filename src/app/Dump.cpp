@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "app/AdsCommands.h"
+#include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -96,6 +98,7 @@ nlohmann::ordered_json DumpState(GameScene* game) {
   Json out;
   out["store"] = Store();
   if (auto purchases = DumpPurchases(); !purchases.is_null()) out["purchases"] = purchases;
+  if (auto notifications = DumpNotifications(); !notifications.is_null()) out["notifications"] = notifications;
   if (!game) return out;
   out["board"] = Board(game->Board());
   Json wallet;
@@ -110,6 +113,7 @@ nlohmann::ordered_json DumpState(GameScene* game) {
   for (auto* root : game->scene().Roots())
     if (root->GetComponent<platform::Canvas>()) Ui(root, ui);
   out["ui"] = ui;
+  out["ads"] = DumpAds();
   return out;
 }
 

@@ -1,12 +1,16 @@
 #include "app/GameScene.h"
 
 #include "achievements/PopupAchievement.h"
+#include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
+#include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
+#include "app/OfflineEarningsAssembly.h"
 #include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/SlotBoxAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -125,7 +129,7 @@ void GameScene::WireTutorialHud() {
 
 void GameScene::BuildManagers() {
   scene_->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
-  scene_->CreateObject("AdsManager")->AddComponent<monetization::AdsManager>();
+  BuildAds(*scene_);
   scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
   scene_->CreateObject("AttributionManager")->AddComponent<services::AttributionManager>();
@@ -249,6 +253,7 @@ void GameScene::BuildPopups() {
   pm.PopupBackEarnDoubleTipsScript =
       MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", "Welcome back");
   pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", "Lucky box");
+  BuildSlotBox(ui_, pm.PopupSlotBoxScript);
   pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", "Loading");
   pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", "Double money");
   pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", "No free stand");
@@ -267,6 +272,7 @@ void GameScene::BuildPopups() {
   pm.Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(ui_, c, "Popup_VIPShop", "VIP");
   pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
+  BuildOfflineEarnings(ui_, pm, hud_);
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
   // Never opened by the manager (the back key does not leave the game), but ready.
   auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", "Quit");
@@ -283,6 +289,7 @@ void GameScene::BuildPopups() {
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
   BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
   BuildStoreSheet(ui_);
+  BuildHouseAdvert(ui_);
   // Popups with their own close handling take over their close button.
   auto takeOverClose = [](ui::Popup* p) {
     auto* close = p->MainGroup->Find("ButtonClose");

@@ -134,9 +134,9 @@ class DailyStatus : public platform::Component {
   void LateUpdate() override {
     auto* daily = rewards::DailyReward::InstanceIfExists();
     if (!Line || !daily) return;
-    std::uint32_t id = daily->IsRewardToday()                                         ? 1700015
+    std::uint32_t id = daily->IsRewardToday()                                                     ? 1700015
                        : state::PlayerPrefsManager::DailyRewarded() >= rewards::DailyReward::Days ? 1700017
-                                                                                         : 1700016;
+                                                                                                  : 1700016;
     if (id != shown_) Line->text = Text(shown_ = id);
   }
 
@@ -155,7 +155,8 @@ void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, cons
   }
 
   GameObject* group = hud->Find("TopCenterGroup");
-  auto* button = ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos, HudLayout::ButtonSize);
+  auto* button =
+      ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos, HudLayout::ButtonSize);
   daily->DailyButton = &button->gameObject();
   daily->DailyButton->SetActive(false);
   auto* tip = ui.Image(daily->DailyButton, "TipTodayReward", "badge", HudLayout::BadgePos, HudLayout::BadgeSize);
@@ -172,7 +173,7 @@ void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, cons
   popup->ScrollViewContent = ui.Rect(main, "Content", L::DayContentPos, L::DayContentSize);
   popup->ItemTemplate = MakeDayItem;
   for (float y : L::DayRows)
-    for (float x : L::DayColumns) popup->ItemPositions.push_back({x, y});
+    for (float x : L::DayColumns) popup->ItemPositions.emplace_back(x, y);
   auto* status = main->AddComponent<DailyStatus>();
   status->Line = ui.Text(main, "TextStatus", "", L::DailyStatusPos, L::DailyStatusSize, 40);
   status->Line->color = HudLayout::PopupTitleColor;
@@ -195,7 +196,7 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
     popup->PerkIcon = Picture(ui, main, "ImagePerk", "", L::PerkIconPos, L::PerkIconSize);
     popup->CountText = ui.Text(main, "TextCount", "", L::PerkCountPos, L::PerkCountSize, 72);
     popup->CountText->bold = true;
-    popup->CountText->color = {1, 0.85f, 0.2f, 1};
+    popup->CountText->color = {0.85f, 0.42f, 0.05f, 1};  // dark orange, readable on the cream panel
     popup->PerkTitle = ui.Text(main, "TextPerkTitle", "", L::PerkTitlePos, L::PerkTitleSize, 60);
     popup->PerkTitle->color = HudLayout::PopupTitleColor;
     popup->PerkTitle->bold = true;
@@ -242,7 +243,7 @@ void BuildTips(UiBuilder& ui, ui::PopupManager& pm) {
   GameObject* main = tips->MainGroup;
   tips->ImageIcon = Picture(ui, main, "ImageIcon", "", L::TipsIconPos, L::TipsIconSize);
   if (GameObject* title = main->Find("TextTitle")) tips->TextTitle = title->GetComponent<platform::Text>();
-  tips->TextDetail = ui.Text(main, "TextDetail", "", L::TipsDetailPos, L::TipsDetailSize, 64);
+  tips->TextDetail = ui.Text(main, "TextDetail", "", L::TipsDetailPos, L::TipsDetailSize, 60);
   tips->TextDetail->color = HudLayout::PopupTitleColor;
   tips->TextDetail->bold = true;
   tips->ButtonClose = TakeOverClose(tips);

@@ -65,7 +65,7 @@ inline constexpr Vector2 ButtonTextSize{240, 90};
 inline constexpr Vector2 TipsIconPos{0, 170};
 inline constexpr Vector2 TipsIconSize{340, 340};
 inline constexpr Vector2 TipsDetailPos{0, -120};
-inline constexpr Vector2 TipsDetailSize{820, 180};
+inline constexpr Vector2 TipsDetailSize{820, 200};
 inline constexpr Vector2 TipsOkPos{0, -420};
 }  // namespace RewardsLayout
 

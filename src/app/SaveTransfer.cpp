@@ -25,16 +25,21 @@ std::string Summary(int level, int maxLevel, int diamonds, double gold) {
                      foundation::SystemTools::ToUnitString(gold));
 }
 
-bool SaveOnDisk(std::ostream& err) {
-  if (dynamic_cast<platform::SqliteStore*>(&platform::Services::Store())) return true;
-  err << "Tindlers: the saved game in the data folder could not be opened (see the log above); nothing was done.\n";
+// Export reads whatever save there is (also one in a folder the game may not write to); import
+// needs the save on disk.
+bool SaveOpen(bool forWriting, std::ostream& err) {
+  auto& store = platform::Services::Store();
+  if (dynamic_cast<platform::SqliteStore*>(&store)) return true;
+  if (!forWriting && !store.All().empty()) return true;
+  err << "Tindlers: the saved game in the data folder could not be opened for "
+      << (forWriting ? "writing" : "reading") << " (see the log above); nothing was done.\n";
   return false;
 }
 
 }  // namespace
 
 int ExportSave(const std::string& file, std::ostream& out, std::ostream& err) {
-  if (!SaveOnDisk(err)) return 1;
+  if (!SaveOpen(false, err)) return 1;
   const state::CloudData snap = PlayerPrefsManager::ToCloudData();
   std::string why;
   if (!platform::WriteFileAtomically(file, state::CloudDataJson::ExportText(snap), &why)) {
@@ -47,7 +52,7 @@ int ExportSave(const std::string& file, std::ostream& out, std::ostream& err) {
 }
 
 int ImportSave(const std::string& file, bool force, std::ostream& out, std::ostream& err) {
-  if (!SaveOnDisk(err)) return 1;
+  if (!SaveOpen(true, err)) return 1;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     err << "Tindlers: " << file << " cannot be read; nothing was changed.\n";
@@ -64,7 +69,9 @@ int ImportSave(const std::string& file, bool force, std::ostream& out, std::ostr
   const std::string here = Summary(PlayerPrefsManager::Level(), PlayerPrefsManager::MaxLevel(),
                                    PlayerPrefsManager::Diamond(), PlayerPrefsManager::Money());
   const std::string there = Summary(snap->Level, snap->MaxLevel, snap->Diamond, snap->Money);
-  if (!force && !PlayerPrefsManager::IsNewer(*snap)) {
+  // A save that has never been played (a new machine) holds nothing an import could lose.
+  const bool neverPlayed = PlayerPrefsManager::IsFirstTimeRun();
+  if (!force && !neverPlayed && !PlayerPrefsManager::IsNewer(*snap)) {
     err << "Tindlers: " << file << " holds less progress than the save on this computer (here: " << here
         << "; in the file: " << there << "). Nothing was changed; add --force to replace this computer's save anyway.\n";
     return 1;

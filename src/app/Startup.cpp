@@ -1,12 +1,18 @@
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
 
+
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "foundation/OrvTool.h"
+#include "monetization/AdsSettings.h"
 #include "platform/Audio.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
@@ -18,11 +24,11 @@
 #include "platform/AppInfo.h"
 #include "platform/FetchedRemoteConfig.h"
 #include "platform/NotificationScheduler.h"
-#include "platform/sim/SimLeaderboard.h"
 #include "platform/sim/SimNotificationPoster.h"
 #include "platform/sim/SimUrlOpener.h"
 #include "platform/sqlite/SqliteBackups.h"
 #include "platform/sqlite/SqliteLeaderboard.h"
+#include "platform/sim/SimAdNetworks.h"
 #include "time/OrvTime.h"
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimDialogService.h"
@@ -115,11 +121,9 @@ std::string InstallServices(const StartupOptions& options) {
   } else if (opened.readOnly) {
     platform::Log::Error("{}", opened.error);
     platform::Services::SetStore(opened.readOnly);
-    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   } else {
     platform::Log::Error("{} Progress will not be saved in this session.", opened.error);
     platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
   }
   // The player is told in the window too when the game cannot keep what they do.
   Notice() = opened.readOnly && opened.notice.empty() ? opened.error : opened.notice;
@@ -143,6 +147,7 @@ std::string InstallServices(const StartupOptions& options) {
   opener->AllowScheme(platform::UrlScheme(options.storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
+  InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
   // The trackers of the phone's analytics services remember what they are told; what the
   // game reports is also written to the events file, and sent on only to a collector the
@@ -166,6 +171,32 @@ std::string InstallServices(const StartupOptions& options) {
     return why;
   }
   return {};
+}
+
+void InstallAdNetworks(const std::string& settingsFile) {
+  auto networks = platform::SimAdNetworks::Install();
+  auto settings = std::make_shared<monetization::AdsSettings>();
+  platform::Services::Install(settings);
+  std::error_code ec;
+  if (settingsFile.empty() || !std::filesystem::exists(settingsFile, ec)) return;
+
+  std::ifstream in(settingsFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string why;
+  auto file = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!in) {
+    why = "it cannot be read";
+  } else if (file.is_discarded()) {
+    why = "it is not valid JSON";
+  } else if (settings->Parse(file, &why)) {
+    if (!file.contains("simulation") || networks->Configure(file["simulation"], &why)) return;
+  }
+  // All or nothing: half a file is not what anybody wrote.
+  platform::Log::Error("The ads settings file {0} is not used ({1}); every advert setting keeps its default",
+                       settingsFile, why);
+  platform::SimAdNetworks::Install();
+  platform::Services::Install(std::make_shared<monetization::AdsSettings>());
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@ struct StartupOptions {
   std::string logFile;       // empty: standard error
   std::string timeUrl;       // empty: the built-in time source
   std::string remoteConfig;  // empty: remote-config.json in the data folder
+  std::string adsConfig;     // empty: ads-config.json in the data folder
   std::string remoteConfigUrl;  // empty: no remote configuration is fetched
   std::string storeUrl;         // empty: the App Store page of the game
   std::string stateDir;      // empty: the data folder when one was given, else the user's state folder
@@ -32,6 +33,11 @@ const std::string& StartupNotice();
 
 // Both notification services, showing through `poster` (the desktop's server in the window).
 void InstallNotifications(std::shared_ptr<platform::INotificationPoster> poster);
+
+// The simulated advert networks, with the installation's ads settings file (ids and keys of
+// the networks, and how the simulation behaves). No file is no settings; a file that cannot be
+// used is named in one log line and every setting keeps its default.
+void InstallAdNetworks(const std::string& settingsFile);
 
 // The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "tindlers").
 std::string DefaultDataDir();

@@ -7,6 +7,7 @@
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
+#include "app/HouseAdvert.h"
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
@@ -89,6 +90,8 @@ int RunWindow(const std::string& storeUrl) {
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
   platform::Services::Install<platform::IAppWindow>(std::make_shared<platform::DesktopAppWindow>(window));
+  // Adverts the player watches, and closes, on the house-advert overlay.
+  platform::Services::Install<platform::IAdViewer>(std::make_shared<app::HouseAdvertViewer>());
 #ifdef TINDLERS_HAS_LIBNOTIFY
   app::InstallNotifications(std::make_shared<platform::LibnotifyPoster>());
 #endif
@@ -111,6 +114,7 @@ int RunWindow(const std::string& storeUrl) {
   platform::Services::Remove<platform::INotificationCenter>();
   platform::Services::Remove<platform::ILocalNotifications>();
   platform::Services::Remove<platform::IAppWindow>();
+  platform::Services::Remove<platform::IAdViewer>();
   platform::Services::Remove<platform::IDialogService>();
   // The mixer must go before SDL does.
   platform::Services::Remove<platform::IAudio>();
@@ -136,6 +140,7 @@ int main(int argc, char** argv) {
                  "Remote configuration file on this machine (its values win over fetched ones)");
   cli.add_option("--remote-config-url", options.remoteConfigUrl,
                  "Fetch the remote configuration from this http(s) address at start and on resume");
+  cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation");
   cli.add_option("--store-url", options.storeUrl, "The page that \"Update\" opens (default: the App Store page)");
   bool version = false, force = false;
   std::string exportFile, importFile;

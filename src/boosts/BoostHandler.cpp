@@ -5,6 +5,7 @@
 
 #include "board/AllCatSprite.h"
 #include "board/CatObjectGroup.h"
+#include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "economy/PlayerAction.h"
 #include "services/OrvAnalytics.h"
@@ -101,7 +102,7 @@ void BoostHandler::SetupFromToMax(double from, const std::string& prefix) {
     Show(Item->LevelBuffFrom, true);
   }
   if (Item->LevelBuffTo) {
-    Item->LevelBuffTo->text = "MAX";
+    Item->LevelBuffTo->text = ui::LocaliztionManager::Text(monetization::TextMax);
     Show(Item->LevelBuffTo, false);
   }
   if (Item->NextArrow) Item->NextArrow->SetActive(false);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "monetization/StoreText.h"
+
 namespace boosts {
 
 // Text ids of the boost and store screens.
@@ -18,11 +20,9 @@ inline constexpr std::uint32_t TextBoxSpeedTitle = 1200002;
 inline constexpr std::uint32_t TextLevel = 1200003;
 inline constexpr std::uint32_t TextBoxSpeedContent = 1200023;
 
-// A text with every "{0}" replaced by `arg` (the table's texts use the one placeholder).
+// A table text with its "{0}" replaced by `arg`.
 inline std::string FillText(std::string text, const std::string& arg) {
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + arg.size()))
-    text.replace(at, 3, arg);
-  return text;
+  return monetization::FillText(std::move(text), {arg});
 }
 
 }  // namespace boosts

@@ -27,7 +27,7 @@ void CloseLoading() {
 
 std::string Price(const std::string& productId) {
   auto* iap = PurchaserManager::InstanceIfExists();
-  return iap ? iap->ProductPrice(productId) : "Buy";
+  return iap ? iap->ProductPrice(productId) : Loc(monetization::TextBuy);
 }
 
 }  // namespace
@@ -116,13 +116,13 @@ void PopupUpgradeBox::OnClickEvent(platform::GameObject* clicked) {
     ClosePage();
   } else if (clicked == ButtonBuy1) {
     services::OrvAnalytics::SendEventHit("IAP", "Click.BuyUpgradeBuilding", "Value", 1, false);
-    if (pm) pm->ShowPopupLoading("Purchasing Upgrade Box Level");
+    if (pm) pm->ShowPopupLoading(Loc(monetization::TextPurchasingBoxLevel));
     ui::MusicManager::Play(ui::SoundName::ShopButtons);
     if (auto* iap = PurchaserManager::Instance())
       iap->BuyUpgradeBuilding(PlayerPrefsManager::MinLevel(), [this] { UpgradeCatLevel(); });
   } else if (clicked == ButtonBuy2) {
     services::OrvAnalytics::SendEventHit("IAP", "Click.BuySpawnTime", "Value", 1, false);
-    if (pm) pm->ShowPopupLoading("Purchasing Upgrade Box Spawn Speed");
+    if (pm) pm->ShowPopupLoading(Loc(monetization::TextPurchasingBoxSpeed));
     ui::MusicManager::Play(ui::SoundName::ShopButtons);
     if (auto* iap = PurchaserManager::Instance())
       iap->BuySpawnTime(SpeedStep(PlayerPrefsManager::SpawnTime()), [this] { UpgreadSpawnTime(); });

@@ -2,8 +2,10 @@
 
 #include "monetization/IAP_PurchaseDiamonds.h"
 #include "monetization/PurchaserManager.h"
+#include "monetization/StoreText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
 
@@ -47,11 +49,11 @@ void IAPConsumableButton::UpdateText() {
   auto* manager = PurchaserManager::InstanceIfExists();
   const platform::StoreProduct* product = manager ? manager->GetProduct(productId) : nullptr;
   if (product && titleText) titleText->text = product->localizedTitle;
-  if (priceText) priceText->text = manager ? manager->ProductPrice(productId) : "Buy";
+  if (priceText) priceText->text = manager ? manager->ProductPrice(productId) : ui::LocaliztionManager::Text(TextBuy);
 }
 
 void IAPConsumableButton::PurchaseProduct() {
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupLoading("Purchasing");
+  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupLoading(ui::LocaliztionManager::Text(TextPurchasing));
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
   if (auto* manager = PurchaserManager::Instance()) manager->BuyProductID(productId);
   if (button_) {

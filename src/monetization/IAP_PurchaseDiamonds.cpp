@@ -4,6 +4,7 @@
 #include "monetization/PurchaserManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
+#include "ui/UIIcons.h"
 
 namespace monetization {
 
@@ -21,7 +22,8 @@ void IAP_PurchaseDiamonds::AddDiamonds(int count) {
     wallet->SetDiamond(wallet->Diamond() + count);
   else
     state::PlayerPrefsManager::SetDiamond(state::PlayerPrefsManager::Diamond() + count);
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupTips(DiamondIcon, DiamondTitle, std::to_string(count), nullptr);
+  if (auto* pm = ui::PopupManager::InstanceIfExists())
+    pm->ShowPopupTips(ui::UIIcons::Instance()->DiamondIcon, ui::UIIcons::DiamondTitle(), std::to_string(count), nullptr);
 }
 
 }  // namespace monetization

@@ -8,11 +8,6 @@ namespace monetization {
 // Turns a delivered diamond pack into diamonds, and tells the player.
 class IAP_PurchaseDiamonds {
  public:
-  // The pictures and title of the purchase notices.
-  static constexpr const char* DiamondIcon = "diamond";
-  static constexpr const char* ErrorInfoIcon = "badge";
-  static constexpr const char* DiamondTitle = "Bone Coins";
-
   // True when the product is one of the diamond packs (and the diamonds were added).
   static bool OnPurchase(const platform::StoreProduct& product);
   static void AddDiamonds(int count);

@@ -11,12 +11,15 @@
 #include "economy/PlayerAction.h"
 #include "monetization/IAPConsumableButton.h"
 #include "monetization/IAP_PurchaseDiamonds.h"
+#include "monetization/StoreText.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
+#include "ui/UIIcons.h"
 #include "ui/PopupManager.h"
 
 namespace monetization {
@@ -40,8 +43,11 @@ std::string Lower(std::string s) {
 
 int ActiveStage() { return platform::SceneManager::ActiveBuildIndex(); }
 
-void ShowMessage(const std::string& icon, const std::string& title, const std::string& text) {
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupTips(icon, title, text, nullptr);
+std::string Loc(std::uint32_t id) { return ui::LocaliztionManager::Text(id); }
+
+void ShowError(std::uint32_t title, const std::string& text) {
+  auto* pm = ui::PopupManager::InstanceIfExists();
+  if (pm) pm->ShowPopupTips(ui::UIIcons::Instance()->ErrorInfoIcon, Loc(title), text, nullptr);
 }
 
 void CloseLoading() {
@@ -147,8 +153,7 @@ void PurchaserManager::BuyProductID(const std::string& productId) {
   if (!IsInitialized()) {
     platform::Log::Info("BuyProductID FAIL. Not initialized.");
     CloseLoading();
-    ShowMessage(IAP_PurchaseDiamonds::ErrorInfoIcon, "Network Error",
-                "Purchase need a network connect to App Store, please check Pell Haven's network connect rights");
+    ShowError(TextNetworkError, Loc(TextNetworkErrorDetail));
     return;
   }
   const platform::StoreProduct* product = m_StoreController->GetProduct(productId);
@@ -224,8 +229,7 @@ void PurchaserManager::OnPurchaseFailed(const platform::StoreProduct& product, p
   const char* why = platform::PurchaseFailureReasonName(reason);
   platform::Log::Error("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", title, why);
   CloseLoading();
-  ShowMessage(IAP_PurchaseDiamonds::ErrorInfoIcon, "Purchase Failed",
-              fmt::format("Purchase Failed: Product: '{0}', Failure Reason: {1}", title, why));
+  ShowError(TextPurchaseFailed, FillText(Loc(TextPurchaseFailedDetail), {title, why}));
   bool handled = false;
   for (auto* b : std::vector<IAPConsumableButton*>(activeButtons))
     if (b->productId == product.id) {
@@ -273,7 +277,7 @@ bool PurchaserManager::ProductHasReceipt(const std::string& productId) {
 
 std::string PurchaserManager::ProductPrice(const std::string& productId) {
   const platform::StoreProduct* p = GetProduct(productId);
-  return p ? p->localizedPriceString : "Buy";
+  return p ? p->localizedPriceString : Loc(TextBuy);
 }
 
 const platform::StoreProduct* PurchaserManager::GetProduct(const std::string& productId) {

@@ -63,10 +63,11 @@ void BallnoonReward::StartDrifting() {
 
 void BallnoonReward::Drift() {
   auto& rng = platform::Services::Rng();
-  const float lo = std::min(MoveInterval.x, MoveInterval.y), hi = std::max(MoveInterval.x, MoveInterval.y);
+  const float lo = std::min(MoveInterval.x, MoveInterval.y);
+  const float hi = std::max(MoveInterval.x, MoveInterval.y);
   const float duration = std::max(rng.Range(lo, hi), 0.1f);
   const auto& cam = scene().mainCamera();
-  const float x = static_cast<float>(rng.Range(0, static_cast<int>(cam.pixelWidth)));
+  const auto x = static_cast<float>(rng.Range(0, static_cast<int>(cam.pixelWidth)));
   const float y = rng.Range(MoveRangeY.x * cam.pixelHeight, MoveRangeY.y * cam.pixelHeight);
   if (move_) move_->Kill();
   move_ = scene().tweens().Move(Icon->gameObject().transform(), {x, y, 0}, duration);

@@ -87,7 +87,7 @@ const RewardData* DailyReward::GetDayReward(int days) const {
   return &RewardsList[static_cast<std::size_t>(days)];
 }
 
-void DailyReward::Reward(int days) {
+void DailyReward::Reward(int days) const {
   const RewardData* rd = GetDayReward(days);
   auto* reward = rd && rd->RewardObject ? rd->RewardObject->GetComponent<IReward>() : nullptr;
   if (!reward) {
@@ -116,7 +116,7 @@ void DailyReward::OnCheckDailyReward() {
   if (IsRewardToday() && PlayerPrefsManager::IsFinishTutorial()) ShowDailyRewards();
 }
 
-void DailyReward::ShowTip() {
+void DailyReward::ShowTip() const {
   if (TipTodayReward) TipTodayReward->SetActive(IsRewardToday());
 }
 

@@ -41,7 +41,7 @@ class DailyReward : public foundation::SingletonMono<DailyReward> {
   bool HasReward() const { return IsRewardToday(); }
   // Claims the reward that is due, if any; then the hint and the popup follow.
   void CheckRewards();
-  void Reward(int days);
+  void Reward(int days) const;
   const RewardData* GetDayReward(int days) const;
   void ShowDailyRewards();
   // The trusted time has arrived.
@@ -52,7 +52,7 @@ class DailyReward : public foundation::SingletonMono<DailyReward> {
   void OnDestroy() override;
 
  private:
-  void ShowTip();
+  void ShowTip() const;
   std::uint64_t syncToken_ = 0;
 };
 

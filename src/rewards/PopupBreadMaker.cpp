@@ -1,14 +1,34 @@
 #include "rewards/PopupBreadMaker.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "boosts/PerksManager.h"
+#include "economy/GameInfo.h"
+#include "economy/GameSystem.h"
+#include "economy/PlayerAction.h"
+#include "foundation/OrvTool.h"
 #include "platform/Services.h"
+#include "services/OrvAnalytics.h"
+#include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "state/SavedText.h"
+#include "ui/MusicManager.h"
+#include "ui/PopupManager.h"
 
 namespace rewards {
 
+using state::PlayerPrefsManager;
+
+namespace {
+constexpr double kPlainRate = 0.6000000000000001;
+// Double money covered the whole time: the single-precision 0.4 widened.
+constexpr double kDoubleMoneyRate = 0.4000000059604645;
+}  // namespace
+
 platform::DateTime PopupBreadMaker::CollectTime() {
   auto& store = platform::Services::Store();
-  const std::string key = state::PlayerPrefsManager::NowStageString() + "CollectTime";
+  const std::string key = PlayerPrefsManager::NowStageString() + "CollectTime";
   auto now = platform::Services::Clock().UtcNow();
   // A new player's bread maker starts empty: the first read stores now.
   if (!store.HasKey(key)) store.SetString(key, state::SavedText::FormatDateTime(now));
@@ -17,12 +37,87 @@ platform::DateTime PopupBreadMaker::CollectTime() {
 }
 
 void PopupBreadMaker::SetCollectTime(platform::DateTime when) {
-  platform::Services::Store().SetString(state::PlayerPrefsManager::NowStageString() + "CollectTime",
+  platform::Services::Store().SetString(PlayerPrefsManager::NowStageString() + "CollectTime",
                                         state::SavedText::FormatDateTime(when));
 }
 
-void PopupBreadMaker::SetCollected(bool collected) {
-  platform::Services::Store().SetInt("Collected", collected ? 1 : 0);
+void PopupBreadMaker::SetCollected(bool collected) { platform::Services::Store().SetInt("Collected", collected ? 1 : 0); }
+bool PopupBreadMaker::Collected() { return platform::Services::Store().GetInt("Collected", 0) == 1; }
+
+double PopupBreadMaker::GetOfflineMoney() {
+  std::int64_t s = economy::GameSystem::SecondsSince(CollectTime());
+  if (s <= 60) return 0;
+  s = std::min<std::int64_t>(s, static_cast<std::int64_t>(PlayerPrefsManager::BreadMakerEarnMinutes()) * 60);
+  const std::int64_t d = s - PlayerPrefsManager::DoubleMoneyTime();
+  const double moneyEarn = PlayerPrefsManager::MoneyEarn();
+  double base = 0, c = 0;
+  if (d < 1) {
+    base = moneyEarn * static_cast<double>(s);
+    c = kDoubleMoneyRate;
+  } else {
+    base = moneyEarn * static_cast<double>(d);
+    c = kPlainRate;
+  }
+  return c * base * (boosts::PerksManager::MoneyEarnGlobalRate() + 1) * (boosts::PerksManager::OfflineEarnAdd() + 1);
+}
+
+void PopupBreadMaker::Start() {
+  AddClickEvent(ButtonClose, [this](platform::GameObject*) { ClosePage(); });
+  if (CollectButton) CollectButton->onClick.Subscribe([this] { CollectGold(); });
+  if (BtnAddMinutes) diamondToken_ = BtnAddMinutes->OnCostDiamondSucceeded.Subscribe([this] { AddCapacity(); });
+  UpdateUI();
+  // The contents grow while the popup is open.
+  Repeat(1, 1, [this] {
+    if (IsShow()) UpdateUI();
+  });
+}
+
+void PopupBreadMaker::OnDestroy() {
+  if (BtnAddMinutes && !BtnAddMinutes->IsDestroyed() && diamondToken_)
+    BtnAddMinutes->OnCostDiamondSucceeded.Unsubscribe(diamondToken_);
+}
+
+void PopupBreadMaker::Show() {
+  MoveInScreen();
+  UpdateUI();
+}
+
+void PopupBreadMaker::UpdateUI() {
+  const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
+  if (BtnAddMinutes) BtnAddMinutes->gameObject().SetActive(capacity != PlayerPrefsManager::MaxBreadMakerMinutes);
+  if (BreadMakerCapacity)
+    BreadMakerCapacity->SetValue(static_cast<float>(capacity) / static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
+  if (CapacityTimer)
+    CapacityTimer->text = foundation::OrvTool::ShowTimeSpanHoursMinutes(platform::TimeSpan::FromMinutes(capacity));
+  const double contents = GetOfflineMoney();
+  if (CurrentEarnMoney) CurrentEarnMoney->text = foundation::OrvTool::ShowDoubleInShortString(contents);
+  if (CollectButton) CollectButton->interactable = contents > 0;
+}
+
+void PopupBreadMaker::AddCapacity() {
+  economy::PlayerAction action;
+  ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
+  if (capacity < PlayerPrefsManager::MaxBreadMakerMinutes)
+    PlayerPrefsManager::SetBreadMakerEarnMinutes(
+        std::min(capacity + CapacityStepMinutes, PlayerPrefsManager::MaxBreadMakerMinutes));
+  UpdateUI();
+}
+
+void PopupBreadMaker::CollectGold() {
+  const double contents = GetOfflineMoney();
+  if (!(contents > 0)) return;
+  {
+    economy::PlayerAction action;
+    ui::MusicManager::Play(ui::SoundName::ShopButtons);
+    if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + contents);
+    SetCollectTime(platform::Services::Clock().UtcNow());
+    SetCollected(true);
+  }
+  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarn(contents, "Toaster");
+  UpdateUI();
+  services::OrvAnalytics::SendEventHit("Toaster", "Collect", std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()),
+                                       -1, false);
 }
 
 }  // namespace rewards

@@ -30,7 +30,8 @@ void PopupDailyRewards::CreateItems() {
     }
     obj->SetName("Day_" + std::to_string(i + 1));
     if (i < static_cast<int>(ItemPositions.size()))
-      if (auto* rect = platform::RectTransform::Of(obj)) rect->SetAnchoredPosition(ItemPositions[static_cast<std::size_t>(i)]);
+      if (auto* rect = platform::RectTransform::Of(obj))
+        rect->SetAnchoredPosition(ItemPositions[static_cast<std::size_t>(i)]);
     ItemList.push_back(item);
   }
 }
@@ -45,7 +46,8 @@ void PopupDailyRewards::UpdateUI() {
   auto* daily = DailyReward::Instance();
   if (!daily) return;
   if (ItemList.size() == static_cast<std::size_t>(DailyReward::Days))
-    for (int i = 0; i < DailyReward::Days; ++i) ItemList[static_cast<std::size_t>(i)]->SetupItem(i, daily->GetDayReward(i));
+    for (int i = 0; i < DailyReward::Days; ++i)
+      ItemList[static_cast<std::size_t>(i)]->SetupItem(i, daily->GetDayReward(i));
   if (ClaimButton) ClaimButton->interactable = daily->IsRewardToday();
 }
 

@@ -9,12 +9,16 @@
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "rewards/RewardTexts.h"
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIIcons.h"
 
 namespace rewards {
 
@@ -99,7 +103,7 @@ void PopupRandomRewards::_OnDiamondsDo() {
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
 }
 
-void PopupRandomRewards::FirePerk(int perk) {
+void PopupRandomRewards::FirePerk(int perk) const {
   auto actions = At(PerkRewardAction, perk);
   for (auto& act : actions)
     if (act) act();
@@ -114,8 +118,17 @@ void PopupRandomRewards::OnReward_SpeedUp4X() {
 }
 
 void PopupRandomRewards::OnReward_GoldenGiftBox() {
+  const int waiting = PlayerPrefsManager::GoldenGiftCount();
   RewardGoldenGift(GoldenGiftBoxCount);
   ClosePage();
+  // Paid for and nothing on the board: say where the gifts went.
+  if (PlayerPrefsManager::GoldenGiftCount() > waiting)
+    if (auto* pm = ui::PopupManager::Instance()) {
+      auto* icons = ui::UIIcons::Instance();
+      pm->ShowPopupTips(icons ? icons->GoldenGiftIcon : std::string(),
+                        ui::LocaliztionManager::Text(RewardTexts::GoldenGiftTitle),
+                        ui::LocaliztionManager::Text(RewardTexts::GoldenGiftWaiting), nullptr);
+    }
 }
 
 void PopupRandomRewards::RewardGoldenGift(int cnt) {

@@ -64,7 +64,7 @@ class PopupRandomRewards : public ui::Popup {
   static void RewardGoldenGift(int cnt);
 
  private:
-  void FirePerk(int perk);
+  void FirePerk(int perk) const;
   bool adsPending_ = false;
 };
 

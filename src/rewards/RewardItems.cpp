@@ -95,7 +95,8 @@ void Reward_GoldenGift::Reward() {
 }
 
 double Reward_SkipXHours::Amount() const {
-  double amount = PlayerPrefsManager::MoneyEarn() * (Hours * 3600.0) * (boosts::PerksManager::MoneyEarnGlobalRate() + 1);
+  double amount =
+      PlayerPrefsManager::MoneyEarn() * (Hours * 3600.0) * (boosts::PerksManager::MoneyEarnGlobalRate() + 1);
   if (monetization::PurchaserManager::IsVIP()) amount += amount * kVipBonus;
   return amount;
 }
@@ -105,7 +106,8 @@ void Reward_SkipXHours::Reward() {
   const double amount = Amount();
   AddGold(amount);
   SendEvent("SkipXHours", -1);
-  ShowTips(Icon(&ui::UIIcons::CoinIcon), ui::UIIcons::CoinTitle(), foundation::OrvTool::ShowDoubleInShortString(amount));
+  ShowTips(Icon(&ui::UIIcons::CoinIcon), ui::UIIcons::CoinTitle(),
+           foundation::OrvTool::ShowDoubleInShortString(amount));
 }
 
 void Reward_SpeedUp::Reward() {

@@ -12,6 +12,7 @@ struct RewardTexts {
   static constexpr std::uint32_t MoneyXTitle = 1700006;        // "Money X"
   static constexpr std::uint32_t MoneyXDescFmt = 1700007;      // "Money {0}x {1} Hours"
   static constexpr std::uint32_t DayFmt = 1700008;             // "Day {0}"
+  static constexpr std::uint32_t GoldenGiftWaiting = 1700018;  // "...as soon as a stand is free."
   static constexpr std::uint32_t Claim = 1400005;              // "Claim"
 
   // The text of `id` with each "{i}" replaced by the i-th value; a place without a value stays.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iterator>
 
 namespace ui {
 
@@ -16,21 +17,19 @@ enum class BGMName : std::int32_t {
 #undef TINDLERS_MUSIC_ENUMERATOR
 };
 
-inline constexpr std::int32_t BGMClipCount = 0
-#define TINDLERS_MUSIC_ONE(name) +1
-    TINDLERS_MUSIC_NAMES(TINDLERS_MUSIC_ONE)
-#undef TINDLERS_MUSIC_ONE
-    ;
+// The clip names, in slot order (Stage1 first).
+inline constexpr const char* BGMNameTexts[] = {
+#define TINDLERS_MUSIC_TEXT(name) #name,
+    TINDLERS_MUSIC_NAMES(TINDLERS_MUSIC_TEXT)
+#undef TINDLERS_MUSIC_TEXT
+};
+
+inline constexpr std::int32_t BGMClipCount = static_cast<std::int32_t>(std::size(BGMNameTexts));
 
 // The name of the clip a piece of music plays, as the audio service knows it; empty for None.
 inline const char* BGMNameText(BGMName b) {
-  static const char* const names[BGMClipCount] = {
-#define TINDLERS_MUSIC_TEXT(name) #name,
-      TINDLERS_MUSIC_NAMES(TINDLERS_MUSIC_TEXT)
-#undef TINDLERS_MUSIC_TEXT
-  };
   auto i = static_cast<std::int32_t>(b) - 1;
-  return i >= 0 && i < BGMClipCount ? names[i] : "";
+  return i >= 0 && i < BGMClipCount ? BGMNameTexts[i] : "";
 }
 
 }  // namespace ui

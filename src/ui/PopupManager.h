@@ -105,6 +105,7 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   void ShowPopupAchievement();
   void ShowPopupUpgradeBox();
   void ShowPopupUpgradeBoosts();
+  void ShowBoosts() { ShowPopupUpgradeBoosts(); }
   void ShowPopupBoosts();
   void ShowPopupPhotoBook();
   void ShowPopupSharePhoto(int id);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iterator>
 
 namespace ui {
 
@@ -31,21 +32,19 @@ enum class SoundName : std::int32_t {
 #undef TINDLERS_SOUND_ENUMERATOR
 };
 
-inline constexpr std::int32_t SoundNameCount = 0
-#define TINDLERS_SOUND_ONE(name) +1
-    TINDLERS_SOUND_NAMES(TINDLERS_SOUND_ONE)
-#undef TINDLERS_SOUND_ONE
-    ;
+// The clip names, in slot order.
+inline constexpr const char* SoundNameTexts[] = {
+#define TINDLERS_SOUND_TEXT(name) #name,
+    TINDLERS_SOUND_NAMES(TINDLERS_SOUND_TEXT)
+#undef TINDLERS_SOUND_TEXT
+};
+
+inline constexpr std::int32_t SoundNameCount = static_cast<std::int32_t>(std::size(SoundNameTexts));
 
 // The name of the clip an effect plays, as the audio service knows it; empty when out of range.
 inline const char* SoundNameText(SoundName s) {
-  static const char* const names[SoundNameCount] = {
-#define TINDLERS_SOUND_TEXT(name) #name,
-      TINDLERS_SOUND_NAMES(TINDLERS_SOUND_TEXT)
-#undef TINDLERS_SOUND_TEXT
-  };
   auto i = static_cast<std::int32_t>(s);
-  return i >= 0 && i < SoundNameCount ? names[i] : "";
+  return i >= 0 && i < SoundNameCount ? SoundNameTexts[i] : "";
 }
 
 }  // namespace ui

@@ -15,12 +15,15 @@
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/MemoryRemoteConfig.h"
+#include "platform/sim/SimAdNetworks.h"
 #include "rewards/BallnoonReward.h"
 #include "rewards/PopupRandomRewards.h"
+#include "rewards/PopupSlotBox.h"
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
+#include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -45,11 +48,10 @@ class Balloon : public testsupport::ScriptFixture {
  protected:
   void SetUp() override {
     ScriptFixture::SetUp();
+    platform::SimAdNetworks::Install();
     Do("clock 2026-06-01T12:00:00Z\nseed 7\nset IsFinishTutorial int 1\n");
   }
-  void StartAt(int maxLevel) {
-    Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n");
-  }
+  void StartAt(int maxLevel) { Do("set Stage1MaxLevel int " + std::to_string(maxLevel) + "\nstart\nseconds 1\n"); }
   BallnoonReward& B() { return *BallnoonReward::Instance(); }
   PopupRandomRewards& Offer() { return *Game().Popups()->PopupRandomRewards; }
   bool Flying() { return B().Icon->gameObject().activeInHierarchy(); }
@@ -167,24 +169,28 @@ TEST_F(Balloon, TheOfferShowsOnePerkOfTheList) {
 
 TEST_F(Balloon, AnAdvertWatchedToTheEndGivesThePerkAndAnythingElseGivesNothing) {
   StartAt(5);
-  Offering(kSpeedPerk);
-  Do("click Popups/PopupRandomRewards/Main/ButtonAds\nseconds 2\n");
-  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0) << "no advert was shown";
-  EXPECT_TRUE(Offer().IsShow()) << "the offer stays";
-  Offer().AdsResult(AdShowResult::Skipped, kSpeedPerk);
-  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0);
+  for (const char* outcome : {"skipped", "failed"}) {
+    SCOPED_TRACE(outcome);
+    Offering(kSpeedPerk);
+    Do(std::string("ads outcome ") + outcome + "\nclick Popups/PopupRandomRewards/Main/ButtonAds\nseconds 8\n");
+    EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0);
+    EXPECT_EQ(PlayerPrefsManager::SpeedUpX4Times(), 0);
+    EXPECT_TRUE(Offer().IsShow()) << "the offer stays";
+    Game().Popups()->CloseAllPage();
+  }
 
-  Offer().AdsResult(AdShowResult::Finished, kSpeedPerk);
-  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 60);
+  Offering(kSpeedPerk);
+  Do("ads outcome finished\nclick Popups/PopupRandomRewards/Main/ButtonAds\n");
+  EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0) << "nothing before the advert has played";
+  Do("seconds 8\n");
+  EXPECT_GT(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 50);
   EXPECT_EQ(PerksManager::SpeedUpMultiplyTimesAdd(), 4.0f);
-  EXPECT_EQ(PlayerPrefsManager::SpeedUpX4Times(), 1);
+  EXPECT_EQ(PlayerPrefsManager::SpeedUpX4Times(), 1) << "given once";
   EXPECT_FALSE(Offer().IsShow());
-  auto& hit = services::OrvAnalytics::Recent().back();
-  EXPECT_EQ(hit.category, "Perks");
-  EXPECT_EQ(hit.action, "Ads.SpeedUp4X");
-  EXPECT_EQ(hit.label, "Value");
-  EXPECT_EQ(hit.value, 5);
-  Do("seconds 1\n");
+  bool sent = false;
+  for (auto& hit : services::OrvAnalytics::Recent())
+    if (hit.category == "Perks" && hit.action == "Ads.SpeedUp4X" && hit.label == "Value" && hit.value == 5) sent = true;
+  EXPECT_TRUE(sent);
   EXPECT_EQ(PerksManager::SpeedUpRatio(), 4.0f);
 }
 
@@ -219,8 +225,7 @@ TEST_F(Balloon, GoldenGiftsThatFindNoStandWaitForTheSpawner) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.empty);
     std::string list = "{\"StandStateList\":[";
-    for (int i = 0; i < stands; ++i)
-      list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
+    for (int i = 0; i < stands; ++i) list += std::string(i ? "," : "") + (i < stands - c.empty ? kPet : kEmpty);
     list += "]}";
     Do("set GoldenGiftCount int 0\nset Stage1StandState string " + list + "\nstart\nseconds 1\n");
     ASSERT_EQ(EmptyStands(), c.empty);
@@ -239,8 +244,13 @@ TEST_F(Balloon, KeptGoldenGiftsDropAsGoldenBoxesOnceStandsFreeUp) {
   full += "]}";
   Do("set Stage1StandState string " + full + "\nstart\nseconds 1\n");
   ASSERT_EQ(EmptyStands(), 0);
-  PopupRandomRewards::RewardGoldenGift(2);
+  Offering(kGoldenPerk);
+  Offer().OnReward_GoldenGiftBox();
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2);
+  auto* tips = Game().Popups()->PopupCommonTips;
+  EXPECT_TRUE(tips->IsShow()) << "paid for, and nothing on the board: the player is told why";
+  EXPECT_EQ(tips->Detail, "They drop as soon as\na stand is free.");
+  Game().Popups()->CloseAllPage();
   Do("seconds 10\n");
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2) << "nothing drops on a full board";
 
@@ -250,6 +260,24 @@ TEST_F(Balloon, KeptGoldenGiftsDropAsGoldenBoxesOnceStandsFreeUp) {
   Do("drag 4 5\nseconds 3\n");
   EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), 2) << "then the spawner's own boxes again";
   EXPECT_EQ(EmptyStands(), 0);
+
+  // The slot box decides what a golden gift holds; keeping its first pet opens the box.
+  auto& list = Game().Board()->CatStandList;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto* box = board::CatObjectGroup::BoxOn(list[i]);
+    if (!box || box->BoxType() != board::EBoxType::GoldenGift) continue;
+    SCOPED_TRACE(i);
+    Game().Popups()->CloseAllPage();
+    Do("tap-box " + std::to_string(i) + "\nseconds 1\n");
+    auto& slot = *Game().Popups()->PopupSlotBoxScript;
+    ASSERT_TRUE(slot.Choosing());
+    EXPECT_EQ(slot.BoxType, board::EBoxType::GoldenGift);
+    const int level = slot.Level;
+    Do("click Popups/PopupSlotBox/Main/ButtonKeep\n");
+    EXPECT_EQ(Dump()["board"][i]["content"], "pet");
+    EXPECT_EQ(Dump()["board"][i]["level"], level);
+  }
+  EXPECT_EQ(BoxesOfType(board::EBoxType::GoldenGift), 0);
 }
 
 }  // namespace

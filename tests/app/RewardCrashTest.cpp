@@ -40,7 +40,7 @@ constexpr const char* kSetUp =
 
 struct Case {
   const char* name;
-  std::string script;                      // the session up to the grant
+  std::string script;                       // the session up to the grant
   std::function<void(app::Driver&)> grant;  // runs in the child, just before the kill
   std::function<void(platform::IKeyValueStore&)> check;
 };

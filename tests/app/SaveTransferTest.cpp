@@ -92,6 +92,7 @@ TEST_F(SaveTransfer, ANewerSaveIsReplacedOnlyWhenForced) {
   ASSERT_EQ(Export(), 0);
   OpenMachine("second");
   Progress(6, 9, 40, 10);
+  PlayerPrefsManager::SetIsFirstTimeRun(false);
   const auto before = Store();
   EXPECT_EQ(Import(), 1);
   EXPECT_NE(err_.str().find("holds less progress"), std::string::npos) << err_.str();
@@ -100,6 +101,15 @@ TEST_F(SaveTransfer, ANewerSaveIsReplacedOnlyWhenForced) {
   EXPECT_TRUE(platform::Services::Get<platform::ISaveBackups>()->List().empty());
   EXPECT_EQ(Import(/*force=*/true), 0) << err_.str();
   EXPECT_EQ(PlayerPrefsManager::Level(), 5);
+}
+
+TEST_F(SaveTransfer, ANewMachineTakesProgressThatSpentItsStartingDiamonds) {
+  OpenMachine("first");
+  Progress(8, 11, 3, 10);  // fewer diamonds than a new game's 10
+  ASSERT_EQ(Export(), 0);
+  OpenMachine("second");  // never played: nothing to lose
+  EXPECT_EQ(Import(), 0) << err_.str();
+  EXPECT_EQ(PlayerPrefsManager::Diamond(), 3);
 }
 
 TEST_F(SaveTransfer, ADamagedOrForeignFileIsRefusedWithItsReasonAndNothingChanges) {

@@ -250,6 +250,21 @@ TEST_F(Services, TheVersionRowOffersAnUpdateForAnyOtherPublishedVersion) {
   platform::AppInfo::SetStorePage("");
 }
 
+TEST_F(Services, AScriptSeesTheRemindersAndClicksOne) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset DoubleMoneyTime int 0\nstart\nseconds 1\npause\n"
+     "frames 1\n");
+  auto n = Dump()["notifications"];
+  ASSERT_EQ(n["pending"].size(), 2u) << n.dump();  // offline money and the toaster: later
+  EXPECT_EQ(n["pending"][0]["title"], "Offline Money");
+  EXPECT_EQ(n["pending"][0]["due"].get<std::string>().substr(0, 16), "2026-01-01T02:00");
+  ASSERT_EQ(n["shown"].size(), 3u);  // the gift is ready, double money and the speed-up are over
+  Do("resume\nset IsFinishTutorial int 1\nnotification click 2X Money\nframes 2\n");
+  EXPECT_EQ(Dump()["ui"]["Popups/PopupUpgradeBoosts"]["shown"], true);
+  std::istringstream bad("notification click Nothing like it\n");
+  EXPECT_EQ(driver.Run(bad, "script"), 2);
+  EXPECT_NE(err.str().find("no notification \"Nothing like it\" is shown"), std::string::npos) << err.str();
+}
+
 TEST_F(Services, DialogsAreDrawnByTheGameOneAtATimeAndRunThePressedButtonsAction) {
   platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
   std::vector<std::string> ran;

@@ -27,8 +27,7 @@ TEST(DailyRule, ARewardIsDueOnALaterCalendarDayWhileTheSeriesLasts) {
       {"2026-02-20T08:00:00Z", 8, "2026-06-01T08:00:00Z", false, "all eight claimed"},
       {"2026-03-05T08:00:00Z", 2, "2026-03-01T08:00:00Z", false, "a clock set back"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(DailyReward::IsDue(At(c.series), c.claimed, At(c.today)), c.due) << c.why;
+  for (const auto& c : cases) EXPECT_EQ(DailyReward::IsDue(At(c.series), c.claimed, At(c.today)), c.due) << c.why;
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ class RewardsScript : public ScriptFixture {
     static constexpr std::array<const char*, 7> days{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static constexpr std::array<const char*, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", days[static_cast<std::size_t>(t.DayOfWeek())], t.Day(),
-                       months[static_cast<std::size_t>(t.Month() - 1)], t.Year(), t.Hour(), t.Minute(), t.Second());
+    return fmt::format("{}, {:02} {} {:04} {:02}:{:02}:{:02} GMT", days[static_cast<std::size_t>(t.DayOfWeek())],
+                       t.Day(), months[static_cast<std::size_t>(t.Month() - 1)], t.Year(), t.Hour(), t.Minute(),
+                       t.Second());
   }
   static platform::DateTime At(const std::string& iso) { return *platform::DateTime::ParseIso8601(iso); }
 

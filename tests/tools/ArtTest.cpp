@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RunCommand.h"
+#include "ui/SpriteName.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,38 +57,10 @@ bool Load(const fs::path& file, Picture& out) {
   return ok;
 }
 
-struct Expected {
-  std::string name;
-  int width, height;
-};
+using Expected = ui::SpriteSpec;
 
-// The names and sizes the game and the renderer load.
-std::vector<Expected> Contract() {
-  std::vector<Expected> e;
-  for (int i = 1; i <= 100; ++i) e.push_back({std::to_string(i), 256, 256});
-  for (int i = 0; i <= 8; ++i) {
-    e.push_back({"stand_" + std::to_string(i), 360, 240});
-    e.push_back({"stand_" + std::to_string(i) + "_front", 360, 120});
-  }
-  e.push_back({"stand_mask", 360, 240});
-  for (const char* box : {"box_normal", "box_lowreward", "box_gift", "box_goldengift"}) e.push_back({box, 220, 220});
-  e.push_back({"board", 1024, 1024});
-  e.push_back({"ring", 256, 256});
-  e.push_back({"panel", 920, 1200});
-  e.push_back({"shade", 1, 1});
-  for (const char* b : {"btn_shop", "btn_shop_locked", "btn_achievement", "btn_options", "btn_upgrade",
-                        "btn_doublemoney", "btn_album", "btn_share", "btn_spawn", "btn_gift", "btn_gift_grey",
-                        "btn_video", "btn_daily"})
-    e.push_back({b, 200, 200});
-  for (const char* b : {"btn_green", "btn_grey", "btn_blue"}) e.push_back({b, 400, 140});
-  // Sizes the game is free to scale: only their presence is part of the contract.
-  for (const char* n : {"coin", "diamond", "badge", "hand", "lock", "full", "panel_money", "panel_level", "btn_close",
-                        "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back", "slider_fill", "star",
-                        "confetti", "glow", "panel_row", "question", "wool_green", "wool_purple", "icon_time", "icon_play",
-                        "balloon", "check", "panel_day", "panel_day_current"})
-    e.push_back({n, 0, 0});
-  return e;
-}
+// The names and sizes the game and the renderer load: the game's own list.
+const std::vector<Expected>& Contract() { return ui::GameSprites(); }
 
 class ArtTool : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Paint.h"
+#include "ui/SpriteName.h"
 
 namespace tools::art {
 
@@ -44,6 +45,22 @@ std::vector<Sprite> AllSprites() {
   AddUi(all);
   AddScreens(all);
   return all;
+}
+
+std::vector<std::string> ContractProblems(const std::vector<Sprite>& sprites) {
+  std::vector<std::string> problems;
+  for (const auto& spec : ui::GameSprites()) {
+    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == spec.name; });
+    if (it == sprites.end()) {
+      problems.push_back(spec.name + ": the game draws it, but nothing paints it");
+    } else if (spec.width > 0 && (it->width != spec.width || it->height != spec.height)) {
+      problems.push_back(spec.name + ": painted " + std::to_string(it->width) + "x" + std::to_string(it->height) +
+                         ", the game lays it out as " + std::to_string(spec.width) + "x" + std::to_string(spec.height));
+    }
+  }
+  for (const auto& s : sprites)
+    if (!ui::FindGameSprite(s.name)) problems.push_back(s.name + ": painted, but not in the game's list of sprites");
+  return problems;
 }
 
 std::vector<Sprite> Select(const std::vector<std::string>& filters) {

@@ -11,6 +11,10 @@ namespace tools::art {
 // (all sprites when the list is empty).
 std::vector<Sprite> Select(const std::vector<std::string>& filters);
 
+// How the painted sprites differ from the game's list of sprites: a name the game asks for
+// that is not painted, one painted that the game does not know, a size other than the listed one.
+std::vector<std::string> ContractProblems(const std::vector<Sprite>& sprites);
+
 // Paints each sprite and writes <folder>/<name>.png. Returns false, after writing what it could,
 // when the folder or a file cannot be written; `error` says which.
 bool WriteSprites(const std::vector<Sprite>& sprites, const std::string& folder, std::string& error);

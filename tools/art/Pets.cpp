@@ -635,6 +635,14 @@ void PaintPet(cairo_t* cr, int level, bool blink) {
 
 }  // namespace
 
+void PaintPetAt(cairo_t* cr, int level, double cx, double cy, double size) {
+  cairo_save(cr);
+  cairo_translate(cr, cx - size / 2, cy - size / 2);
+  cairo_scale(cr, size / kSize, size / kSize);
+  PaintPet(cr, level, false);
+  cairo_restore(cr);
+}
+
 void AddPets(std::vector<Sprite>& out) {
   for (int level = 1; level <= kMaxPetLevel; ++level) {
     out.push_back({std::to_string(2 * level - 1), kSize, kSize, [level](cairo_t* cr) { PaintPet(cr, level, false); }});

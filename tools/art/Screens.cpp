@@ -372,7 +372,11 @@ void AddScreens(std::vector<Sprite>& out) {
   out.push_back(IconButton("btn_sound", kPurple, [](cairo_t* cr) { IconSpeaker(cr, true); }));
   out.push_back(IconButton("btn_sound_off", kPurple, [](cairo_t* cr) { IconSpeaker(cr, false); }, true));
   out.push_back(IconButton("btn_vibrate", kTeal, IconPhone));
+  // Laid over a button while its setting is off: a soft grey veil and the red "no" slash.
   out.push_back({"mark_off", 200, 200, [](cairo_t* cr) {
+                   RoundedRect(cr, 10, 10, 180, 168, 40);
+                   SourceVertical(cr, 10, 178, Hex(0xE6E9EE, 0.55), Hex(0x8C939E, 0.55));
+                   cairo_fill(cr);
                    Box100 p(cr, 100, 92, 128);
                    OffSlash(cr);
                  }});

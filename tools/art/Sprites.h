@@ -33,5 +33,7 @@ std::vector<Sprite> AllSprites();
 void PaintCoin(cairo_t* cr, double cx, double cy, double r);
 void PaintLock(cairo_t* cr, double cx, double cy, double size);
 void PaintCardboardBox(cairo_t* cr, double cx, double cy, double size);
+// The pet of `level` (eyes open), `size` pixels wide, centred on (cx, cy).
+void PaintPetAt(cairo_t* cr, int level, double cx, double cy, double size);
 
 }  // namespace tools::art

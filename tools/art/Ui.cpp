@@ -1,7 +1,9 @@
 // Interface pictures: money, buttons and their icons, panels, bars and small marks.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Paint.h"
@@ -737,6 +739,70 @@ void IconPlay(cairo_t* cr) {
   FillStroke(cr, Hex(0x6E1020), 5);
 }
 
+// A slot-machine window: a deep frame with a light well, where a reel shows its pet.
+void PaintSlotWindow(cairo_t* cr) {
+  const double w = 340;
+  SoftShadow(cr, w / 2, w - 14, w / 2 - 20, 14, 0.3);
+  RoundedRect(cr, 8, 8, w - 16, w - 22, 44);
+  SourceVertical(cr, 8, w - 14, Hex(0xB07CF0), Hex(0x5A2EA8));
+  FillStroke(cr, Hex(0x2E1462), 6);
+  RoundedRect(cr, 30, 30, w - 60, w - 66, 30);
+  SourceVertical(cr, 30, w - 36, Hex(0xFFFFFF), Hex(0xE6DDF8));
+  FillStroke(cr, Hex(0x3E2470), 4);
+  // Rivets on the frame and a shine along its top.
+  for (double x : {20.0, w - 20}) {
+    for (double y : {20.0, w - 34}) {
+      Circle(cr, x, y, 6);
+      SourceBall(cr, x, y, 6, Hex(0xFFF3A0), Hex(0xFFC53A), Hex(0x8A5208));
+      cairo_fill(cr);
+    }
+  }
+  Gloss(cr, w / 2, 22, w / 2 - 60, 6, 0.5);
+}
+
+// A toaster with two slices popping up: the bread maker's button.
+void IconToaster(cairo_t* cr) {
+  const Rgb ol = Hex(0x4A2A12);
+  for (double x : {-22.0, 4.0}) {
+    RoundedRect(cr, x, -44, 24, 40, 8);
+    SourceVertical(cr, -44, -4, Hex(0xF7D08A), Hex(0xC98A3E));
+    FillStroke(cr, ol, 4);
+  }
+  RoundedRect(cr, -46, -14, 92, 58, 18);
+  SourceVertical(cr, -14, 44, Hex(0xF4F7FB), Hex(0xAEB8C6));
+  FillStroke(cr, ol, 5);
+  RoundedRect(cr, -30, -10, 60, 8, 4);
+  SetColor(cr, Hex(0x3A2A20));
+  cairo_fill(cr);
+  Circle(cr, 30, 22, 7);
+  SourceBall(cr, 30, 22, 7, Hex(0xFF9A9A), Hex(0xF04848), Hex(0x8A1020));
+  FillStroke(cr, ol, 3);
+  Gloss(cr, -20, 4, 14, 5, 0.6);
+}
+
+// The picture of the game's own "house advert": a pet and a box on a sunny card.
+void PaintHouseAdvert(cairo_t* cr) {
+  const double w = 640, h = 400;
+  RoundedRect(cr, 0, 0, w, h, 36);
+  SourceVertical(cr, 0, h, Hex(0x8FD8FF), Hex(0xFFE8B5));
+  cairo_fill(cr);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * kPi / 6;
+    cairo_move_to(cr, 120, 110);
+    cairo_line_to(cr, 120 + std::cos(a) * 240, 110 + std::sin(a) * 240);
+  }
+  Stroke(cr, Hex(0xFFFFFF, 0.35), 18);
+  Circle(cr, 120, 110, 56);
+  SourceBall(cr, 120, 110, 56, Hex(0xFFF6C0), Hex(0xFFD34A), Hex(0xE0A020));
+  cairo_fill(cr);
+  Ellipse(cr, w / 2, h - 40, w / 2 + 20, 70);
+  SourceVertical(cr, h - 110, h, Hex(0x7ED35A), Hex(0x3E9A2A));
+  cairo_fill(cr);
+  PaintCardboardBox(cr, 470, 250, 150);
+  Sparkle(cr, 560, 120, 18, Hex(0xFFFFFF));
+  Sparkle(cr, 400, 90, 12, Hex(0xFFFFFF));
+}
+
 void PaintGlow(cairo_t* cr) {
   cairo_pattern_t* g = cairo_pattern_create_radial(200, 200, 10, 200, 200, 200);
   cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.96, 0.6, 0.95);
@@ -793,6 +859,124 @@ void PaintWool(cairo_t* cr, const Rgb& base) {
   Stroke(cr, Darker(base, 0.3), 3);
 }
 
+// The other toys a stand can hold: a striped ball, a little bell and a short flight of steps.
+void PaintToyBall(cairo_t* cr, const Rgb& base) {
+  SoftShadow(cr, 50, 88, 32, 6, 0.25);
+  Circle(cr, 50, 50, 36);
+  SourceBall(cr, 40, 38, 38, Lighter(base, 0.5), base, Darker(base, 0.3));
+  FillStroke(cr, Darker(base, 0.55), 4);
+  cairo_new_path(cr);
+  cairo_arc(cr, 50, 50, 36, 0, 2 * 3.14159265358979);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 10, 56);
+  cairo_curve_to(cr, 30, 40, 70, 40, 90, 56);
+  Stroke(cr, Hex(0xFFFFFF, 0.9), 9);
+  cairo_reset_clip(cr);
+  Gloss(cr, 38, 32, 10, 7, 0.6);
+}
+
+void PaintToyBell(cairo_t* cr) {
+  SoftShadow(cr, 50, 90, 30, 5, 0.25);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 18, 78);
+  cairo_curve_to(cr, 26, 70, 24, 26, 50, 22);
+  cairo_curve_to(cr, 76, 26, 74, 70, 82, 78);
+  cairo_close_path(cr);
+  SourceVertical(cr, 22, 78, Hex(0xFFE680), Hex(0xE0A020));
+  FillStroke(cr, Hex(0x7A4A08), 4);
+  Circle(cr, 50, 84, 8);
+  SetColor(cr, Hex(0xC07A10));
+  FillStroke(cr, Hex(0x7A4A08), 3);
+  Circle(cr, 50, 16, 6);
+  SetColor(cr, Hex(0xE0A020));
+  FillStroke(cr, Hex(0x7A4A08), 3);
+  Gloss(cr, 38, 40, 6, 12, 0.5);
+}
+
+void PaintToySteps(cairo_t* cr, bool risingRight) {
+  SoftShadow(cr, 50, 90, 40, 5, 0.25);
+  cairo_save(cr);
+  if (!risingRight) {
+    cairo_translate(cr, 100, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double x = 12 + i * 26, top = 62 - i * 22;
+    RoundedRect(cr, x, top, 28, 88 - top, 4);
+    SourceVertical(cr, top, 88, Hex(0xE2B07A), Hex(0xA9703C));
+    FillStroke(cr, Hex(0x5A3420), 3.5);
+  }
+  cairo_restore(cr);
+}
+
+// ---- The tutorial's pictures: what each lesson asks the player to do ----
+
+// A pale disc the lesson's picture stands on.
+void TutorialBackdrop(cairo_t* cr) {
+  Circle(cr, 128, 128, 118);
+  SourceVertical(cr, 10, 246, Hex(0xFFF7E6), Hex(0xFFE3B8));
+  FillStroke(cr, Hex(0xE9B873), 5);
+}
+
+// The pointing hand with its fingertip at (x, y).
+void HandAt(cairo_t* cr, double x, double y, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x - 34 * scale, y - 22 * scale);
+  cairo_scale(cr, scale, scale);
+  PaintHand(cr);
+  cairo_restore(cr);
+}
+
+void PaintTutorialTapBox(cairo_t* cr) {  // a box has arrived: tap it
+  TutorialBackdrop(cr);
+  SoftShadow(cr, 120, 190, 70, 14, 0.3);
+  PaintCardboardBox(cr, 120, 126, 140);
+  HandAt(cr, 140, 130, 0.7);
+}
+
+void PaintTutorialOpenBox(cairo_t* cr) {  // another box: tap it open, a pet comes out
+  TutorialBackdrop(cr);
+  SoftShadow(cr, 128, 200, 74, 12, 0.3);
+  PaintCardboardBox(cr, 128, 160, 120);
+  PaintPetAt(cr, 1, 128, 92, 118);
+  for (auto [x, y, r] : {std::array<double, 3>{56, 70, 12}, {200, 62, 10}, {212, 128, 8}, {44, 132, 9}})
+    Sparkle(cr, x, y, r, Hex(0xFFD54A));
+  HandAt(cr, 150, 160, 0.6);
+}
+
+void PaintTutorialMerge(cairo_t* cr) {  // two pets of one level: drag one onto the other
+  TutorialBackdrop(cr);
+  SoftShadow(cr, 70, 196, 44, 9, 0.3);
+  SoftShadow(cr, 186, 196, 44, 9, 0.3);
+  PaintPetAt(cr, 1, 70, 156, 104);
+  PaintPetAt(cr, 1, 186, 156, 104);
+  // The drag, curving over from the left pet to the right one.
+  for (auto [colour, width] : {std::pair<std::uint32_t, double>{0xFFFFFF, 14}, {0x3C9CF0, 7}}) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 78, 82);
+    cairo_curve_to(cr, 104, 36, 152, 36, 172, 74);
+    Stroke(cr, Hex(colour), width);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, 160, 72);
+  cairo_line_to(cr, 178, 86);
+  cairo_line_to(cr, 182, 62);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0x3C9CF0));
+  FillStroke(cr, Hex(0xFFFFFF), 3);
+  HandAt(cr, 74, 150, 0.75);
+}
+
+void PaintTutorialSpawner(cairo_t* cr) {  // tap the box button: boxes drop faster
+  TutorialBackdrop(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 38, 30);
+  cairo_scale(cr, 0.9, 0.9);
+  SquareButton("", kBlue, IconSpawn).paint(cr);
+  cairo_restore(cr);
+  HandAt(cr, 150, 140, 0.7);
+}
 
 // ---- Rewards --------------------------------------------------------------------------------
 
@@ -982,6 +1166,16 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"question", 256, 256, PaintQuestion});
   out.push_back({"wool_green", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0x5CC46A)); }});
   out.push_back({"wool_purple", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0xA77BE8)); }});
+  out.push_back({"ball_blue", 100, 100, [](cairo_t* cr) { PaintToyBall(cr, Hex(0x4AA8F0)); }});
+  out.push_back({"ball_yellow", 100, 100, [](cairo_t* cr) { PaintToyBall(cr, Hex(0xF5C84A)); }});
+  out.push_back({"bell", 100, 100, PaintToyBell});
+  out.push_back({"stair_left", 100, 100, [](cairo_t* cr) { PaintToySteps(cr, false); }});
+  out.push_back({"stair_right", 100, 100, [](cairo_t* cr) { PaintToySteps(cr, true); }});
+  out.push_back({"tutorial_2", 256, 256, PaintTutorialTapBox});
+  out.push_back({"tutorial_3", 256, 256, PaintTutorialOpenBox});
+  out.push_back({"tutorial_4", 256, 256, PaintTutorialMerge});
+  out.push_back({"tutorial_5", 256, 256, PaintTutorialSpawner});
+
   out.push_back(SquareButton("btn_daily", kRed, IconCalendar));
   out.push_back(IconSprite("icon_time", kBlue, IconClock));
   out.push_back({"icon_play", 128, 128, [](cairo_t* cr) {
@@ -992,6 +1186,9 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"check", 128, 128, PaintCheck});
   out.push_back({"panel_day", 200, 340, PaintDayCard});
   out.push_back({"panel_day_current", 200, 340, PaintDayCurrent});
+  out.push_back({"slot_window", 340, 340, PaintSlotWindow});
+  out.push_back(SquareButton("btn_breadmaker", kOrange, IconToaster));
+  out.push_back({"house_advert", 640, 400, PaintHouseAdvert});
 }
 
 }  // namespace tools::art

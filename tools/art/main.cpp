@@ -44,6 +44,11 @@ int Paint(int argc, char** argv) {
   }
   const auto start = std::chrono::steady_clock::now();
   const auto sprites = tools::art::Select(only);
+  if (only.empty()) {
+    const auto problems = tools::art::ContractProblems(sprites);
+    for (const auto& p : problems) std::cerr << "tindlers-art: " << p << "\n";
+    if (!problems.empty()) return 1;
+  }
   if (list)
     for (const auto& s : sprites) std::cout << s.name << " " << s.width << "x" << s.height << "\n";
   std::string error;

@@ -39,5 +39,19 @@ TEST(LibnotifyBus, ShowsOnTheServerAndHearsTheClick) {
   EXPECT_NE(seen.find("close"), std::string::npos) << seen;
 }
 
+// CTest runs every test in a process of its own, so this one's bus address is the only one it
+// ever uses.
+TEST(LibnotifyNoBus, PostSaysWhyAndTheCallerPlaysOn) {
+  if (std::getenv("TINDLERS_NOTIFY_LISTENER_LOG")) GTEST_SKIP() << "a session bus is up in this process";
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tindlers-no-bus", 1);
+  ::unsetenv("DISPLAY");
+  LibnotifyPoster poster("Tindlers test");
+  std::string why;
+  EXPECT_FALSE(poster.Post({1, "Free Gift", "Free Gift is READY!", 0, false}, &why));
+  EXPECT_FALSE(why.empty());
+  poster.Pump();
+  poster.CloseAll();
+}
+
 }  // namespace
 }  // namespace platform

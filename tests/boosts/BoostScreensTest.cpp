@@ -13,7 +13,7 @@ using state::PlayerPrefsManager;
 
 namespace {
 
-class Badges : public ::testing::Test {
+class BoostScreens : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Services::Clock().SetFixed(platform::DateTime(2026, 12, 23, 8, 0, 0));
@@ -38,7 +38,7 @@ class Badges : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Badges, TheSpeedBadgeShowsTheFactorAndTheShortSpeedUpsSeconds) {
+TEST_F(BoostScreens, TheSpeedBadgeShowsTheFactorAndTheShortSpeedUpsSeconds) {
   run.Seconds(0.2);
   EXPECT_FALSE(speed->BoostSpeedUp->activeSelf());
   boosts::PopupUpgradeBoosts::AddSpeedUpX2();
@@ -53,7 +53,7 @@ TEST_F(Badges, TheSpeedBadgeShowsTheFactorAndTheShortSpeedUpsSeconds) {
   EXPECT_EQ(speed->SpeedTimer->text, "59");
 }
 
-TEST_F(Badges, TheMoneyBadgeCutsTheFactorToOneDecimal) {
+TEST_F(BoostScreens, TheMoneyBadgeCutsTheFactorToOneDecimal) {
   perks->CostConfig_GlobalMoneyEarn = {{0, 0, 0}, {0, 0, 0.68f}};
   PlayerPrefsManager::SetGlobalMoneyEarnLevel(1);
   run.Seconds(0.2);
@@ -70,7 +70,7 @@ TEST_F(Badges, TheMoneyBadgeCutsTheFactorToOneDecimal) {
   EXPECT_EQ(money->MoneyTimer->text, "01:30");
 }
 
-TEST_F(Badges, AnAdvertGrantsItsBoostOnlyWhenWatchedToTheEnd) {
+TEST_F(BoostScreens, AnAdvertGrantsItsBoostOnlyWhenWatchedToTheEnd) {
   auto* popup = scene.CreateObject("PopupUpgradeBoosts")->AddComponent<boosts::PopupUpgradeBoosts>();
   scene.Step(0);
   using monetization::AdShowResult;
@@ -82,4 +82,24 @@ TEST_F(Badges, AnAdvertGrantsItsBoostOnlyWhenWatchedToTheEnd) {
   ASSERT_FALSE(services::OrvAnalytics::Recent().empty());
   EXPECT_EQ(services::OrvAnalytics::Recent().back().action, "Click.TapAutoMerge.Ads");
   EXPECT_EQ(services::OrvAnalytics::Recent().back().value, 5);
+}
+
+TEST_F(BoostScreens, TheOlderDoubleMoneyOfferClosesAtADayAndAddsTwoHours) {
+  auto* root = scene.CreateObject("PopupDoubleMoney");
+  auto* popup = root->AddComponent<boosts::PopupDoubleMoney>();
+  popup->ButtonDoIt = scene.CreateObject("ButtonDoIt", root);
+  popup->ButtonDoItScript = popup->ButtonDoIt->AddComponent<platform::Button>();
+  popup->RectTransformLight = scene.CreateObject("Light", root);
+  popup->SliderTime = scene.CreateObject("Slider", root)->AddComponent<platform::Slider>();
+  popup->TextRemainTime = scene.CreateObject("Time", root)->AddComponent<platform::Text>();
+  PlayerPrefsManager::SetDoubleMoneyTime(86401);
+  scene.Step(0);
+  EXPECT_FALSE(popup->RectTransformLight->activeSelf());
+  EXPECT_FALSE(popup->ButtonDoItScript->interactable);
+  PlayerPrefsManager::SetDoubleMoneyTime(3600);
+  popup->OnUseDiamondAdd();
+  EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 3600 + 7200);
+  EXPECT_TRUE(popup->ButtonDoItScript->interactable);
+  EXPECT_EQ(popup->TextRemainTime->text, "3:00:00");
+  EXPECT_FLOAT_EQ(popup->SliderTime->value(), 10800.0f / 86400.0f);
 }

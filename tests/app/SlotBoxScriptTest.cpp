@@ -1,0 +1,157 @@
+// Special boxes through the slot box, played on the real scene: every way of leaving the popup
+// opens the box exactly once, into one pet on its own stand.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/sim/SimAdNetworks.h"
+#include "rewards/PopupSlotBox.h"
+#include "support/ScriptFixture.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+class SlotBox : public testsupport::ScriptFixture {
+ protected:
+  void SetUp() override {
+    ScriptFixture::SetUp();
+    networks = platform::SimAdNetworks::Install();
+  }
+  // Six stands: low-reward, gift and golden gift boxes, twice over.
+  void StartWithSpecialBoxes(const std::string& extra = "") {
+    Do("clock 2026-01-01T00:00:00Z\nseed 5\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 12\n"
+       "set Stage1StandState string {\"StandStateList\":["
+       "{\"State\":1,\"BoxType\":1,\"Level\":2},{\"State\":1,\"BoxType\":2,\"Level\":1},"
+       "{\"State\":1,\"BoxType\":3,\"Level\":1},{\"State\":1,\"BoxType\":1,\"Level\":2},"
+       "{\"State\":1,\"BoxType\":2,\"Level\":1},{\"State\":1,\"BoxType\":3,\"Level\":1}]}\n" +
+       extra + "start\nseconds 3\n");
+  }
+  rewards::PopupSlotBox& Popup() { return *ui::PopupManager::Instance()->PopupSlotBoxScript; }
+  // Opens the box on stand i and lets the reels stop.
+  void Open(int i) {
+    ui::PopupManager::Instance()->CloseAllPage();  // the notices of the box before
+    Do("tap-box " + std::to_string(i) + "\nseconds 1\n");
+    ASSERT_TRUE(Popup().Choosing()) << "stand " << i;
+  }
+  void Click(const std::string& button) { Do("click Popups/PopupSlotBox/Main/" + button + "\n"); }
+  int Count(const nlohmann::json& board, const std::string& content) {
+    int n = 0;
+    for (auto& s : board) n += s["content"] == content;
+    return n;
+  }
+
+  std::shared_ptr<platform::SimAdNetworks> networks;
+};
+
+TEST_F(SlotBox, EveryWayOfLeavingOpensEachBoxOnceIntoOnePet) {
+  StartWithSpecialBoxes("set Stage1Diamond int 20\n");
+  Open(0);
+  const int first = Popup().Level;
+  Click("ButtonKeep");
+  EXPECT_EQ(Dump()["board"][0]["level"], first);
+
+  Open(1);
+  const int better = Popup().Level2;
+  Click("ButtonUpgrade");
+  Do("seconds 8\n");
+  EXPECT_EQ(Dump()["board"][1]["level"], better);
+
+  Open(2);
+  Do("ads outcome skipped\n");
+  Click("ButtonUpgrade");
+  Do("seconds 8\n");
+  EXPECT_TRUE(Popup().Choosing()) << "a skipped advert leaves the choice open";
+  Do("ads outcome failed\n");
+  Click("ButtonUpgrade");
+  Do("seconds 2\n");
+  EXPECT_TRUE(Popup().Choosing());
+  const int kept = Popup().Level;
+  Click("ButtonKeep");
+  EXPECT_EQ(Dump()["board"][2]["level"], kept);
+
+  Open(3);
+  const int bought = Popup().Level2;
+  Click("ButtonUpgradeByDiamonds");
+  auto after = Dump();
+  EXPECT_EQ(after["board"][3]["level"], bought);
+  EXPECT_EQ(after["wallet"]["diamonds"], 15);
+
+  Open(4);
+  Do("ads outcome finished\n");
+  ui::PopupManager::Instance()->CloseAllPage();  // the back key closes every page
+  Do("seconds 1\n");
+  EXPECT_FALSE(Popup().Choosing());
+
+  Open(5);
+  Click("ButtonKeep");
+  // (Level-ups add stands and the spawner fills them: only the six first stands count.)
+  auto board = Dump()["board"];
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(board[i]["content"], "pet") << "stand " << i;
+  EXPECT_EQ(Count(board, "pet"), 6);
+  // What the board holds is what is saved.
+  auto saved = nlohmann::json::parse(Dump()["store"]["Stage1StandState"]["value"].get<std::string>());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(saved["StandStateList"][i]["State"], 2) << "stand " << i;
+}
+
+TEST_F(SlotBox, ChoicesAreLockedWhileTheAdvertPlays) {
+  StartWithSpecialBoxes("set Stage1Diamond int 20\n");
+  Open(1);
+  const int better = Popup().Level2;
+  Click("ButtonUpgrade");
+  Do("seconds 1\n");
+  ASSERT_TRUE(Popup().WaitingForAdvert());
+  // Closing, and paying, while the advert plays change nothing: one box, one pet.
+  Click("ButtonKeep");
+  Click("ButtonUpgradeByDiamonds");
+  EXPECT_EQ(Dump()["board"][1]["content"], "box");
+  Do("seconds 8\n");
+  auto after = Dump();
+  EXPECT_EQ(after["board"][1]["content"], "pet");
+  EXPECT_EQ(after["board"][1]["level"], better);
+  EXPECT_EQ(after["wallet"]["diamonds"], 20);
+  EXPECT_EQ(Count(after["board"], "pet"), 1);
+}
+
+TEST_F(SlotBox, AnAdvertThatEndsAfterThePopupWentAwayStillOpensTheBoxOnce) {
+  struct Case {
+    const char* outcome;
+    bool better;
+  };
+  for (const Case c : {Case{"finished", true}, Case{"skipped", false}}) {
+    SCOPED_TRACE(c.outcome);
+    StartWithSpecialBoxes(std::string("ads outcome ") + c.outcome + "\n");
+    Open(0);
+    const int first = Popup().Level, better = Popup().Level2;
+    Click("ButtonUpgrade");
+    ui::PopupManager::Instance()->CloseAllPage();
+    Do("seconds 8\n");
+    auto board = Dump()["board"];
+    EXPECT_EQ(board[0]["content"], "pet");
+    EXPECT_EQ(board[0]["level"], c.better ? better : first);
+    EXPECT_EQ(Count(board, "pet"), 1);
+    Do("quit\n");
+  }
+}
+
+TEST_F(SlotBox, TooFewDiamondsOpensTheDiamondShopAndKeepsTheChoice) {
+  StartWithSpecialBoxes("set Stage1Diamond int 2\n");
+  Open(0);
+  Click("ButtonUpgradeByDiamonds");
+  EXPECT_TRUE(Popup().Choosing());
+  EXPECT_TRUE(Dump()["ui"]["Popups/PopupDiamondShop"]["shown"].get<bool>());
+  EXPECT_EQ(Dump()["wallet"]["diamonds"], 2);
+}
+
+TEST_F(SlotBox, ATapWhileTheReelsSpinIsIgnored) {
+  StartWithSpecialBoxes();
+  Do("tap-box 0\nframes 5\n");
+  ASSERT_TRUE(Popup().SlotPlay);
+  Popup().OnClickEvent(Popup().ButtonClose);
+  EXPECT_TRUE(Popup().Choosing());
+  Do("seconds 1\n");
+  EXPECT_FALSE(Popup().SlotPlay);
+  EXPECT_EQ(Dump()["board"][0]["content"], "box");
+}
+
+}  // namespace
