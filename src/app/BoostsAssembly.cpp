@@ -120,11 +120,11 @@ void BuildPetUpgrades(UiBuilder& ui, boosts::PopupBoosts* popup, ui::PageClick* 
     Label(ui, row, "TextLv", 1500009, {-370, -85}, {80, 44}, 32, kSoft);
     item->Level = Plain(ui, row, "TextLevel", {-300, -85}, {80, 50}, 40);
     item->Level->bold = true;
-    item->LevelBuffFrom = Plain(ui, row, "TextFrom", {-110, 25}, {180, 70}, 52);
+    item->LevelBuffFrom = Plain(ui, row, "TextFrom", {-135, 25}, {200, 70}, 50);
     item->LevelBuffFrom->bold = true;
-    item->NextArrow = &Plain(ui, row, "NextArrow", {0, 25}, {60, 70}, 52)->gameObject();
+    item->NextArrow = &Plain(ui, row, "NextArrow", {0, 25}, {60, 70}, 50)->gameObject();
     item->NextArrow->GetComponent<platform::Text>()->text = "\u2192";
-    item->LevelBuffTo = Plain(ui, row, "TextTo", {110, 25}, {180, 70}, 52, kNext);
+    item->LevelBuffTo = Plain(ui, row, "TextTo", {135, 25}, {200, 70}, 50, kNext);
     item->LevelBuffTo->bold = true;
     item->CostTitle = Label(ui, row, "TextPrice", boosts::TextPrice, {-150, -85}, {150, 44}, 32, kSoft);
     item->CostIcon = ui.Image(row, "CostIcon", "1", {-40, -80}, {90, 90});

@@ -11,6 +11,7 @@
 #include "app/AdsCommands.h"
 #include "app/DriverServices.h"
 #include "app/DriverStore.h"
+#include "app/DriverTimeServer.h"
 #include "app/Dump.h"
 #include "app/GameScene.h"
 #include "board/Box.h"
@@ -372,6 +373,9 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return NotificationCommand(words, error);
        },
        "click a reminder shown on the desktop (the newest with that title); it reaches the game at the next frame"},
+      {"time-server", {{"YYYY-MM-DDTHH:MM:SSZ|off|real"}}, false,
+       [](Driver&, const Values& a, std::string* error) { return TimeServerCommand({"time-server", a[0].text}, error); },
+       "what the trusted time's web server answers from the next start: that date, no answer, or the real one"},
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},

@@ -135,8 +135,13 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
 
 void PopupUpgradeBoosts::RequestAdvert(shop::BuyAfterDo grant) {
   ui::MusicManager::Play(ui::SoundName::Buttons);
-  AdsCallback = std::move(grant);
-  ShowAdvert(this, [this](monetization::AdShowResult r) { AdsResult(r); });
+  AdsCallback = grant;
+  // Each advert pays for the boost it was asked for, even when another was asked meanwhile.
+  ShowAdvert(this, [grant](monetization::AdShowResult r) {
+    if (r != monetization::AdShowResult::Finished) return;
+    economy::PlayerAction action;
+    grant();
+  });
 }
 
 void PopupUpgradeBoosts::AdsAdd2XMoney() { RequestAdvert([this] { _AdsAdd2XMoney(); }); }

@@ -25,6 +25,13 @@ class Services {
     auto it = m.find(std::type_index(typeid(T)));
     return it == m.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The installed service itself, for one that wraps it and keeps it alive.
+  template <typename T>
+  static std::shared_ptr<T> GetShared() {
+    auto& m = Map();
+    auto it = m.find(std::type_index(typeid(T)));
+    return it == m.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
   template <typename T>
   static T* Install(std::shared_ptr<T> service) {
     Map()[std::type_index(typeid(T))] = service;

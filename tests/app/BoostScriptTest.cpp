@@ -6,6 +6,7 @@
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "platform/Services.h"
+#include "platform/sim/SimAdNetworks.h"
 #include "state/PetManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/PageClick.h"
@@ -186,4 +187,15 @@ TEST_F(Boosts, TheSpeedUpIsTwoHoursAtTwiceTheSpeedAndShowsOnTheHud) {
   EXPECT_TRUE(ui["HUD/BoostSpeedUp"]["active"]);
   EXPECT_EQ(ui["HUD/BoostSpeedUp/TextRate"]["text"], "2x");
   EXPECT_EQ(ui["HUD/BoostSpeedUp/TextTimer"]["text"], "");
+}
+
+TEST_F(Boosts, AnAdvertWatchedToTheEndPaysForItsBoostAndOneCutShortPaysNothing) {
+  platform::SimAdNetworks::Install();
+  Start("");
+  Do("seconds 3\nads outcome skipped\nclick HUD/BottomRightGroup/ButtonDoubleMoney\nclick " + kBoostRow +
+     "RowTapAutoMerge/ButtonAds\nseconds 8\n");
+  EXPECT_EQ(boosts::PerksManager::TapMergePetTimer().TimeLeftSeconds(), 0);
+  Do("ads outcome finished\nclick " + kBoostRow + "RowTapAutoMerge/ButtonAds\nseconds 8\n");
+  EXPECT_GT(boosts::PerksManager::TapMergePetTimer().TimeLeftSeconds(), 110);
+  EXPECT_FALSE(Ui()[kBoostRow + "RowTapAutoMerge/ButtonAds"]["interactable"]);
 }

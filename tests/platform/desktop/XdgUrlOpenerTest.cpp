@@ -28,7 +28,12 @@ TEST(UrlOpener, XdgOpenGetsTheLinkAsItsOneArgumentWithoutAShell) {
     XdgUrlOpener opener(fake.string());
     // Characters a shell would act on reach the program untouched.
     ASSERT_TRUE(opener.Open("https://tindlers.example/?a=1&b=$(touch${IFS}x)|;"));
-    for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The shell creates the file before it writes to it: wait for the whole line.
+    auto written = [&] {
+      const std::string text = fs::exists(args) ? testsupport::ReadFile(args) : std::string();
+      return !text.empty() && text.back() == '\n';
+    };
+    for (int i = 0; i < 200 && !written(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(testsupport::ReadFile(args), "[https://tindlers.example/?a=1&b=$(touch${IFS}x)|;]\n");
   EXPECT_FALSE(fs::exists(fs::current_path() / "x"));
