@@ -10,6 +10,7 @@
 #include "platform/SoundSynth.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/SilentAudio.h"
+#include "support/TestSoundBank.h"
 
 using namespace platform;
 
@@ -21,31 +22,10 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
   return v;
 }
 
-void Beep(synth::Buffer& b) {
-  synth::Tone t;
-  t.freq = 880;
-  t.env = {0.001, 0.05, 0.8, 0.01};
-  synth::Play(b, 0, 0.1, t);
-  synth::Normalize(b, 0.5);
-}
-
-void Hum(synth::Buffer& b) {
-  b.wrap = true;
-  synth::Tone t;
-  t.freq = 223;
-  t.env = {0.0, 1.0, 1.0, 0.05};
-  synth::Play(b, 0.9, 0.3, t);  // rings past the end: heard again at the start
-}
-
-const SoundBank& TestBank() {
-  static const SoundBank bank({{"Beep", 0.12, Beep}, {"Hum", 1.0, Hum}});
-  return bank;
-}
-
 }  // namespace
 
 TEST(SoundBank, RendersItsRecipesAtTheirLengthTheSameEveryTimeAndNothingForOtherNames) {
-  const auto& bank = TestBank();
+  const auto& bank = testsupport::TestSoundBank();
   EXPECT_EQ(bank.Names(), (std::vector<std::string>{"Beep", "Hum"}));
   auto beep = bank.Render("Beep");
   EXPECT_EQ(static_cast<long>(beep.size()), std::lround(0.12 * SoundSynth::SampleRate));
@@ -153,9 +133,9 @@ TEST_F(SilentAudioTest, HistoryRecordsClipSourceTimeAndWhetherItWasHeard) {
 }
 
 TEST(SilentAudioGameClock, TimesClipsOnTheGameClockAndKnowsTheBanksClips) {
-  SilentAudio audio(TestBank());
+  SilentAudio audio(testsupport::TestSoundBank());
   ASSERT_NE(audio.Clip("Beep"), nullptr);
-  EXPECT_EQ(audio.Clip("Beep")->length(), TestBank().Length("Beep"));
+  EXPECT_EQ(audio.Clip("Beep")->length(), testsupport::TestSoundBank().Length("Beep"));
   EXPECT_EQ(audio.Clip("Nope"), nullptr);
   Scene scene{1};
   HeadlessRunner run{scene, 50};

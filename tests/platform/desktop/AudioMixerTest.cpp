@@ -6,33 +6,10 @@
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
-#include "platform/SoundSynth.h"
 #include "platform/desktop/AudioMixer.h"
+#include "support/TestSoundBank.h"
 
 using namespace platform;
-
-namespace {
-
-void Beep(synth::Buffer& b) {
-  synth::Tone t;
-  t.freq = 880;
-  synth::Play(b, 0, 0.1, t);
-}
-
-void Hum(synth::Buffer& b) {
-  b.wrap = true;
-  synth::Tone t;
-  t.freq = 220;
-  t.env = {0.0, 1.0, 1.0, 0.05};
-  synth::Play(b, 0, 0.9, t);
-}
-
-const SoundBank& TestBank() {
-  static const SoundBank bank({{"Beep", 0.12, Beep}, {"Hum", 1.0, Hum}});
-  return bank;
-}
-
-}  // namespace
 
 namespace {
 // Sets an environment variable for one test.
@@ -58,8 +35,8 @@ class EnvVar {
 
 TEST(AudioMixerTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
   EnvVar driver("SDL_AUDIODRIVER", "dummy");
-  EXPECT_EQ(AudioMixer::Open(TestBank()), nullptr);
-  EXPECT_EQ(AudioMixer::Open(TestBank()), nullptr);
+  EXPECT_EQ(AudioMixer::Open(testsupport::TestSoundBank()), nullptr);
+  EXPECT_EQ(AudioMixer::Open(testsupport::TestSoundBank()), nullptr);
   EXPECT_EQ(Log::Count(LogLevel::Warning, "the game runs silent"), 1);
 }
 
@@ -68,11 +45,11 @@ TEST(AudioMixerTest, PlaysRenderedClipsOnARealMixer) {
   auto out = std::filesystem::temp_directory_path() / "tindlers-audio-test.raw";
   EnvVar driver("SDL_AUDIODRIVER", "disk");
   EnvVar file("SDL_DISKAUDIOFILE", out.string());
-  auto audio = AudioMixer::Open(TestBank());
+  auto audio = AudioMixer::Open(testsupport::TestSoundBank());
   if (!audio) GTEST_SKIP() << "SDL has no disk audio driver here";
   auto clip = audio->Clip("Beep");
   ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->length(), TestBank().Length("Beep"));
+  EXPECT_EQ(clip->length(), testsupport::TestSoundBank().Length("Beep"));
   EXPECT_EQ(audio->Clip("Nope"), nullptr);
   auto music = audio->CreateSource();
   auto fx = audio->CreateSource();
