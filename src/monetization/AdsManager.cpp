@@ -5,6 +5,7 @@
 #include "foundation/ActionQueue.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
+#include "platform/AppWindow.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
@@ -21,9 +22,14 @@ constexpr const char* kErrorInfoIcon = "badge";
 
 const char* KindName(bool rewarded) { return rewarded ? "rewarded" : "interstitial"; }
 
-// A forced update leaves the game. Waits for the app-control service (the options and quit
-// popups bring it); until then the dialog only closes.
-void QuitTheApp() { Log::Warning("A newer version is required; the game should close now"); }
+// A forced update leaves the game, as closing its window does; headless there is no window
+// to close and the game goes on.
+void QuitTheApp() {
+  if (auto* window = platform::Services::Get<platform::IAppWindow>())
+    window->Quit();
+  else
+    Log::Warning("A newer version is required and there is no window to close");
+}
 
 }  // namespace
 

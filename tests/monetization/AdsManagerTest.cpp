@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "monetization/AdsManager.h"
+#include "monetization/VersionUpdate.h"
+#include "platform/AppWindow.h"
+#include "platform/sim/SimDialogService.h"
+#include "platform/sim/SimUrlOpener.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Scene.h"
@@ -266,6 +270,47 @@ TEST_F(Mediation, AReturnToTheForegroundRefreshesTheRemoteValues) {
   EXPECT_FALSE(remote->HasKey("Some"));
   scene.SendApplicationPause(false);
   EXPECT_TRUE(remote->HasKey("Some"));
+}
+
+class CountingWindow : public platform::IAppWindow {
+ public:
+  void Raise() override {}
+  void Minimize() override {}
+  void Quit() override { ++quits; }
+  int quits = 0;
+};
+
+TEST_F(Mediation, ANewerVersionIsOfferedFiveSecondsInAndAForcedOneQuits) {
+  auto dialogs = std::make_shared<platform::SimDialogService>();
+  platform::Services::Install<platform::IDialogService>(dialogs);
+  auto links = std::make_shared<platform::SimUrlOpener>();
+  platform::Services::Install<platform::IUrlOpener>(links);
+  auto window = std::make_shared<CountingWindow>();
+  platform::Services::Install<platform::IAppWindow>(window);
+  const std::string local = monetization::VersionUpdate::LocalVersion();
+
+  Remote("VerAndroid", local);  // the same version: nothing to offer
+  run.Seconds(6);
+  EXPECT_TRUE(dialogs->Shown().empty());
+
+  Remote("VerAndroid", "V0.0.1_1");  // any other version counts, older too
+  Remote(local + "_ForceUpdate", true);
+  ads->CheckVerUpdate();
+  ASSERT_NE(dialogs->Last(), nullptr);
+  EXPECT_EQ(dialogs->Last()->request.title, "New Version Available!");
+  EXPECT_EQ(dialogs->Last()->request.content,
+            "Would you like to update to newest version?\n " + local + " -> V0.0.1_1");
+  EXPECT_EQ(dialogs->Last()->request.noText, "Quit");
+  EXPECT_TRUE(dialogs->PressYes());
+  EXPECT_EQ(links->Opened().size(), 1u);
+  EXPECT_EQ(window->quits, 1);
+
+  Remote(local + "_ForceUpdate", false);
+  ads->CheckVerUpdate();
+  EXPECT_EQ(dialogs->Last()->request.noText, "Later");
+  EXPECT_TRUE(dialogs->PressNo());
+  EXPECT_EQ(window->quits, 1);
+  EXPECT_EQ(links->Opened().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// A frame of the game with the house advert showing over a full board (55 stands, each with a
+// pet, the HUD, every popup built), drawn offscreen as the window draws it, against the same
+// frame without the advert, in one run. Counters: p99_of_budget (the slowest percent of frames
+// with the advert, against the 16.7 ms a 60 fps frame has; below 1 is inside it, the same
+// measure as the renderer benchmark) and advert_over_board (median frame with the advert over
+// median frame without).
+#if TINDLERS_HAS_DESKTOP
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScene.h"
+#include "app/HouseAdvert.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/SpriteLibrary.h"
+#include "platform/sim/SilentAudio.h"
+#include "state/OrvEncryption.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/GameSounds.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kBudgetMs = 1000.0 / 60;
+
+std::shared_ptr<platform::MemoryResources> Tables() {
+  auto resources = std::make_shared<platform::MemoryResources>();
+  for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    resources->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
+  }
+  return resources;
+}
+
+void FullBoard() {
+  platform::ProcessState::ResetAll();
+  platform::Services::Reset();
+  platform::Log::SetQuiet(true);
+  platform::Services::Install<platform::IResources>(Tables());
+  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
+  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
+  auto& store = platform::Services::Store();
+  store.SetInt("IsFinishTutorial", 1);
+  store.SetInt("Stage1Level", 50);
+  store.SetInt("Stage1MaxLevel", 50);
+  std::vector<state::StandStateStruct> stands;
+  for (int i = 0; i < 55; ++i) stands.emplace_back(2, 0, 1 + i % 50);
+  state::PlayerPrefsManager::SetStandState(stands);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+double P99(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
+}
+
+void Frames(benchmark::State& state, int width, int height) {
+  FullBoard();
+  {
+    std::ostringstream out, err;
+    app::Driver driver(out, err);
+    std::string error;
+    if (!driver.Execute({"start"}, &error) || !driver.Execute({"seconds", "3"}, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    platform::OffscreenRenderer screen(width, height, platform::SpriteLibrary::DefaultArtDir());
+    if (!screen.ok()) {
+      state.SkipWithError(screen.error().c_str());
+      return;
+    }
+    auto& scene = driver.Game()->scene();
+    auto frame = [&] {
+      scene.Step(1.0f / 60);
+      auto t0 = std::chrono::steady_clock::now();
+      screen.Draw(scene);
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
+    std::vector<double> plain, advert;
+    for (int i = 0; i < 30; ++i) frame();  // the caches fill
+    for (int i = 0; i < 120; ++i) plain.push_back(frame());
+    platform::AdViewRequest r;
+    r.network = "AdMob";
+    r.seconds = 1e6f;  // it stays up for the whole run
+    app::HouseAdvertOverlay::Instance()->Present(r);
+    for (int i = 0; i < 30; ++i) frame();
+    for (auto _ : state) advert.push_back(frame());
+    state.counters["median_ms"] = Median(advert);
+    state.counters["p99_ms"] = P99(advert);
+    state.counters["p99_of_budget"] = P99(advert) / kBudgetMs;
+    state.counters["advert_over_board"] = Median(advert) / Median(plain);
+  }
+  platform::ProcessState::ResetAll();
+}
+
+void BM_AdvertOverFullBoard540(benchmark::State& s) { Frames(s, 540, 960); }
+void BM_AdvertOverFullBoard1080(benchmark::State& s) { Frames(s, 1080, 1920); }
+
+}  // namespace
+
+BENCHMARK(BM_AdvertOverFullBoard540)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvertOverFullBoard1080)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+#endif  // TINDLERS_HAS_DESKTOP
