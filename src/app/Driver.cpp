@@ -379,6 +379,16 @@ const std::vector<Driver::Command>& Driver::Commands() {
       {"screenshot", {{"FILE.png"}}, true,
        [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
        "draw the scene offscreen into a PNG picture"},
+      {"try", {{"COMMAND...", Arg::Rest}}, false,
+       [](Driver& d, const Values& a, std::string*) {
+         // A move that may find nothing to do (no pet on that stand, a button not shown): the
+         // script goes on. Long runs of play are written this way.
+         std::vector<std::string> words = Split(a[0].text);
+         std::string ignored;
+         if (!words.empty() && words[0] != "try") d.Execute(words, &ignored);
+         return true;
+       },
+       "run COMMAND..., and go on with the script even if it is refused"},
       {"ads", {{"fill|load|length|outcome|status ...", Arg::Rest}}, false,
        [](Driver& d, const Values& a, std::string* error) {
          std::vector<std::string> words{"ads"};

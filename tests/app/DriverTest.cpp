@@ -72,6 +72,13 @@ TEST(Driver, ADamagedSaveMayBeWrittenAndTextThatIsNotUtf8IsDumpedReplaced) {
   EXPECT_EQ(j["store"]["Stage1SpeedUpRatio"]["kind"], "float");
 }
 
+TEST(Driver, TryGoesOnPastARefusedMoveButRunsAGoodOne) {
+  auto r = Script("try tap-box 0\ntry fly away\ntry try seed x\ntry set Stage1Level int 4\ndump -\n");
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(nlohmann::json::parse(r.out)["store"]["Stage1Level"]["value"], 4);
+}
+
 TEST(Driver, HelpListsEveryCommandWithItsArguments) {
   auto r = Script("help\n");
   ASSERT_EQ(r.rc, 0) << r.err;

@@ -31,7 +31,8 @@ play() {  # play DIR [runner...]: plays the script on the save in DIR, stderr to
 if command -v strace >/dev/null && strace -qq -e trace=none true 2>/dev/null; then
   play "$work/full" || fail "a first game on a good disk failed"
   set +e
-  play "$work/full" strace -f -qq --seccomp-bpf -e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=2+ -o /dev/null
+  # A leak checker cannot run under a tracer: it is switched off for this one run.
+  play "$work/full" env ASAN_OPTIONS=detect_leaks=0 strace -f -qq --seccomp-bpf -e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=2+ -o /dev/null
   rc=$?
   set -e
   [ "$rc" -eq 0 ] || fail "a full disk ended the game with exit $rc: $(cat "$work/full.err")"

@@ -8,6 +8,8 @@ if ! command -v strace >/dev/null || ! strace -qq -e trace=none true 2>/dev/null
   echo "SKIP: strace cannot trace here"
   exit 77
 fi
+# A leak checker cannot run under a tracer (and a killed game leaks by definition).
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 game() { "$TINDLERS" --headless --time-url http://127.0.0.1:1/ "$@"; }

@@ -13,7 +13,16 @@
 #include "platform/Scene.h"
 #include "platform/desktop/DesktopApp.h"
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC names an address-sanitised build one way, clang the other.
+#if defined(__SANITIZE_ADDRESS__)
+#define TINDLERS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TINDLERS_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef TINDLERS_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 // SDL's video driver keeps a few allocations in libraries it loads and unloads again, where a
 // leak checker can no longer see who owns them; they are not the game's.
