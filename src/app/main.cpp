@@ -11,6 +11,8 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
+#include "services/ServiceTexts.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PopupDialog.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
@@ -96,7 +98,8 @@ int RunWindow(const std::string& storeUrl) {
   app::InstallNotifications(std::make_shared<platform::LibnotifyPoster>());
 #endif
   if (!app::StartupNotice().empty())
-    foundation::OrvTool::ShowDialog("Your saved game", app::StartupNotice(), nullptr, "OK");
+    foundation::OrvTool::ShowDialog(ui::LocaliztionManager::Text(services::Texts::YourSavedGame), app::StartupNotice(),
+                                    nullptr, ui::LocaliztionManager::Text(services::Texts::Ok));
   // A player sits at the window: the store's sheet waits for Buy or Cancel.
   if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
   auto game = app::GameScene::Create();

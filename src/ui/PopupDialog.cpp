@@ -2,9 +2,12 @@
 
 #include "platform/RectTransform.h"
 #include "platform/Services.h"
+#include "ui/LocaliztionManager.h"
 
 namespace ui {
 namespace {
+
+constexpr std::uint32_t kOkText = 1800125;
 
 // Lines of at most about `width` characters, broken at spaces.
 std::string BreakLines(const std::string& text, std::size_t width) {
@@ -41,7 +44,7 @@ void PopupDialog::Update() {
   dialogs->waiting.pop_front();
   if (TextTitle) TextTitle->text = current_.title;
   if (TextContent) TextContent->text = BreakLines(current_.content, 34);
-  if (TextYes) TextYes->text = current_.yesText.empty() ? "OK" : current_.yesText;
+  if (TextYes) TextYes->text = current_.yesText.empty() ? LocaliztionManager::Text(kOkText) : current_.yesText;
   if (TextNo) TextNo->text = current_.noText;
   if (ButtonNo) ButtonNo->SetActive(current_.hasNoButton);
   // One button sits in the middle; two side by side, the positive one on the right.
