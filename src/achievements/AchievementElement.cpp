@@ -2,7 +2,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "foundation/SystemTools.h"
-#include "foundation/TextFormat.h"
+#include "ui/LocaliztionManager.h"
 #include "state/PlayerPrefsManager.h"
 
 namespace achievements {
@@ -33,7 +33,7 @@ void AchievementElement::SetState(int id, int now) {
   const int target = table.Times(achievement, 1, n);
 
   if (TextName) TextName->text = table.Name(achievement, 1, n);
-  if (TextInfo) TextInfo->text = foundation::FormatText(table.Info(achievement, 1), {std::to_string(target)});
+  if (TextInfo) TextInfo->text = ui::LocaliztionManager::Format(table.InfoId(achievement, 1), {std::to_string(target)});
   if (TextGet) TextGet->text = foundation::SystemTools::ToUnitString(static_cast<double>(table.Award(achievement, 1, n)));
   if (SliderProgress) {
     SliderProgress->minValue = 0;

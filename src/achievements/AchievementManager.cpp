@@ -64,6 +64,11 @@ std::string AchievementManager::Name(std::int32_t id, std::int32_t stage, int ti
   return ui::LocaliztionManager::Text(text);
 }
 
+std::uint32_t AchievementManager::InfoId(std::int32_t id, std::int32_t stage) const {
+  const auto* r = Row(id, stage);
+  return r ? r->Info : 0;
+}
+
 std::string AchievementManager::Info(std::int32_t id, std::int32_t stage) const {
   const auto* r = Row(id, stage);
   return r ? ui::LocaliztionManager::Text(r->Info) : std::string();

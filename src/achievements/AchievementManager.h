@@ -30,6 +30,8 @@ class AchievementManager : public foundation::Singleton<AchievementManager> {
   std::string Name3(std::int32_t id, std::int32_t stage) const { return Name(id, stage, 3); }
   std::string Name4(std::int32_t id, std::int32_t stage) const { return Name(id, stage, 4); }
   std::string Info(std::int32_t id, std::int32_t stage) const;
+  // The text id of the description (a format: {0} is the target shown); 0 when unknown.
+  std::uint32_t InfoId(std::int32_t id, std::int32_t stage) const;
 
   // The same by tier number 1 to 4 (0 or empty for any other).
   std::int32_t Times(std::int32_t id, std::int32_t stage, int tier) const;

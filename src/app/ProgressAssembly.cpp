@@ -14,7 +14,6 @@
 #include "ui/PopupSharePhoto.h"
 #include "ui/ScreenTexts.h"
 #include "ui/SmallComponents.h"
-#include "ui/TextLocalization.h"
 
 namespace app {
 
@@ -38,10 +37,9 @@ GameObject* TakeOverClose(ui::Popup* p) {
 // A label that shows a text of the text table, in the language of the moment.
 platform::Text* Label(UiBuilder& ui, GameObject* parent, const std::string& name, std::uint32_t textId, Vector2 pos,
                       Vector2 size, int fontSize, platform::Color color = L::Ink, bool bold = false) {
-  auto* t = ui.Text(parent, name, "", pos, size, fontSize);
+  auto* t = ui.Label(parent, name, textId, pos, size, fontSize);
   t->color = color;
   t->bold = bold;
-  t->gameObject().AddComponent<ui::TextLocalization>()->ID = textId;
   return t;
 }
 

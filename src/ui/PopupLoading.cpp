@@ -1,6 +1,5 @@
 #include "ui/PopupLoading.h"
 
-#include "foundation/TextFormat.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenTexts.h"
@@ -24,8 +23,7 @@ void PopupLoading::OnActivate() {
 void PopupLoading::Tick() {
   ++Counter;
   if (Info)
-    Info->text = foundation::FormatText(LocaliztionManager::Text(ScreenTexts::LoadingFmt),
-                                        {std::to_string(Counter), ActionDesc});
+    Info->text = LocaliztionManager::Format(ScreenTexts::LoadingFmt, {std::to_string(Counter), ActionDesc});
 }
 
 void PopupLoading::CheckTimeout() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/AllCatSprite.h"
-#include "foundation/TextFormat.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
@@ -74,8 +73,7 @@ void PopupPhotoBook::SetPageData() {
   for (std::size_t k = 1; k <= PhotoElementList.size(); ++k)
     if (auto* e = PhotoElementList[k - 1]) e->SetElementData(static_cast<int>(k) + NowPage() * 10);
   if (TextPage)
-    TextPage->text = foundation::FormatText(LocaliztionManager::Text(ScreenTexts::PageFmt),
-                                            {std::to_string(NowPage() + 1), std::to_string(GetMaxPage() + 1)});
+    TextPage->text = LocaliztionManager::Format(ScreenTexts::PageFmt, {std::to_string(NowPage() + 1), std::to_string(GetMaxPage() + 1)});
 }
 
 void PopupPhotoBook::OnClickEvent(platform::GameObject* clicked) {

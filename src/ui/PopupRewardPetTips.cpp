@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/AllCatSprite.h"
-#include "foundation/TextFormat.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/ScreenTexts.h"
 
@@ -17,7 +16,7 @@ void PopupRewardPetTips::ShowRewardPetTips(int petLevel) {
   PetLv = petLevel;
   if (auto* pets = board::AllCatSprite::Instance(); pets && PetIcon) PetIcon->sprite = pets->GetCatSprite(petLevel);
   if (PetLevel)
-    PetLevel->text = foundation::FormatText(LocaliztionManager::Text(ScreenTexts::LevelFmt), {std::to_string(petLevel)});
+    PetLevel->text = LocaliztionManager::Format(ScreenTexts::LevelFmt, {std::to_string(petLevel)});
   MoveInScreen();
 }
 

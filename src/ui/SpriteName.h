@@ -54,6 +54,9 @@ inline const std::vector<SpriteSpec>& GameSprites() {
       s.push_back({b, 200, 200});
     for (const char* n : {"btn_next", "btn_prev", "photo_frame", "icon_timeout", "icon_error", "spinner"})
       s.push_back({n, 0, 0});
+    // The plus beside an amount, and the spawner's on/off switch.
+    s.push_back({"btn_add", 96, 96});
+    for (const char* n : {"toggle_on", "toggle_off"}) s.push_back({n, 200, 110});
     // The toys a stand can hold.
     for (const char* n : {"wool_green", "wool_purple", "ball_blue", "ball_yellow", "bell", "stair_left", "stair_right"})
       s.push_back({n, 0, 0});
