@@ -6,6 +6,7 @@
 #include "app/BoostsAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
+#include "app/PopupAssembly.h"
 #include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
 #include "app/ProgressAssembly.h"
@@ -231,36 +232,6 @@ void GameScene::BuildHud() {
   page->BreadMakerTips->SetActive(false);
   BuildBoostBadges(ui_, hud_);
 }
-
-namespace {
-
-// A popup on the common panel, titled with a text of the text table (0: a title the popup
-// sets itself, empty until then).
-template <typename T>
-T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& name, std::uint32_t titleId) {
-  namespace L = HudLayout;
-  auto* root = ui.Stretch(canvas, name);
-  auto* main = ui.Stretch(&root->gameObject(), "Main");
-  auto* shade = ui.Image(&main->gameObject(), "Shade", "shade", {0, 0}, {1080, 1920});
-  shade->color = {0, 0, 0, 0.55f};
-  ui.Image(&main->gameObject(), "Panel", "panel", L::PopupPanelPos, L::PopupPanelSize);
-  // Without a fixed title the popup fills the title itself.
-  auto* titleText = titleId != 0
-                        ? ui.Label(&main->gameObject(), "TextTitle", titleId, L::PopupTitlePos, L::PopupTitleSize, 60)
-                        : ui.Text(&main->gameObject(), "TextTitle", "", L::PopupTitlePos, L::PopupTitleSize, 60);
-  titleText->color = L::PopupTitleColor;
-  titleText->bold = true;
-  auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", L::PopupClosePos, L::PopupCloseSize);
-  auto* p = root->gameObject().AddComponent<T>();
-  p->MainGroup = &main->gameObject();
-  p->ThisRectTransform = root;
-  ui::Popup::AddClickEvent(&close->gameObject(), [p](platform::GameObject*) { p->ClosePage(); });
-  // Every popup lies in the scene hidden until it is opened.
-  main->gameObject().SetActive(false);
-  return p;
-}
-
-}  // namespace
 
 void GameScene::BuildPopups() {
   popupCanvas_ = ui_.Canvas("Popups", 10);
