@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "foundation/SingletonMono.h"
@@ -16,6 +17,7 @@ class UIIcons : public foundation::SingletonMono<UIIcons> {
   std::string TimeoutIcon = "icon_timeout";
   std::string ErrorInfoIcon = "icon_error";
 
+  static constexpr std::uint32_t SpeedUpDescFmtId = 1700003;
   // "Gold Coins", "Bone Coins", "Speed Up" and "Speed Up {0}x".
   static std::string CoinTitle();
   static std::string DiamondTitle();
