@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
   auto* importOpt = cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE");
   cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
   exportOpt->excludes(importOpt);
+  cli.add_option("--settings", options.settingsFile, "The player's settings file (default: settings.json in the data folder)");
+  cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)");
   cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
