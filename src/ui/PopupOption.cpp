@@ -33,7 +33,10 @@ int PopupOption::TargetFps(int level) {
 void PopupOption::SetupFPS() {
   int fps = TargetFps(FPSLevel());
   platform::FrameRate::SetTarget(fps);
-  if (auto* popup = Instance(); popup && popup->FpsText) popup->FpsText->text = std::to_string(fps) + " FPS";
+  // "{0} FPS": the number followed by " FPS".
+  constexpr std::uint32_t kFpsTextId = 1400116;
+  if (auto* popup = Instance(); popup && popup->FpsText)
+    popup->FpsText->text = LocaliztionManager::Format(kFpsTextId, {std::to_string(fps)});
 }
 
 void PopupOption::ToggleFPS() {

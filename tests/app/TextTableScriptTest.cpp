@@ -9,6 +9,7 @@
 
 #include "support/ScriptFixture.h"
 
+#include "platform/RichText.h"
 #include "state/FileModel.h"
 #include "state/Localiztion.h"
 #include "ui/PopupManager.h"
@@ -21,8 +22,10 @@ namespace {
 bool IsNumberish(const std::string& s) {
   static const std::regex number(
       R"(^[\s()+\-x×%/:.,]*(\d[\d.,:]*(?:[A-Za-z]{1,2})?(?:/s)?[\s()+\-x×%/:.,]*)+$)");
-  static const std::regex marks(R"(^\?+$)");
-  return std::regex_match(s, number) || std::regex_match(s, marks);
+  // Marks without a letter (the question marks of a locked row, an arrow), and a version.
+  static const std::regex marks(R"(^[^A-Za-z\d]+$)");
+  static const std::regex version(R"(^V?\d+(\.\d+)*(_\d+)?$)");
+  return std::regex_match(s, number) || std::regex_match(s, marks) || std::regex_match(s, version);
 }
 
 std::string Escaped(const std::string& s) {
@@ -44,18 +47,20 @@ class TextTable : public testsupport::ScriptFixture {
       }
       // A format: its placeholders take numbers (or any text for a name).
       std::string pattern = Escaped(text);
-      pattern = std::regex_replace(pattern, std::regex(R"(\\\{\d+\\\})"), "(.+)");
+      pattern = std::regex_replace(pattern, std::regex(R"(\\\{\d+\\\})"), "(.*)");
       formats_.push_back({std::regex("^" + pattern + "$"), text});
     }
   }
 
-  bool FromTheTable(const std::string& s) const {
+  bool FromTheTable(const std::string& shown) const {
+    // Coloured parts are the table's text with colour marks around a filled-in value.
+    const std::string s = platform::PlainText(shown);
     if (s.empty() || texts_.count(s) || IsNumberish(s)) return true;
     for (const auto& [re, source] : formats_) {
       std::smatch m;
       if (!std::regex_match(s, m, re)) continue;
       bool ok = true;
-      for (std::size_t i = 1; i < m.size(); ++i) ok = ok && (IsNumberish(m[i]) || texts_.count(m[i]));
+      for (std::size_t i = 1; i < m.size(); ++i) ok = ok && (m[i].length() == 0 || IsNumberish(m[i]) || texts_.count(m[i]));
       if (ok) return true;
     }
     return false;
@@ -76,7 +81,7 @@ class TextTable : public testsupport::ScriptFixture {
 };
 
 TEST_F(TextTable, TheNumberRuleKnowsAmountsFromWords) {
-  for (const char* s : {"0", "1.57K", "43.38gg/s  (1x)", "09:59", "10", "3/5", "?????", "x2", "+1"})
+  for (const char* s : {"0", "1.57K", "43.38gg/s  (1x)", "09:59", "10", "3/5", "?????", "x2", "+1", "→", "V0.1.0_1"})
     EXPECT_TRUE(IsNumberish(s)) << s;
   for (const char* s : {"OK", "Shop", "New stand!", "Lv.5", "Upload", "MAX"}) EXPECT_FALSE(IsNumberish(s)) << s;
   EXPECT_TRUE(FromTheTable("Lv.5"));

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "platform/Services.h"
+#include "state/OrvEncryption.h"
+#include "platform/Resources.h"
 
 #include "monetization/Popup_VIPShop.h"
 #include "platform/Scene.h"
@@ -128,6 +131,12 @@ TEST_F(PopupFixture, ClosingTheNewPetNoticeLeadsOn) {
 }
 
 TEST(FrameRate, TheSavedLevelSetsTheTargetAndTogglingCycles) {
+  // The shown text, "{0} FPS", comes from the text table.
+  const std::string texts = R"({"LocaliztionData": [{"ID": 1400116, "EN": "{0} FPS"}]})";
+  auto resources = std::make_shared<platform::MemoryResources>();
+  resources->Put("Config/LocalizationData",
+                 state::OrvEncryption::SimpleEncryptBytes(std::vector<std::uint8_t>(texts.begin(), texts.end())));
+  platform::Services::Install<platform::IResources>(resources);
   struct Case {
     int level, fps;
   } cases[] = {{0, 60}, {1, 60}, {2, 55}, {3, 40}, {4, 30}, {5, 15}, {9, 60}};
