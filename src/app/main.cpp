@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Bootstrap.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "app/HouseAdvert.h"
@@ -12,6 +13,7 @@
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
 #include "ui/PopupDialog.h"
+#include "debug/DebugTools.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -26,6 +28,7 @@
 #include "platform/sim/SimPurchaseStore.h"
 #include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
+#include "app/DebugPanelView.h"
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAppWindow.h"
@@ -99,7 +102,10 @@ int RunWindow(const std::string& storeUrl) {
     foundation::OrvTool::ShowDialog("Your saved game", app::StartupNotice(), nullptr, "OK");
   // A player sits at the window: the store's sheet waits for Buy or Cancel.
   if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
-  auto game = app::GameScene::Create();
+  // A tester's run: the debug panel over the window, opened and closed with F12.
+  auto debugOverlay = debug::DebugTools::Enabled() ? app::AttachDebugOverlay(window) : nullptr;
+  auto game = app::LaunchGame();
+  if (!game) return 1;
   bool ended = false;
   window.onQuit = [&] { ended = true; };
   window.Run([&]() -> platform::Scene* { return ended ? nullptr : &game->scene(); },
@@ -130,6 +136,8 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::string script, screenshot;
   cli.add_flag("--headless", headless, "Run without a window");
+  bool debugTools = false;
+  cli.add_flag("--debug", debugTools, "The tester's debug tools: F12 opens the debug panel; scripts may use 'debug'");
   cli.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: the user's data folder)");
   cli.add_option("--script", script, "Automation script to run headless ('-' for standard input)");
   cli.add_option("--screenshot", screenshot, "After the script, draw the scene offscreen into this PNG file");
@@ -163,6 +171,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!script.empty() || !screenshot.empty()) headless = true;
+  debug::DebugTools::SetEnabled(debugTools);
   // The save's last write, and whatever it has to say about it, happen while the log still
   // works: the services close before the process's own statics are torn down.
   struct ServicesDown {
