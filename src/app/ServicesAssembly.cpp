@@ -8,9 +8,12 @@
 #include "services/PopupLeaderboard.h"
 #include "services/SaveBackupTimer.h"
 #include "services/SocialController.h"
+#include "services/ServiceTexts.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
+#include "ui/TextLocalization.h"
 
 namespace app {
 namespace {
@@ -29,24 +32,40 @@ constexpr Vector2 kOptionButtonSize{380, 110};
 constexpr float kOptionButtonsY = -300;
 constexpr float kVersionY = -440;
 
-platform::Text* Label(UiBuilder& ui, platform::GameObject* parent, const char* name, const std::string& text, Vector2 pos,
-                      Vector2 size, int fontSize, platform::TextAlign align = platform::TextAlign::Center) {
-  auto* t = ui.Text(parent, name, text, pos, size, fontSize);
+namespace T = services::Texts;
+
+// A text that code fills (numbers, times).
+platform::Text* Label(UiBuilder& ui, platform::GameObject* parent, const char* name, Vector2 pos, Vector2 size,
+                      int fontSize, platform::TextAlign align = platform::TextAlign::Center) {
+  auto* t = ui.Text(parent, name, "", pos, size, fontSize);
   t->color = kInk;
   t->alignment = align;
   return t;
 }
 
+// A fixed label from the text table, refilled when the language changes.
+platform::Text* Caption(platform::Text* t, std::uint32_t textId) {
+  t->gameObject().AddComponent<ui::TextLocalization>()->ID = textId;
+  t->text = ui::LocaliztionManager::Text(textId);
+  return t;
+}
+
+platform::Text* Label(UiBuilder& ui, platform::GameObject* parent, const char* name, std::uint32_t textId, Vector2 pos,
+                      Vector2 size, int fontSize, platform::TextAlign align = platform::TextAlign::Center) {
+  return Caption(Label(ui, parent, name, pos, size, fontSize, align), textId);
+}
+
 platform::GameObject* TextButton(UiBuilder& ui, platform::GameObject* parent, const char* name, const char* sprite,
-                                 const std::string& caption, Vector2 pos, Vector2 size) {
+                                 std::uint32_t textId, Vector2 pos, Vector2 size) {
   auto* b = ui.Button(parent, name, sprite, pos, size);
-  auto* t = ui.Text(&b->gameObject(), "Text", caption, {0, 0}, size, 44);
+  auto* t = ui.Text(&b->gameObject(), "Text", "", {0, 0}, size, 44);
   t->bold = true;
+  if (textId) Caption(t, textId);
   return &b->gameObject();
 }
 
 services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* parent, const char* name,
-                                       const std::string& caption, Vector2 pos) {
+                                       std::uint32_t caption, Vector2 pos) {
   auto* row = ui.Image(parent, name, "panel_row", pos, kRowSize);
   row->raycastTarget = false;
   auto* go = &row->gameObject();
@@ -56,33 +75,33 @@ services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* pare
   item->PetIcon = ui.Image(go, "PetIcon", "1", {-300, -20}, {170, 170});
   item->PetIcon->raycastTarget = false;
   // Texts are placed by their left edge, at x = left + width / 2.
-  item->TimeText = Label(ui, go, "TimeText", "", {90, 55}, {560, 50}, 34, TextAlign::Left);
-  Label(ui, go, "TextLevelCaption", "Level", {-125, 0}, {130, 50}, 34, TextAlign::Left);
-  item->LevelText = Label(ui, go, "LevelText", "", {5, 0}, {120, 50}, 40, TextAlign::Left);
+  item->TimeText = Label(ui, go, "TimeText", {90, 55}, {560, 50}, 34, TextAlign::Left);
+  Label(ui, go, "TextLevelCaption", T::Level, {-125, 0}, {130, 50}, 34, TextAlign::Left);
+  item->LevelText = Label(ui, go, "LevelText", {5, 0}, {120, 50}, 40, TextAlign::Left);
   item->LevelText->bold = true;
-  Label(ui, go, "TextPetCaption", "Best pet", {175, 0}, {170, 50}, 34, TextAlign::Left);
-  item->PetLevelText = Label(ui, go, "PetLevelText", "", {315, 0}, {100, 50}, 40, TextAlign::Left);
+  Label(ui, go, "TextPetCaption", T::BestPet, {175, 0}, {170, 50}, 34, TextAlign::Left);
+  item->PetLevelText = Label(ui, go, "PetLevelText", {315, 0}, {100, 50}, 40, TextAlign::Left);
   item->PetLevelText->bold = true;
   ui.Image(go, "ImageCoin", "coin", {-163, -70}, {54, 54})->raycastTarget = false;
-  item->GoldText = Label(ui, go, "GoldText", "", {-20, -70}, {220, 54}, 40, TextAlign::Left);
+  item->GoldText = Label(ui, go, "GoldText", {-20, -70}, {220, 54}, 40, TextAlign::Left);
   ui.Image(go, "ImageDiamond", "diamond", {117, -70}, {54, 54})->raycastTarget = false;
-  item->DiamondText = Label(ui, go, "DiamondText", "", {250, -70}, {200, 54}, 40, TextAlign::Left);
+  item->DiamondText = Label(ui, go, "DiamondText", {250, -70}, {200, 54}, 40, TextAlign::Left);
   item->LoadSaveButton = go;
   return item;
 }
 
 void BuildCloudSync(UiBuilder& ui, services::PopupCloudSync* p) {
   auto* main = p->MainGroup;
-  p->CloudData = CloudRow(ui, main, "CloudData", "In the cloud", kCloudRowPos);
-  p->LocalData = CloudRow(ui, main, "LocalData", "On this computer", kLocalRowPos);
-  p->UploadButton = TextButton(ui, main, "UploadButton", "btn_green", "Upload", {-200, kCloudButtonsY}, kCloudButtonSize);
+  p->CloudData = CloudRow(ui, main, "CloudData", T::InTheCloud, kCloudRowPos);
+  p->LocalData = CloudRow(ui, main, "LocalData", T::OnThisComputer, kLocalRowPos);
+  p->UploadButton = TextButton(ui, main, "UploadButton", "btn_green", T::Upload, {-200, kCloudButtonsY}, kCloudButtonSize);
   p->DownloadButton =
-      TextButton(ui, main, "DownloadButton", "btn_blue", "Download", {200, kCloudButtonsY}, kCloudButtonSize);
+      TextButton(ui, main, "DownloadButton", "btn_blue", T::Download, {200, kCloudButtonsY}, kCloudButtonSize);
 }
 
 void BuildLeaderboard(UiBuilder& ui, services::PopupLeaderboard* p) {
   auto* main = p->MainGroup;
-  p->PlayerText = Label(ui, main, "TextPlayer", "", {0, kBoardFirstY + 75}, {760, 50}, 34);
+  p->PlayerText = Label(ui, main, "TextPlayer", {0, kBoardFirstY + 75}, {760, 50}, 34);
   const auto& ids = services::SocialController::ReportedLeaderboards();
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const float y = kBoardFirstY - kBoardStep * static_cast<float>(i);
@@ -91,10 +110,11 @@ void BuildLeaderboard(UiBuilder& ui, services::PopupLeaderboard* p) {
     auto* go = &row->gameObject();
     services::PopupLeaderboard::Row r;
     r.leaderboardId = ids[i];
-    r.Name = Label(ui, go, "TextName", "", {-170, 0}, {400, 56}, 34, platform::TextAlign::Left);
-    r.Score = Label(ui, go, "TextScore", "", {80, 0}, {200, 56}, 38, platform::TextAlign::Right);
+    r.Name = Label(ui, go, "TextName", services::PopupLeaderboard::BoardName(ids[i]), {-170, 0}, {400, 56}, 34,
+                   platform::TextAlign::Left);
+    r.Score = Label(ui, go, "TextScore", {80, 0}, {200, 56}, 38, platform::TextAlign::Right);
     r.Score->bold = true;
-    r.Date = Label(ui, go, "TextDate", "", {300, 0}, {160, 56}, 26, platform::TextAlign::Right);
+    r.Date = Label(ui, go, "TextDate", {300, 0}, {160, 56}, 26, platform::TextAlign::Right);
     p->Rows.push_back(r);
   }
 }
@@ -104,15 +124,15 @@ void BuildOptionsRow(UiBuilder& ui, ui::PopupManager& pm) {
   if (!options || !options->MainGroup) return;
   auto* main = options->MainGroup;
   auto* social = main->AddComponent<services::SocialUIShow>();
-  auto* boards = TextButton(ui, main, "ButtonLeaderboards", "btn_blue", "Leaderboards", {-200, kOptionButtonsY},
+  auto* boards = TextButton(ui, main, "ButtonLeaderboards", "btn_blue", T::Leaderboards, {-200, kOptionButtonsY},
                             kOptionButtonSize);
   ui::Popup::AddClickEvent(boards, [social](platform::GameObject*) { social->OnShowLeaderboard(); });
-  auto* cloud = TextButton(ui, main, "ButtonCloudSave", "btn_blue", "Cloud save", {200, kOptionButtonsY},
+  auto* cloud = TextButton(ui, main, "ButtonCloudSave", "btn_blue", T::CloudSave, {200, kOptionButtonsY},
                            kOptionButtonSize);
   ui::Popup::AddClickEvent(cloud, [&pm](platform::GameObject*) { pm.ShowPopupCloudSync(); });
   auto* version = main->AddComponent<monetization::VersionUpdate>();
-  version->VersionText = Label(ui, main, "TextVersion", "", {-140, kVersionY}, {520, 60}, 34);
-  version->UpdateButton = TextButton(ui, main, "ButtonUpdate", "btn_green", "Update", {270, kVersionY}, {240, 100});
+  version->VersionText = Label(ui, main, "TextVersion", {-140, kVersionY}, {520, 60}, 34);
+  version->UpdateButton = TextButton(ui, main, "ButtonUpdate", "btn_green", T::Update, {270, kVersionY}, {240, 100});
 }
 
 void BuildDialog(UiBuilder& ui, ui::PopupDialog* p) {
@@ -123,10 +143,11 @@ void BuildDialog(UiBuilder& ui, ui::PopupDialog* p) {
     p->TextTitle = title->GetComponent<platform::Text>();
     platform::RectTransform::Of(title)->SetAnchoredPosition({0, 270});
   }
-  p->TextContent = Label(ui, main, "TextContent", "", {0, 40}, {760, 360}, 40);
-  p->ButtonYes = TextButton(ui, main, "ButtonYes", "btn_green", "OK", {200, -250}, {340, 120});
+  p->TextContent = Label(ui, main, "TextContent", {0, 40}, {760, 360}, 40);
+  p->TextContent->wrap = true;
+  p->ButtonYes = TextButton(ui, main, "ButtonYes", "btn_green", 0, {200, -250}, {340, 120});
   p->TextYes = p->ButtonYes->Find("Text")->GetComponent<platform::Text>();
-  p->ButtonNo = TextButton(ui, main, "ButtonNo", "btn_blue", "", {-200, -250}, {340, 120});
+  p->ButtonNo = TextButton(ui, main, "ButtonNo", "btn_blue", 0, {-200, -250}, {340, 120});
   p->TextNo = p->ButtonNo->Find("Text")->GetComponent<platform::Text>();
 }
 

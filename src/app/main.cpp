@@ -12,6 +12,8 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
+#include "services/ServiceTexts.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PopupDialog.h"
 #include "debug/DebugTools.h"
 #include "foundation/OrvTool.h"
@@ -99,7 +101,8 @@ int RunWindow(const std::string& storeUrl) {
   app::InstallNotifications(std::make_shared<platform::LibnotifyPoster>());
 #endif
   if (!app::StartupNotice().empty())
-    foundation::OrvTool::ShowDialog("Your saved game", app::StartupNotice(), nullptr, "OK");
+    foundation::OrvTool::ShowDialog(ui::LocaliztionManager::Text(services::Texts::YourSavedGame), app::StartupNotice(),
+                                    nullptr, ui::LocaliztionManager::Text(services::Texts::Ok));
   // A player sits at the window: the store's sheet waits for Buy or Cancel.
   if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
   // A tester's run: the debug panel over the window, opened and closed with F12.
@@ -158,6 +161,8 @@ int main(int argc, char** argv) {
   auto* importOpt = cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE");
   cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
   exportOpt->excludes(importOpt);
+  cli.add_option("--settings", options.settingsFile, "The player's settings file (default: settings.json in the data folder)");
+  cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)");
   cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 

@@ -8,7 +8,9 @@
 #include "platform/AppWindow.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "services/ServiceTexts.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
 
@@ -50,7 +52,7 @@ void PopupCloudSync::Show() {
 
 void PopupCloudSync::ShowLocalData() {
   if (LocalData) LocalData->SetCloudData(state::PlayerPrefsManager::ToCloudData());
-  if (CloudData) CloudData->SetNoData("No copy in the cloud");
+  if (CloudData) CloudData->SetNoData(ui::LocaliztionManager::Text(Texts::NoCloudCopy));
 }
 
 void PopupCloudSync::SaveToCloud() { ui::MusicManager::Play(ui::SoundName::ShopButtons); }

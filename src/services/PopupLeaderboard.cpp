@@ -1,28 +1,22 @@
 #include "services/PopupLeaderboard.h"
 
-#include <map>
-
 #include <fmt/format.h>
 
 #include "foundation/SystemTools.h"
 #include "platform/Leaderboard.h"
 #include "platform/Services.h"
+#include "services/ServiceTexts.h"
 #include "services/SocialController.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PopupManager.h"
 
 namespace services {
 
-std::string PopupLeaderboard::BoardName(const std::string& id) {
-  using S = SocialController;
-  static const std::map<std::string, std::string> names = {
-      {S::C_Leaderboard_TapBox, "Taps on the box"},       {S::C_Leaderboard_DogLevel, "Highest pet"},
-      {S::C_Leaderboard_MoneyEarn, "Gold"},               {S::C_Leaderboard_MergedDogs, "Merges"},
-      {S::C_Leaderboard_BuyDogTimes, "Pets bought"},      {S::C_Leaderboard_OpenedBoxes, "Boxes opened"},
-      {S::C_Leaderboard_SpeedUp2XTimes, "Speed-ups"},     {S::C_Leaderboard_SpeedUp4XTimes, "4x speed-ups"},
-      {S::C_Leaderboard_BackupEarn2XTimes, "Offline x2"}, {S::C_Leaderboard_BackupEarn3XTimes, "Offline x3"},
-      {S::C_Leaderboard_Money2XTimes, "Double money"}};
-  auto it = names.find(id);
-  return it == names.end() ? id : it->second;
+std::uint32_t PopupLeaderboard::BoardName(const std::string& id) {
+  const auto& ids = SocialController::ReportedLeaderboards();
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    if (id == ids[i]) return Texts::FirstBoard + static_cast<std::uint32_t>(i);
+  return 0;
 }
 
 void PopupLeaderboard::Show() {
@@ -33,10 +27,10 @@ void PopupLeaderboard::Show() {
 void PopupLeaderboard::Refresh() {
   auto* service = platform::Services::Get<platform::ILeaderboardService>();
   if (PlayerText) {
-    PlayerText->text = service && service->IsAuthenticated() ? "Your best on this computer" : "Not signed in";
+    PlayerText->text = ui::LocaliztionManager::Text(service && service->IsAuthenticated() ? Texts::YourBestHere
+                                                                                          : Texts::NotSignedIn);
   }
   for (auto& row : Rows) {
-    if (row.Name) row.Name->text = BoardName(row.leaderboardId);
     if (row.Score) row.Score->text = "-";
     if (row.Date) row.Date->text = "";
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ class PopupLeaderboard : public ui::Popup {
   std::vector<Row> Rows;
   platform::Text* PlayerText = nullptr;
 
-  // The name a player reads for each of the eleven boards.
-  static std::string BoardName(const std::string& leaderboardId);
+  // The text id of the name a player reads for each of the eleven boards (0 for another id).
+  static std::uint32_t BoardName(const std::string& leaderboardId);
 
   void Show() override;
   void Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class LocaliztionManager : public foundation::Singleton<LocaliztionManager> {
 
   // Shorthand for the common call.
   static std::string Text(std::uint32_t id) { return Instance().LocaliztionText(id); }
+  // The text of id with its placeholders {0}, {1}, ... filled in order; a placeholder
+  // without an argument is left as it stands.
+  static std::string Format(std::uint32_t id, std::initializer_list<std::string> args);
 
  private:
   std::string In(std::uint32_t id, const std::string& code);

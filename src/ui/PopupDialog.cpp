@@ -2,28 +2,12 @@
 
 #include "platform/RectTransform.h"
 #include "platform/Services.h"
+#include "ui/LocaliztionManager.h"
 
 namespace ui {
 namespace {
 
-// Lines of at most about `width` characters, broken at spaces.
-std::string BreakLines(const std::string& text, std::size_t width) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += line + "\n";
-      line = word;
-    } else {
-      line += (line.empty() ? "" : " ") + word;
-    }
-    start = end + 1;
-  }
-  return out + line;
-}
+constexpr std::uint32_t kOkText = 1800125;
 
 }  // namespace
 
@@ -40,8 +24,8 @@ void PopupDialog::Update() {
   current_ = std::move(dialogs->waiting.front());
   dialogs->waiting.pop_front();
   if (TextTitle) TextTitle->text = current_.title;
-  if (TextContent) TextContent->text = BreakLines(current_.content, 34);
-  if (TextYes) TextYes->text = current_.yesText.empty() ? "OK" : current_.yesText;
+  if (TextContent) TextContent->text = current_.content;
+  if (TextYes) TextYes->text = current_.yesText.empty() ? LocaliztionManager::Text(kOkText) : current_.yesText;
   if (TextNo) TextNo->text = current_.noText;
   if (ButtonNo) ButtonNo->SetActive(current_.hasNoButton);
   // One button sits in the middle; two side by side, the positive one on the right.

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
@@ -50,7 +53,8 @@ TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   std::ostringstream out, err;
   app::Driver driver(out, err);
-  auto path = (std::filesystem::temp_directory_path() / "tindlers-merge.png").string();
+  // Named for this process: another run of the suite on the machine must not overwrite it.
+  auto path = (std::filesystem::temp_directory_path() / ("tindlers-merge-" + std::to_string(::getpid()) + ".png")).string();
   std::istringstream script(
       "clock 2026-01-01T00:00:00Z\n"
       "set IsFinishTutorial int 1\n"
