@@ -2,8 +2,10 @@
 // drawn with the software renderer, then the Dear ImGui panel open over it (every section of
 // the panel laid out and drawn, the six advert rows live). Counters: the overlay's median and
 // 99th-percentile milliseconds, the 99th percentile as a fraction of the 16.7 ms a frame has at
-// 60 fps (overlay_p99_of_budget), and the overlay against the scene's own drawing
-// (overlay_of_scene), beside the renderer figures of RenderBench.
+// 60 fps (overlay_p99_of_budget), the overlay against the scene's own drawing
+// (overlay_of_scene), beside the renderer figures of RenderBench, and ImGui's own share: laying
+// the panel out without drawing it (layout_median_ms). The rest is SDL's software renderer
+// filling ImGui's triangles; a window on a GPU renderer draws them for next to nothing.
 #if defined(TINDLERS_HAS_DESKTOP) && defined(TINDLERS_HAS_IMGUI)
 
 #include <benchmark/benchmark.h>
@@ -102,7 +104,7 @@ void BM_DebugOverlay540(benchmark::State& state) {
       screen.Draw(scene);
       imgui.Frame(1.0f / 60, frame);
     }
-    std::vector<double> sceneMs, overlayMs;
+    std::vector<double> sceneMs, overlayMs, layoutMs;
     for (auto _ : state) {
       scene.Step(1.0f / 60);
       auto t0 = std::chrono::steady_clock::now();
@@ -111,6 +113,9 @@ void BM_DebugOverlay540(benchmark::State& state) {
       imgui.Frame(1.0f / 60, frame);
       SDL_RenderFlush(screen.renderer().sdl());
       auto t2 = std::chrono::steady_clock::now();
+      imgui.Frame(1.0f / 60, frame, false);
+      auto t3 = std::chrono::steady_clock::now();
+      layoutMs.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
       sceneMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       overlayMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
@@ -119,6 +124,7 @@ void BM_DebugOverlay540(benchmark::State& state) {
     state.counters["overlay_p99_ms"] = overlayP99;
     state.counters["overlay_p99_of_budget"] = overlayP99 / kBudgetMs;  // below 1: inside a 60 Hz frame
     state.counters["overlay_of_scene"] = overlayMedian / Percentile(sceneMs, 0.5);
+    state.counters["layout_median_ms"] = Percentile(layoutMs, 0.5);
     state.counters["panel_drawn"] = imgui.HasWindows() ? 1 : 0;
   }
   debug::DebugTools::SetEnabled(false);
