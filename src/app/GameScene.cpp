@@ -309,6 +309,8 @@ void GameScene::BuildPopups() {
   newCat->ButtonClose = takeOverClose(newCat);
   newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
   newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
+  newCat->TextName->bold = true;
 }
 
 }  // namespace app

@@ -111,8 +111,8 @@ inline constexpr float StarsY = 10;
 inline constexpr Vector2 StarSize{120, 120};
 inline constexpr Vector2 SurePos{0, -210};
 inline constexpr Vector2 LaterPos{0, -380};
-inline constexpr Vector2 YesPos{-210, -160};
-inline constexpr Vector2 NoPos{210, -160};
+inline constexpr Vector2 YesPos{-195, -160};
+inline constexpr Vector2 NoPos{195, -160};
 
 inline constexpr Vector2 RewardPetPos{0, 90};
 inline constexpr Vector2 RewardPetSize{500, 500};

@@ -1,6 +1,8 @@
 #include "services/OrvAnalytics.h"
 
 #include <cstdlib>
+
+#include <fmt/format.h>
 #include <vector>
 
 #include "platform/AnalyticsTrackers.h"
@@ -103,23 +105,25 @@ void OrvAnalytics::SendCostDiamonds(int cnt, bool /*trackLevelName*/) {
   AppLovin("vcpurchase", {{"vcamount", std::to_string(cnt)}, {"vcname", "Diamonds"}});
 }
 
-void OrvAnalytics::ProcessPurchase(const AnalyticsPurchase& purchase) {
-  const std::string productId = RemoveAll(purchase.productId, "com.Orrindale.");
-  const double price = std::strtod(purchase.localizedPrice.c_str(), nullptr);
+void OrvAnalytics::ProcessPurchase(const platform::StoreProduct& purchase) {
+  const std::string productId = RemoveAll(purchase.id, "com.Orrindale.");
   // The store keeps its share: the offer network counts what reaches the game's maker.
-  const double net = price * 0.7;
+  const double net = purchase.localizedPrice * 0.7;
+  // The price as the store states it: shortest decimal text, no thousands marks.
+  const std::string price = fmt::format("{}", purchase.localizedPrice);
+  const std::string type = purchase.type == platform::ProductType::NonConsumable ? "NonConsumable" : "Consumable";
   if (auto* t = platform::Services::Get<platform::ITapjoyTracker>())
-    t->TrackPurchaseInAppleStore(productId, purchase.isoCurrencyCode, net, purchase.transactionId, "");
+    t->TrackPurchaseInAppleStore(productId, purchase.isoCurrencyCode, net, purchase.transactionID, "");
   Record("tapjoy", "purchase", {{"productId", productId}, {"currencyCode", purchase.isoCurrencyCode},
-                                {"price", std::to_string(net)}, {"transactionId", purchase.transactionId},
+                                {"price", fmt::format("{}", net)}, {"transactionId", purchase.transactionID},
                                 {"campaignId", ""}});
   SendEventHit(productId, monetization::VersionUpdate::LocalVersion(), std::to_string(state::PlayerPrefsManager::MaxLevel()),
                state::PlayerPrefsManager::PlayedDays(), false);
-  Attribution("af_purchase", {{"af_revenue", purchase.localizedPrice},
-                              {"af_content_type", purchase.productType},
+  Attribution("af_purchase", {{"af_revenue", price},
+                              {"af_content_type", type},
                               {"af_content_id", productId},
                               {"af_currency", purchase.isoCurrencyCode}});
-  AppLovin("iap", {{"amount", purchase.localizedPrice},
+  AppLovin("iap", {{"amount", price},
                    {"currency", purchase.isoCurrencyCode},
                    {"receipt_data", purchase.receipt}});
 }

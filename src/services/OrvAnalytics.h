@@ -3,17 +3,9 @@
 #include <deque>
 #include <string>
 
-namespace services {
+#include "platform/PurchaseStore.h"
 
-// A delivered store purchase, as the analytics report it.
-struct AnalyticsPurchase {
-  std::string productId;          // the store's id, e.g. "com.Orrindale.Diamond30"
-  std::string productType;        // "Consumable" or "NonConsumable"
-  std::string isoCurrencyCode;    // "EUR"
-  std::string localizedPrice;     // the store's decimal price as text, e.g. "4.99"
-  std::string transactionId;
-  std::string receipt;            // the store's receipt text
-};
+namespace services {
 
 // The one way the game reports what the player does. Every event goes out to the trackers
 // installed on the platform (the attribution service, the offer network's and the advert
@@ -29,7 +21,8 @@ class OrvAnalytics {
   // What the next SendCostDiamonds reports; kept after use.
   static void SetCategoryActLable(const std::string& category, const std::string& action, const std::string& label);
   static void SendCostDiamonds(int cnt, bool trackLevelName);
-  static void ProcessPurchase(const AnalyticsPurchase& purchase);
+  // A delivered store purchase (not one brought back by a restore).
+  static void ProcessPurchase(const platform::StoreProduct& purchase);
   static void SendCompletedTutorial();
   static void SendCompletedLevel(int lv);
   // Both name the leaderboard service's local player id as it reads at that moment.

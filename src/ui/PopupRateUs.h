@@ -11,7 +11,7 @@ class PopupRateUs : public ui::Popup {
  public:
   // The page "rate" opens on a desktop, a setting; the game's store page by default.
   static constexpr const char* RatePageSetting = "RatePageUrl";
-  static constexpr const char* AppIdSetting = "AppId";
+  static constexpr const char* AppIdSetting = "ApplicationId";
 
   platform::GameObject* ButtonSure = nullptr;
   platform::GameObject* ButtonLater = nullptr;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "achievements/PopupAchievement.h"
+#include "app/StoreSetup.h"
 #include "platform/AnalyticsTrackers.h"
 #include "platform/AppWindow.h"
 #include "platform/FrameRate.h"
@@ -318,3 +321,30 @@ TEST_F(ProgressScreens, ALanguageSwitchRedrawsEveryScreen) {
 }
 
 }  // namespace
+
+// ---- Purchases in the analytics ------------------------------------------------------------------
+
+TEST_F(ProgressScreens, APurchaseIsReportedOnceWithTheStoresIdWithoutItsPrefix) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tindlers-progress-iap-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  app::InstallStore(dir.string());
+  auto attribution = std::make_shared<platform::SimAttributionTracker>();
+  platform::Services::Install<platform::IAttributionTracker>(attribution);
+  auto purchases = [&] {
+    return std::count_if(attribution->calls.begin(), attribution->calls.end(),
+                         [](const platform::TrackerCall& c) { return c.name == "af_purchase"; });
+  };
+  Start();
+  Do("click HUD/ButtonUpgrade\nclick Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1\nseconds 0.5\n");
+  ASSERT_EQ(purchases(), 1);
+  const auto& bought = *std::find_if(attribution->calls.begin(), attribution->calls.end(),
+                                     [](const platform::TrackerCall& c) { return c.name == "af_purchase"; });
+  EXPECT_EQ(bought.params[2].first, "af_content_id");
+  EXPECT_EQ(bought.params[2].second.find("com.Orrindale."), std::string::npos);
+  EXPECT_EQ(bought.params[1].second, "NonConsumable");
+  // Delivered again by the store after a restart, it is granted and reported once.
+  Do("quit\nstart\nseconds 1\n");
+  EXPECT_EQ(purchases(), 1);
+  std::filesystem::remove_all(dir);
+}

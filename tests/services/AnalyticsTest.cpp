@@ -107,7 +107,13 @@ TEST_F(AnalyticsTest, EveryEventReachesTheTrackersWithItsExactValues) {
 
 TEST_F(AnalyticsTest, APurchaseReportsTheProductWithoutItsPrefixAndSeventyPercentToTheOfferNetwork) {
   state::PlayerPrefsManager::SetMaxLevel(14);
-  OrvAnalytics::ProcessPurchase({"com.Orrindale.Diamond30", "Consumable", "EUR", "4.99", "T-1", "receipt"});
+  platform::StoreProduct pack;
+  pack.id = "com.Orrindale.Diamond30";
+  pack.localizedPrice = 4.99;
+  pack.isoCurrencyCode = "EUR";
+  pack.transactionID = "T-1";
+  pack.receipt = "receipt";
+  OrvAnalytics::ProcessPurchase(pack);
   ASSERT_EQ(tapjoy->prices.size(), 1u);
   EXPECT_DOUBLE_EQ(tapjoy->prices[0], 4.99 * 0.7);
   EXPECT_EQ(tapjoy->calls[0].name, "Diamond30");
