@@ -24,6 +24,7 @@
 #include "ui/PopupCommonTips.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
@@ -347,4 +348,21 @@ TEST_F(ProgressScreens, APurchaseIsReportedOnceWithTheStoresIdWithoutItsPrefix) 
   Do("quit\nstart\nseconds 1\n");
   EXPECT_EQ(purchases(), 1);
   std::filesystem::remove_all(dir);
+}
+
+// ---- The back key ----------------------------------------------------------------------------------
+
+TEST_F(ProgressScreens, TheBackKeyClosesWhatIsOpenAndOtherwiseSendsTheGameToTheBackground) {
+  auto window = std::make_shared<platform::SimAppWindow>();
+  platform::Services::Install<platform::IAppWindow>(window);
+  Start();
+  Do("click HUD/ButtonOptions\n");
+  Game().scene().PressBackKey();
+  Do("frames 1\n");
+  EXPECT_FALSE(Popups().PopupOptionScript->IsShow());
+  EXPECT_EQ(window->minimized, 0) << "the key that closed the options must not also hide the game";
+  Game().scene().PressBackKey();
+  Do("frames 1\n");
+  EXPECT_EQ(window->minimized, 1);
+  EXPECT_EQ(window->quit, 0);
 }
