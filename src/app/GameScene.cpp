@@ -4,11 +4,13 @@
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
+#include "app/DebugAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
 #include "app/PopupAssembly.h"
 #include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
+#include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
@@ -33,6 +35,7 @@
 #include "rewards/PopupDailyRewards.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
+#include "services/AttributionManager.h"
 #include "services/PopupCloudSync.h"
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
@@ -46,6 +49,8 @@
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
+#include "ui/PopupQuitGame.h"
+#include "ui/ScreenTexts.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
@@ -72,6 +77,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
+  BuildDebugTools(*g->scene_, *g->popups_, g->board_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
@@ -132,6 +138,7 @@ void GameScene::BuildManagers() {
   BuildAds(*scene_);
   scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
+  scene_->CreateObject("AttributionManager")->AddComponent<services::AttributionManager>();
 }
 
 void GameScene::BuildHud() {
@@ -267,6 +274,16 @@ void GameScene::BuildPopups() {
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", Texts::BreadMaker);
   BuildOfflineEarnings(ui_, pm, hud_);
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", Texts::Upgrades);
+  // Never opened by the manager (the back key does not leave the game), but ready.
+  auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", ui::ScreenTexts::QuitGame);
+  BuildAchievements(ui_, pm.PopupAchievementScript);
+  BuildOptions(ui_, pm.PopupOptionScript);
+  BuildPhotoBook(ui_, pm.PopupPhotoBookScript);
+  BuildSharePhoto(ui_, pm.PopupSharePhotoScript);
+  BuildLoading(ui_, pm.PopupLoadingScript);
+  BuildRateUs(ui_, pm.PopupRateUs);
+  BuildQuitGame(ui_, quit);
+  BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
@@ -292,6 +309,8 @@ void GameScene::BuildPopups() {
   newCat->ButtonClose = takeOverClose(newCat);
   newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
   newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
+  newCat->TextName->bold = true;
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
@@ -55,6 +56,8 @@ TEST_F(TutorialScript, ANewPlayerIsLedThroughTheFiveSteps) {
   EXPECT_FALSE(state::PlayerPrefsManager::IsFinishTutorial());
   Do("click Popups/PopupTutorial/Main/ImageClickStep5\nseconds 1\n");
   EXPECT_TRUE(state::PlayerPrefsManager::IsFinishTutorial());
+  const auto& hit = services::OrvAnalytics::Recent().back();
+  EXPECT_EQ(hit.category + "/" + hit.action + "/" + hit.label + "/" + std::to_string(hit.value), "Tutorial/Completed//-1");
   EXPECT_TRUE(Game().scene().Find("HUD/TopCenterMoneyGroup")->activeSelf());
   auto saved = Dump()["store"]["Stage1StandState"]["value"].get<std::string>();
   EXPECT_NE(saved.find(R"({"State":2,"BoxType":0,"Level":2})"), std::string::npos);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/EconomyFixture.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
+#include "platform/sim/SimTrackers.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTimeBasedCounter.h"
@@ -38,12 +41,17 @@ TEST_F(LifecycleTest, CreationLoadsTheWalletBeforeTheRestoreIsMarkedDone) {
 }
 
 TEST_F(LifecycleTest, TheFirstRunIsRecordedOnceAndTheTutorialShownUntilFinished) {
+  auto registrations = std::make_shared<platform::SimAppLovinTracker>();
+  platform::Services::Install<platform::IAppLovinTracker>(registrations);
+  auto registered = [&] {
+    return std::count_if(registrations->calls.begin(), registrations->calls.end(),
+                         [](const platform::TrackerCall& c) { return c.name == "registration"; });
+  };
   Boot();
   EXPECT_FALSE(PlayerPrefsManager::IsFirstTimeRun());
   EXPECT_EQ(platform::Services::Store().GetInt("IsFirstTimeRun", -1), 0);
   EXPECT_EQ(PlayerPrefsManager::FirstTimeRunTime(), economytest::kNow);  // saved to the second
-  ASSERT_EQ(services::OrvAnalytics::Recent().size(), 1u);
-  EXPECT_EQ(services::OrvAnalytics::Recent()[0].category, "Register");
+  EXPECT_EQ(registered(), 1);
   EXPECT_TRUE(popups->PopupTutorialScript->IsShow());
   EXPECT_EQ(popups->PopupTutorialScript->Step, 1);
 
@@ -51,7 +59,7 @@ TEST_F(LifecycleTest, TheFirstRunIsRecordedOnceAndTheTutorialShownUntilFinished)
   PlayerPrefsManager::SetIsFinishTutorial(true);
   popups->PopupTutorialScript->MoveInScreen();
   game->Start();
-  EXPECT_EQ(services::OrvAnalytics::Recent().size(), 1u);
+  EXPECT_EQ(registered(), 1);
   EXPECT_FALSE(popups->PopupTutorialScript->IsShow());
 }
 

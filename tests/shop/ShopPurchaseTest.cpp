@@ -121,18 +121,16 @@ TEST_F(ShopPurchase, DiamondOffersSellForTheirDiamondsAgainAndAgain) {
   EXPECT_EQ(hit->category, "Game");
   EXPECT_EQ(hit->label, "2");
   EXPECT_EQ(hit->value, 1);
-  const Hit* label = LastHit("BuyPet");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->category, "CostDiamonds");
-  EXPECT_EQ(label->label, "2");
-  const Hit* spent = LastHit("Cost");
+  const Hit* spent = LastHit("BuyPet");
   ASSERT_NE(spent, nullptr);
+  EXPECT_EQ(spent->category, "CostDiamonds");
+  EXPECT_EQ(spent->label, "2");
   EXPECT_EQ(spent->value, 3);
 
   Click(RowPath(3, "DiamondsButton"));
   EXPECT_EQ(On(1).level, 5);
   EXPECT_EQ(wallet->Diamond(), 2);
-  EXPECT_EQ(LastHit("Cost")->value, 5);
+  EXPECT_EQ(LastHit("BuyPet")->value, 5);
   EXPECT_FALSE(Find("Popups/PopupDiamondShop/Main")->activeSelf());
 }
 

@@ -82,8 +82,11 @@ TEST_F(PopupFixture, NewPetNoticeSendsItsEventEvenWithoutThePopup) {
   EXPECT_EQ(pm->PopupNewCatScript->ID, 6);
   pm->PopupNewCatScript = nullptr;
   pm->ShowPopupNewCat(7);
-  ASSERT_EQ(services::OrvAnalytics::Recent().size(), 2u);
-  EXPECT_EQ(services::OrvAnalytics::Recent()[1].value, 7);
+  const auto& hits = services::OrvAnalytics::Recent();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[1].category, "Pet");
+  EXPECT_EQ(hits[1].action, "PetLevelUp");
+  EXPECT_EQ(hits[1].label, "7");
 }
 
 TEST_F(PopupFixture, NoMoreMoveNoticeRunsItsActionOnClose) {

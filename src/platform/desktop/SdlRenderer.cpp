@@ -294,7 +294,9 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
     return;
   }
   if (method == FillMethod::None) {
-    DrawPicture(&image, image.sprite, dst, c, 0, SDL_FLIP_NONE);
+    // A picture turned about the axis facing the viewer (a spinner) turns on screen too.
+    double angle = std::fmod(-static_cast<double>(image.transform().localEulerAngles().z), 360.0);
+    DrawPicture(&image, image.sprite, dst, c, angle, SDL_FLIP_NONE);
     return;
   }
   SDL_FRect r = software_ ? Snap(dst) : dst;
