@@ -93,4 +93,15 @@ TEST_F(DebugOverlay, ThePanelDrawsOverTheGameOnlyInATestersRunAndOnlyWhileOpen) 
 
 }  // namespace
 
+#else
+#include <gtest/gtest.h>
+
+TEST(DebugOverlay, ThePanelDrawsOverTheGameOnlyInATestersRunAndOnlyWhileOpen) {
+  GTEST_SKIP() << "the debug panel needs the desktop backend with Dear ImGui, and this build has "
+#ifdef TINDLERS_HAS_DESKTOP
+                  "no Dear ImGui (libimgui-dev with its SDL renderer backend was not found)";
+#else
+                  "no desktop backend (SDL2 with SDL2_ttf, SDL2_mixer and SDL2_image was not found)";
+#endif
+}
 #endif

@@ -77,6 +77,9 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
       {60, 0, 0, false},
       {61, 0, 0.6000000000000001 * 610, true},
       {3 * 3600, 0, 0.6000000000000001 * 72000, true},  // capped at two hours
+      // The cap comes first, then the double-money seconds: 7200 - 1000 plain seconds.
+      {3 * 3600, 1000, 0.6000000000000001 * 62000, true},
+      {3 * 3600, 7500, 0.4000000059604645 * 72000, true},  // double money outlasts the capped break
       {1000, 400, 0.6000000000000001 * 6000, true},
       {1000, 999, 0.6000000000000001 * 10, true},
       {1000, 1000, 0.4000000059604645 * 10000, true},  // double money covered the whole break
