@@ -89,10 +89,13 @@ inline constexpr float ToggleCaptionOutline = 3;
 inline constexpr platform::Color ToggleCaptionOutlineColor{0.12f, 0.16f, 0.10f, 1};
 
 inline constexpr Vector2 MoneyEarnSize{280, 80};
-inline constexpr Vector2 MoneyEarnCoinPos{-80, 0};
+// Over the left half of the pet, clear of the level badge at its top right.
+inline constexpr Vector2 MoneyEarnCoinPos{-150, 0};
 inline constexpr Vector2 MoneyEarnCoinSize{60, 60};
-inline constexpr Vector2 MoneyEarnTextPos{40, 0};
-inline constexpr Vector2 MoneyEarnTextSize{200, 70};
+inline constexpr Vector2 MoneyEarnTextPos{-30, 0};
+inline constexpr Vector2 MoneyEarnTextSize{140, 70};
+inline constexpr float TextOutline = 4;
+inline constexpr platform::Color TextOutlineColor{0.16f, 0.10f, 0.06f, 1};
 inline constexpr int MoneyEarnFontSize = 44;
 }  // namespace BoardLayout
 
@@ -177,6 +180,11 @@ platform::GameObject* MakeMoneyEarn(platform::Scene& scene, platform::GameObject
   earn->ImageMoney->raycastTarget = false;
   earn->TextEarn = ui.Text(&rect->gameObject(), "TextEarn", "", L::MoneyEarnTextPos, L::MoneyEarnTextSize,
                            L::MoneyEarnFontSize);
+  // It rises over pets and stands of every colour.
+  earn->TextEarn->bold = true;
+  earn->TextEarn->alignment = platform::TextAlign::Left;
+  earn->TextEarn->outlineWidth = L::TextOutline;
+  earn->TextEarn->outlineColor = L::TextOutlineColor;
   return &rect->gameObject();
 }
 
@@ -211,6 +219,9 @@ board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
   ring->raycastTarget = false;
   auto* timer = ui.Text(obj, "TextSpawnTimer", "", L::TimerTextPos, L::TimerTextSize, L::TimerFontSize);
   timer->bold = true;
+  // Over the box art: a dark ring keeps the white digits readable.
+  timer->outlineWidth = L::TextOutline;
+  timer->outlineColor = L::TextOutlineColor;
   auto* full = ui.Image(obj, "ImageFull", "full", {0, 0}, L::FullMarkSize);
   full->raycastTarget = false;
   full->gameObject().SetActive(false);

@@ -4,11 +4,13 @@
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
+#include "app/DebugAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
 #include "app/PopupAssembly.h"
 #include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
+#include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
@@ -33,6 +35,7 @@
 #include "rewards/PopupDailyRewards.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
+#include "services/AttributionManager.h"
 #include "services/PopupCloudSync.h"
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
@@ -46,11 +49,14 @@
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
+#include "ui/PopupQuitGame.h"
+#include "ui/ScreenTexts.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/TutorialHand.h"
 #include "boosts/AutoComposePet.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/UIManager.h"
@@ -58,6 +64,17 @@
 namespace app {
 
 using platform::Vector2;
+
+namespace {
+
+// White text over art or the meadow: a dark ring keeps it readable on anything.
+platform::Text* Outlined(platform::Text* t, float width = HudLayout::HudOutline) {
+  t->outlineWidth = width;
+  t->outlineColor = HudLayout::HudOutlineColor;
+  return t;
+}
+
+}  // namespace
 
 GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {
   scene_->SetSortingLayers(board::SortingLayers());
@@ -72,6 +89,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
+  BuildDebugTools(*g->scene_, *g->popups_, g->board_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
@@ -101,16 +119,22 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
                                    L::TutorialPictureSize, {0.5f, 1});
   t->ImageTutorialBack->raycastTarget = false;
   t->ImageTutorialBackRectTransform = platform::RectTransform::Of(&t->ImageTutorialBack->gameObject());
-  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 46, {0.5f, 1});
+  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 42, {0.5f, 1});
   t->TextInfo->color = L::PopupTitleColor;
   t->TextInfo->wrap = true;
   auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
-  ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52)->bold = true;
+  auto* ok = ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52);
+  ok->bold = true;
+  ok->outlineWidth = L::HudOutline;
+  ok->outlineColor = L::ButtonTextOutlineColor;
   t->ButtonNext = &next->gameObject();
   auto* hand = ui_.Image(&main->gameObject(), "ImageHand", "hand", {0, 0}, L::TutorialHandSize);
   hand->raycastTarget = false;
   t->ImageHandRectTransform = platform::RectTransform::Of(&hand->gameObject());
   t->ImageHandAnimator = hand->gameObject().AddComponent<platform::Animator>();
+  t->Hand = hand->gameObject().AddComponent<ui::TutorialHand>();
+  t->Hand->HandAnimator = t->ImageHandAnimator;
+  t->Hand->FingertipOffset = L::TutorialHandFingertip;
   hand->gameObject().SetActive(false);
   main->gameObject().SetActive(false);
   return t;
@@ -124,6 +148,7 @@ void GameScene::WireTutorialHud() {
   t->TopCenterMoneyGroup = hud_->Find("TopCenterMoneyGroup");
   t->ButtonUpgrade = hud_->Find("ButtonUpgrade");
   t->ButtonSpawnBox = hud_->Find("ButtonSpawnBox");
+  t->AlsoHidden = {hud_->Find("ButtonLockSpawnBox")};
   t->BoxPrefab = board_->BoxPrefab;
 }
 
@@ -132,6 +157,7 @@ void GameScene::BuildManagers() {
   BuildAds(*scene_);
   scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
+  scene_->CreateObject("AttributionManager")->AddComponent<services::AttributionManager>();
 }
 
 void GameScene::BuildHud() {
@@ -145,20 +171,22 @@ void GameScene::BuildHud() {
   auto* top = ui_.Rect(hud_, "TopCenterMoneyGroup", L::TopGroupPos, L::TopGroupSize, {0.5f, 1});
   ui_.Image(&top->gameObject(), "ImageMoneyBack", "panel_money", {0, 0}, L::MoneyBackSize);
   ui_.Image(&top->gameObject(), "ImageCoin", "coin", L::CoinPos, L::IconSize);
-  wallet_->TextMoney = ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64);
+  wallet_->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
   wallet_->TextMoneyEarn =
-      ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36);
+      Outlined(ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36), 3);
   wallet_->TextMoneyEarnColor = L::EarnColors;
   ui_.Image(&top->gameObject(), "ImageDiamond", "diamond", L::DiamondIconPos, L::SmallIconSize);
-  wallet_->TextDiamond = ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44);
+  wallet_->TextDiamond =
+      Outlined(ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44));
 
   auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
   ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
-  wallet_->TextLevel = ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56);
+  wallet_->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
   wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
-  wallet_->TextExpLeft = ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32);
-  wallet_->TextExpMid = ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32);
-  wallet_->TextExpRight = ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32);
+  wallet_->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpRight =
+      Outlined(ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32), 3);
 
   auto* page = scene_->CreateObject("PageClick")->AddComponent<ui::PageClick>();
   page->UIRoot = hud_;
@@ -189,7 +217,7 @@ void GameScene::BuildHud() {
   auto* compose = scene_->CreateObject("AutoComposePet")->AddComponent<boosts::AutoComposePet>();
   auto perkButton = [&](const char* name, const char* sprite, Vector2 pos, platform::Text** timer) {
     auto* b = &ui_.Button(hud_, name, sprite, pos, L::PerkButtonSize, {1, 0})->gameObject();
-    *timer = ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36);
+    *timer = Outlined(ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36), 3);
     b->SetActive(false);
     return b;
   };
@@ -267,6 +295,16 @@ void GameScene::BuildPopups() {
   pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", Texts::BreadMaker);
   BuildOfflineEarnings(ui_, pm, hud_);
   pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", Texts::Upgrades);
+  // Never opened by the manager (the back key does not leave the game), but ready.
+  auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", ui::ScreenTexts::QuitGame);
+  BuildAchievements(ui_, pm.PopupAchievementScript);
+  BuildOptions(ui_, pm.PopupOptionScript);
+  BuildPhotoBook(ui_, pm.PopupPhotoBookScript);
+  BuildSharePhoto(ui_, pm.PopupSharePhotoScript);
+  BuildLoading(ui_, pm.PopupLoadingScript);
+  BuildRateUs(ui_, pm.PopupRateUs);
+  BuildQuitGame(ui_, quit);
+  BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
@@ -292,6 +330,8 @@ void GameScene::BuildPopups() {
   newCat->ButtonClose = takeOverClose(newCat);
   newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
   newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
+  newCat->TextName->bold = true;
 }
 
 }  // namespace app

@@ -53,6 +53,8 @@ inline constexpr Vector2 ShopUnlockTextOffset{-18, -52};
 inline constexpr Vector2 ShopUnlockTextSize{110, 50};
 inline constexpr float HudOutline = 4;
 inline constexpr Color HudOutlineColor{0.16f, 0.10f, 0.06f, 1};
+// Round white labels on the green buttons.
+inline constexpr Color ButtonTextOutlineColor{0.09f, 0.27f, 0.06f, 1};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
 inline constexpr Vector2 BreadMakerTipPos{300, -200};
@@ -78,11 +80,13 @@ inline constexpr Vector2 TutorialPanelPos{0, -420};
 inline constexpr Vector2 TutorialPanelSize{900, 300};
 inline constexpr Vector2 TutorialPicturePos{-330, -420};
 inline constexpr Vector2 TutorialPictureSize{160, 160};
-inline constexpr Vector2 TutorialTextPos{70, -400};
-inline constexpr Vector2 TutorialTextSize{620, 220};
+inline constexpr Vector2 TutorialTextPos{95, -410};
+inline constexpr Vector2 TutorialTextSize{660, 240};
 inline constexpr Vector2 TutorialNextPos{0, -610};
 inline constexpr Vector2 TutorialNextSize{320, 120};
 inline constexpr Vector2 TutorialHandSize{160, 160};
+// The hand picture's fingertip, from its centre (the art puts it at (66, 34) of 160 x 160).
+inline constexpr Vector2 TutorialHandFingertip{-14, 46};
 
 inline constexpr Vector2 NoticeTextPos{0, 40};
 inline constexpr Vector2 NoticeTextSize{760, 700};

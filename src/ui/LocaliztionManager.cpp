@@ -70,7 +70,14 @@ std::string LocaliztionManager::In(std::uint32_t id, const std::string& code) {
 std::string LocaliztionManager::LocaliztionText(std::uint32_t id) {
   std::string code = state::PlayerPrefsManager::NowLanguage();
   if (!LangSwitchMap().count(code)) return {};
-  return In(id, code);
+  std::string text = In(id, code);
+  if (!text.empty() || code == "EN") return text;
+  // A text left blank in one language shows in English rather than not at all; the table
+  // checks name it before a release.
+  text = In(id, "EN");
+  if (reportedBlanks_.insert({id, code}).second)
+    platform::Log::Warning("Text id {0} has no {1} text; showing the English one", id, code);
+  return text;
 }
 
 std::string LocaliztionManager::Format(std::uint32_t id, std::initializer_list<std::string> args) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ class LocaliztionManager : public foundation::Singleton<LocaliztionManager> {
   std::string In(std::uint32_t id, const std::string& code);
   std::map<std::uint32_t, state::Localiztion> LocalizationTable;
   std::map<std::string, Language> _switchMap;
+  std::set<std::pair<std::uint32_t, std::string>> reportedBlanks_;
 };
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -84,19 +85,20 @@ class BoardLayout : public testsupport::ScriptFixture {
 TEST_F(BoardLayout, EveryStandHasItsOwnSpotInViewAndClearOfTheHudAtEveryLevel) {
   // The shop unlocked, so every HUD button the player will ever see is showing.
   Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 50\n");
-  for (int level = 1; level <= 50; ++level) {
+  for (int level = 1; level <= 50 && !HasFailure(); ++level) {
     Do("set Stage1Level int " + std::to_string(level) + "\nstart\nframes 1\n");
     ASSERT_EQ(Game().Board()->CatStandList.size(), static_cast<std::size_t>(5 + level));
     CheckBoard("restart at level " + std::to_string(level));
-    if (level == 1) continue;
-    // The same level reached in play: from the level before, the camera and the board glide
-    // to the new stand.
-    Do("set Stage1Level int " + std::to_string(level - 1) + "\nstart\nframes 1\nset Stage1Level int " +
-       std::to_string(level) + "\n");
+  }
+  // The same levels reached in play, one after another: the camera and the board glide to
+  // each new stand.
+  Do("set Stage1Level int 1\nstart\nframes 1\n");
+  for (int level = 2; level <= 50 && !HasFailure(); ++level) {
+    Do("set Stage1Level int " + std::to_string(level) + "\n");
     Game().Board()->AddNewCatStand(level);
-    Do("seconds 1.5\n");
+    Game().Popups()->CloseAllPage();
+    Do("seconds 1.2\n");
     CheckBoard("level-up to " + std::to_string(level));
-    if (HasFailure()) break;  // one level's report is enough to read
   }
 }
 

@@ -96,4 +96,11 @@ TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
   if (::testing::Test::HasFailure()) std::printf("kept %s; spots (%d,%d) (%d,%d)\n", path.c_str(), x2, y2, x7, y7);
   else std::remove(path.c_str());
 }
+#else
+#include <gtest/gtest.h>
+
+TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
+  GTEST_SKIP() << "screenshots need the desktop backend, and this build has none (SDL2 with SDL2_ttf, "
+                  "SDL2_mixer and SDL2_image was not found, or TINDLERS_DESKTOP is off)";
+}
 #endif

@@ -52,6 +52,7 @@ class EconomyFixture : public ::testing::Test {
     };
     put("Config/LevelData", kLevelTable);
     put("Config/OfflineAdd", kOfflineAddTable);
+    put("Config/LocalizationData", R"({"LocaliztionData": [{"ID": 1400114, "EN": "MAX"}]})");
     platform::Services::Install<platform::IResources>(resources);
     scene = std::make_unique<platform::Scene>(1);
     // Every frame is a power-of-two fraction of a second, so both clocks stay exact.

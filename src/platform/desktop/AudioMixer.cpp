@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SoundSynth.h"
+#include "platform/desktop/LibraryLogs.h"
 
 namespace platform {
 namespace {
@@ -202,6 +203,7 @@ class Mixer : public IAudio {
 }  // namespace
 
 std::shared_ptr<IAudio> AudioMixer::Open(const SoundBank& bank) {
+  RouteLibraryLogs();
   const char* wanted = std::getenv("SDL_AUDIODRIVER");
   if (wanted && std::strcmp(wanted, "dummy") == 0) {
     RunSilent("audio driver \"dummy\"");

@@ -294,7 +294,9 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
     return;
   }
   if (method == FillMethod::None) {
-    DrawPicture(&image, image.sprite, dst, c, 0, SDL_FLIP_NONE);
+    // A picture turned about the axis facing the viewer (a spinner) turns on screen too.
+    double angle = std::fmod(-static_cast<double>(image.transform().localEulerAngles().z), 360.0);
+    DrawPicture(&image, image.sprite, dst, c, angle, SDL_FLIP_NONE);
     return;
   }
   SDL_FRect r = software_ ? Snap(dst) : dst;
@@ -341,19 +343,8 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   if (oneToOne) ratio = 1;
 
   // Set in the rectangle at the raster size: wrapped and shrunk as the text asks.
-  const float rasterPerUnit = unit / ratio;
-  const int outline =
-      text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * rasterPerUnit))) : 0;
-  TextCache::LayoutRequest req;
-  req.pixelSize = px;
-  req.minPixelSize = text.shrinkToFit
-                         ? std::max(1, static_cast<int>(std::lround(static_cast<float>(text.MinFontSize()) * rasterPerUnit)))
-                         : px;
-  req.bold = text.bold;
-  req.wrap = text.wrap;
-  req.outline = outline;
-  req.maxW = dst.w / ratio;
-  req.maxH = dst.h / ratio;
+  const TextCache::LayoutRequest req = TextCache::RequestFor(text, unit / ratio, dst.w / ratio, dst.h / ratio);
+  const int outline = req.outline;
   std::string shown = PlainText(text.text);
   int rasterPx = px;
   if (text.wrap || text.shrinkToFit) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
+#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr std::uint64_t kTextLifetimeFrames = 240;
 constexpr std::size_t kMaxBlocks = 3000;
 constexpr int kMaxPixelSize = 400;
+// How far a wrapping text shrinks on its own lines before it breaks them further.
+constexpr double kShrinkBeforeWrap = 0.85;
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
   std::ifstream in(path, std::ios::binary);
@@ -249,6 +253,19 @@ std::string TextCache::Wrap(const std::string& text, TTF_Font* font, int outline
   return out;
 }
 
+TextCache::LayoutRequest TextCache::RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH) {
+  auto px = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * rasterPerUnit))); };
+  LayoutRequest r;
+  r.pixelSize = px(static_cast<float>(text.fontSize));
+  r.minPixelSize = text.shrinkToFit ? px(static_cast<float>(text.MinFontSize())) : r.pixelSize;
+  r.bold = text.bold;
+  r.wrap = text.wrap;
+  r.outline = text.outlineWidth > 0 ? px(text.outlineWidth) : 0;
+  r.maxW = maxW;
+  r.maxH = maxH;
+  return r;
+}
+
 const TextCache::Layout& TextCache::Fit(const std::string& text, const LayoutRequest& r) {
   std::string key = fmt::format("{}|{}|{}|{}|{}|{:.1f}|{:.1f}|", r.pixelSize, r.minPixelSize, r.bold ? 1 : 0,
                                 r.wrap ? 1 : 0, r.outline, r.maxW, r.maxH);
@@ -257,43 +274,49 @@ const TextCache::Layout& TextCache::Fit(const std::string& text, const LayoutReq
   if (it != layouts_.end()) return it->second;
   if (layouts_.size() >= kMaxBlocks) layouts_.clear();
 
-  auto setAt = [&](int px, Layout& out) {
+  auto setAt = [&](int px, bool wrap, Layout& out) {
     out.pixelSize = px;
     out.text = text;
     TTF_Font* font = ready_ ? Font(std::min(px, kMaxPixelSize), r.bold) : nullptr;
-    if (font && r.wrap && r.maxW > 0) out.text = Wrap(text, font, r.outline, r.maxW);
+    if (font && wrap && r.maxW > 0) out.text = Wrap(text, font, r.outline, r.maxW);
     if (!Measure(out.text, px, r.bold, r.outline, &out.width, &out.height)) {
       out.fits = true;  // nothing can be measured without fonts: draw as asked
       return;
     }
     out.fits = static_cast<float>(out.width) <= r.maxW + 0.5f && static_cast<float>(out.height) <= r.maxH + 0.5f;
   };
-  Layout best;
+  // The largest size from top down to bottom that fits, by halving (fitting only gets easier
+  // as the size drops); the bottom size, not fitting, when none does.
+  auto largest = [&](int top, int bottom, bool wrap) {
+    Layout best;
+    setAt(top, wrap, best);
+    if (best.fits || bottom >= top) return best;
+    Layout low;
+    setAt(bottom, wrap, low);
+    if (!low.fits) return low;
+    int lo = bottom, hi = top;  // lo fits, hi does not
+    while (hi - lo > 1) {
+      int mid = (lo + hi) / 2;
+      Layout m;
+      setAt(mid, wrap, m);
+      if (m.fits) {
+        lo = mid;
+        low = m;
+      } else {
+        hi = mid;
+      }
+    }
+    return low;
+  };
   const int top = std::max(1, r.pixelSize);
   const int bottom = std::clamp(r.minPixelSize, 1, top);
-  setAt(top, best);
-  if (!best.fits && bottom < top) {
-    // The largest size that fits, by halving: fitting only gets easier as the size drops.
-    Layout low;
-    setAt(bottom, low);
-    if (!low.fits) {
-      best = low;
-    } else {
-      int lo = bottom, hi = top;  // lo fits, hi does not
-      Layout atLo = low;
-      while (hi - lo > 1) {
-        int mid = (lo + hi) / 2;
-        Layout m;
-        setAt(mid, m);
-        if (m.fits) {
-          lo = mid;
-          atLo = m;
-        } else {
-          hi = mid;
-        }
-      }
-      best = atLo;
-    }
+  Layout best;
+  if (r.wrap && bottom < top) {
+    // A slightly smaller text reads better than a line broken before its last word.
+    best = largest(top, std::max(bottom, static_cast<int>(std::lround(top * kShrinkBeforeWrap))), false);
+    if (!best.fits) best = largest(top, bottom, true);
+  } else {
+    best = largest(top, bottom, r.wrap);
   }
   return layouts_.emplace(std::move(key), std::move(best)).first->second;
 }

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Text;
+
 // Rendered texts for one SDL renderer: DejaVu Sans (regular and bold) at any pixel size, each
 // distinct string and colour rasterised once (alpha is left to the renderer). Strings not drawn for a few
 // seconds are dropped at EndFrame, so a counter that changes every frame does not pile up.
@@ -60,6 +62,9 @@ class TextCache {
     int outline = 0;
     float maxW = 0, maxH = 0;
   };
+  // What a text asks for when set at `rasterPerUnit` pixels per canvas unit in a box of
+  // maxW × maxH pixels: its size, how far it may shrink, wrapping and outline.
+  static LayoutRequest RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH);
   // Wraps (when asked) and shrinks (down to minPixelSize) until the block fits the box. A text
   // that fits nowhere comes back at the smallest size tried, with `fits` false. Remembered, so
   // asking every frame costs a look-up.

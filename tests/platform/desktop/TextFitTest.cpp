@@ -69,6 +69,19 @@ TEST_F(TextFit, WrapsAtSpacesWithinTheWidthAndKeepsTheWords) {
   EXPECT_EQ(lines[0].find("level!"), std::string::npos) << "the given break stays where it was";
 }
 
+TEST_F(TextFit, ALineALittleTooWideShrinksRatherThanLeaveAWordAlone) {
+  const std::string text = "Let's find your very first pet.";
+  const float width = static_cast<float>(Width(text, 40)) * 0.95f;
+  const auto& l = Texts().Fit(text, Box(40, 20, true, width, 200));
+  ASSERT_TRUE(l.fits);
+  EXPECT_EQ(l.text, text) << "no line break";
+  EXPECT_LT(l.pixelSize, 40);
+  // Far too wide for that: it wraps at its own size instead.
+  const auto& wrapped = Texts().Fit(text, Box(40, 20, true, width / 2, 200));
+  EXPECT_NE(wrapped.text.find('\n'), std::string::npos);
+  EXPECT_EQ(wrapped.pixelSize, 40);
+}
+
 TEST_F(TextFit, ShrinksToTheLargestSizeThatFitsAndSaysWhenNothingDoes) {
   const std::string text = "Welcome to Tindlers!";
   const int full = Width(text, 40);
