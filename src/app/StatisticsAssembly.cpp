@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/HudLayout.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupStatistics.h"
@@ -23,10 +22,10 @@ void BuildRows(UiBuilder& ui, ui::PopupStatistics* p) {
     back->raycastTarget = false;
     GameObject* row = &back->gameObject();
     auto* name = ui.Label(row, "TextName", names[static_cast<std::size_t>(i)], L::NamePos, L::NameSize, 36);
-    name->color = HudLayout::PopupTitleColor;
+    name->color = L::OnRow;
     name->alignment = platform::TextAlign::Left;
     auto* value = ui.Text(row, "TextValue", "", L::ValuePos, L::ValueSize, 40);
-    value->color = HudLayout::PopupTitleColor;
+    value->color = L::OnRow;
     value->bold = true;
     value->alignment = platform::TextAlign::Right;
     p->Values[static_cast<std::size_t>(i)] = value;

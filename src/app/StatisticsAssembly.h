@@ -17,6 +17,8 @@ void BuildStatistics(UiBuilder& ui, ui::PopupManager& popups);
 namespace StatisticsLayout {
 using platform::Vector2;
 
+// White on the rows, as on the achievement rows.
+inline constexpr platform::Color OnRow{1, 1, 1, 1};
 inline constexpr float RowTop = 400;
 inline constexpr float RowStep = 92;
 inline constexpr Vector2 RowSize{820, 80};

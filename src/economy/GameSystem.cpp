@@ -128,7 +128,11 @@ void GameSystem::CalcBackEarn() {
   int s = SecondsSince(PlayerPrefsManager::LeaveTime());
   platform::Log::Info("####### CalcBackEarn seconds:{0}", s);
   if (s <= MinBackEarnSeconds) return;
-  const int away = s;  // told as it was; paid up to the cap
+  // Told as it was (paid up to the cap), up to the moment the player came back.
+  const std::int64_t away =
+      returnedAt_ ? std::max<std::int64_t>(
+                        (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
+                  : s;
   s = std::min(s, MaxBackEarnSeconds);
 
   const int d = PlayerPrefsManager::DoubleMoneyTime();
@@ -331,10 +335,12 @@ void GameSystem::OnApplicationPause(bool paused) {
     return;
   }
   PlayerPrefsManager::SetCurrentStage(platform::SceneManager::ActiveBuildIndex());
+  returnedAt_ = platform::Services::Clock().UtcNow();
   // The frame timers stood still in the background: apply the wall-clock time that passed.
   resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
     PlayerAction catchUp;
     CalcBackEarn();
+    returnedAt_.reset();
     CalcDoubleMoneyTime();
     CalcFreeGiftTime();
     MarkTimeAwayPaid();
