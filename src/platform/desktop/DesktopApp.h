@@ -22,7 +22,9 @@ struct DesktopOptions {
   bool vsync = true;
   // Frames per second at most (0: as fast as vsync allows). The game's frame-rate option.
   int frameRateCap = 0;
-  // Draw with SDL's software renderer even where a GPU one is available.
+  // Draw with SDL's software renderer even where a GPU one is available. Without this, the
+  // GPU is used where there is one, and the software renderer where the only GL driver draws
+  // on the processor (it is much cheaper than such a driver).
   bool softwareRenderer = false;
   // Folder of the sprites' PNG files (empty: fallback tiles only).
   std::string artDir;
@@ -82,6 +84,13 @@ class DesktopApp {
   // Draws over the finished frame (a debug overlay), in output pixels.
   std::function<void(SDL_Renderer*)> onOverlay;
 
+  // Whether a GL driver's name for itself (its GL_RENDERER string) is one that draws on the
+  // processor rather than on a graphics card.
+  static bool IsSoftwareRasterizer(const std::string& glRenderer);
+  // Whether this machine may have a graphics card driver: a DRM render node or card, or a
+  // vendor's device. Without one every GL driver draws on the processor.
+  static bool MayHaveGpu();
+
   // Window points (y down) to the scene's screen pixels (y up), through the letterbox.
   Vector2 WindowToScreen(Scene& scene, float windowX, float windowY) const;
 
@@ -95,6 +104,9 @@ class DesktopApp {
   void Release(Scene& scene, Vector2 pos);
   void SetPaused(Scene& scene, bool paused);
   void CloseRequested(Scene& scene);
+  bool OpenRenderer(std::string* error);
+  // Sleeps until the next frame is due at the frame-rate option.
+  void PaceFrame();
   bool InsideScreen(Scene& scene, Vector2 pos) const;
 
   DesktopOptions options_;
@@ -109,6 +121,8 @@ class DesktopApp {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   Vector2 lastPointer_{};
+  // When the next frame is due, in seconds of the steady clock (0: no beat yet).
+  double nextFrame_ = 0;
 };
 
 }  // namespace platform

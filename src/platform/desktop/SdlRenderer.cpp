@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/CanvasScaler.h"
@@ -136,6 +140,7 @@ void SdlRenderer::Draw(Scene& scene) {
   // The bars around the screen, then the screen: each pixel written once.
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  clip_ = {0, 0, ow, oh};
   Color bars{style_.letterbox.r, style_.letterbox.g, style_.letterbox.b, 1};
   float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
   FillRect({0, 0, fw, screenClip_.y0}, bars);
@@ -148,8 +153,11 @@ void SdlRenderer::Draw(Scene& scene) {
   FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
            backdrop);
 
+  auto layers = CanvasesInDrawOrder(scene);
+  CollectOccluders(layers);
   DrawWorld(scene);
-  for (GameObject* layer : CanvasesInDrawOrder(scene)) DrawLayer(layer);
+  for (GameObject* layer : layers) DrawLayer(layer);
+  occluders_.clear();
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_->EndFrame();
@@ -195,12 +203,94 @@ void SdlRenderer::DrawWorld(Scene& scene) {
       ++stats_.culled;
       continue;
     }
+    if (HiddenBy(bounds)) {
+      ++stats_.hidden;
+      continue;
+    }
     int flip = SDL_FLIP_NONE;
     if (s.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (s.y < 0) flip |= SDL_FLIP_VERTICAL;
     DrawPicture(&sr, sr.sprite, dst, sr.color, angle, static_cast<SDL_RendererFlip>(flip));
     ++stats_.sprites;
   }
+}
+
+void SdlRenderer::CollectOccluders(const std::vector<GameObject*>& layers) {
+  occluders_.clear();
+  pendingOccluders_ = 0;
+  if (!software_ || !occlusion_) return;
+  for (GameObject* layer : layers) {
+    if (!AncestorsActive(layer)) continue;
+    bool scrolled = false;  // a list's edges cut what it holds: nothing there hides anything
+    for (GameObject* o = layer->parent(); o && !scrolled; o = o->parent())
+      scrolled = o->GetComponent<ScrollRect>() != nullptr;
+    if (!scrolled) CollectOccluders(layer, Color::White(), true);
+  }
+  pendingOccluders_ = static_cast<int>(occluders_.size());
+}
+
+void SdlRenderer::CollectOccluders(GameObject* obj, Color tint, bool isLayerRoot) {
+  // The same objects DrawTree draws, and the same tint: a disabled button is translucent.
+  if (!obj->activeSelf() || obj->IsDestroyed()) return;
+  if (!isLayerRoot && IsOverrideCanvas(obj)) return;
+  auto* rect = obj->GetComponent<RectTransform>();
+  if (!rect) {
+    for (GameObject* child : obj->children()) CollectOccluders(child, tint, false);
+    return;
+  }
+  const Image* image = nullptr;
+  for (auto& c : obj->components()) {
+    if (c->IsDestroyed() || !c->enabled()) continue;
+    if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable) tint = Mul(tint, style_.disabledTint);
+    else if (dynamic_cast<ScrollRect*>(c.get())) return;  // a list's content is clipped: none of it counts
+    else if (auto* im = dynamic_cast<Image*>(c.get()); im && !image) image = im;
+  }
+  SDL_FRect solid{0, 0, 1, 1};
+  SDL_Color one{255, 255, 255, 255};
+  bool whole = image && (image->fillMethod == FillMethod::None || image->fillAmount >= 1);
+  bool plain = whole && (image->sprite.empty() || sprites_->Uniform(image->sprite, &one));
+  if (whole && Mul(image->color, tint).a >= 1 &&
+      (plain ? one.a == 255 : sprites_->SolidFraction(image->sprite, &solid))) {
+    auto b = rect->WorldRect();
+    SDL_FRect dst = Normalised(vp_.RectToOutput(b.x, b.y, b.w, b.h));
+    // A few pixels in from the scaled edges, for what filtering and rounding soften there.
+    const float margin = plain ? 1 : 3;
+    SDL_FRect r{dst.x + solid.x * dst.w + margin, dst.y + solid.y * dst.h + margin, solid.w * dst.w - 2 * margin,
+                solid.h * dst.h - 2 * margin};
+    if (r.w >= 32 && r.h >= 32) occluders_.push_back({obj, r, false});
+  }
+  for (GameObject* child : obj->children()) CollectOccluders(child, tint, false);
+}
+
+void SdlRenderer::PassOccluder(const GameObject* obj) {
+  if (pendingOccluders_ == 0) return;
+  for (Occluder& o : occluders_)
+    if (o.obj == obj && !o.passed) {
+      o.passed = true;
+      --pendingOccluders_;
+    }
+}
+
+const SdlRenderer::Occluder* SdlRenderer::HiddenBy(const SDL_FRect& r) const {
+  if (pendingOccluders_ == 0) return nullptr;
+  for (const Occluder& o : occluders_)
+    if (!o.passed && r.x >= o.rect.x && r.y >= o.rect.y && r.x + r.w <= o.rect.x + o.rect.w &&
+        r.y + r.h <= o.rect.y + o.rect.h)
+      return &o;
+  return nullptr;
+}
+
+const SdlRenderer::Occluder* SdlRenderer::LargestOver(const SDL_FRect& r) const {
+  if (pendingOccluders_ == 0) return nullptr;
+  const Occluder* best = nullptr;
+  float bestArea = 0;
+  for (const Occluder& o : occluders_) {
+    if (o.passed) continue;
+    float w = std::min(r.x + r.w, o.rect.x + o.rect.w) - std::max(r.x, o.rect.x);
+    float h = std::min(r.y + r.h, o.rect.y + o.rect.h) - std::max(r.y, o.rect.y);
+    if (w > 0 && h > 0 && w * h > bestArea) best = &o, bestArea = w * h;
+  }
+  return best;
 }
 
 void SdlRenderer::DrawLayer(GameObject* layer) {
@@ -223,6 +313,7 @@ void SdlRenderer::DrawLayer(GameObject* layer) {
 void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerRoot, float baseScale) {
   if (!obj->activeSelf() || obj->IsDestroyed()) return;
   if (!isLayerRoot && IsOverrideCanvas(obj)) return;  // drawn as a layer of its own
+  PassOccluder(obj);
   auto* rect = obj->GetComponent<RectTransform>();
   SDL_FRect dst{};
   bool scrolls = false;
@@ -230,6 +321,10 @@ void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerR
     auto b = rect->WorldRect();
     dst = Normalised(vp_.RectToOutput(b.x, b.y, b.w, b.h));
     bool onScreen = clip.Overlaps(dst);
+    if (onScreen && HiddenBy(dst)) {  // wholly under an opaque panel still to come
+      onScreen = false;
+      ++stats_.hidden;
+    }
     bool hasImage = false;
     for (auto& c : obj->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
@@ -268,16 +363,21 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
   FillMethod method = f >= 1 ? FillMethod::None : image.fillMethod;
   if (method != FillMethod::None && f <= 0) return;
   ++stats_.widgets;
-  if (method == FillMethod::None && image.sprite.empty()) {
-    // A plain panel. Opaque, or on the GPU, a fill is cheapest; a translucent one (a popup's
-    // dimmer) is blended far faster by the software renderer from a made copy, unless its
-    // colour is changing (a fade).
+  SDL_Color one{255, 255, 255, 255};
+  if (method == FillMethod::None && (image.sprite.empty() || sprites_->Uniform(image.sprite, &one))) {
+    // A plain panel (or a picture of one colour stretched over it). Opaque, or on the GPU, a
+    // fill is cheapest; a translucent one (a popup's shade) is blended straight into the
+    // software renderer's surface, or else from a made copy unless its colour is changing (a
+    // fade).
+    c = Mul(c, {one.r / 255.0f, one.g / 255.0f, one.b / 255.0f, one.a / 255.0f});
+    if (c.a <= 0) return;
     SDL_FRect r = software_ ? Snap(dst) : dst;
     Uint8 a = Byte(c.a);
     if (!software_ || a == 255) {
       FillRect(r, c);
       return;
     }
+    if (BlendIntoTarget(r, c)) return;
     SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), a};
     std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
                            (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
@@ -404,8 +504,31 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
                               SDL_RendererFlip flip) {
   if (software_) dst = Snap(dst);
   if (dst.w <= 0 || dst.h <= 0) return;
-  SpriteLibrary::Pick pick = Prepare(who, sprite, static_cast<int>(dst.w), static_cast<int>(dst.h), c);
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  SDL_Rect shown{0, 0, w, h};
+  if (software_ && angle == 0 && flip == SDL_FLIP_NONE &&
+      static_cast<double>(w) * h > 2.0 * static_cast<double>(clip_.w) * clip_.h) {
+    // Far larger than what shows of it (the world's backdrop while the camera is close):
+    // only the part inside the clip is made, as long as it holds still.
+    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, visible;
+    if (!SDL_IntersectRect(&at, &clip_, &visible)) return;
+    shown = {visible.x - at.x, visible.y - at.y, visible.w, visible.h};
+  }
+  bool windowed = shown.w != w || shown.h != h;
+  SpriteLibrary::Pick pick = Prepare(who, sprite, w, h, c, windowed ? &shown : nullptr,
+                                     static_cast<int>(dst.x), static_cast<int>(dst.y));
   if (!pick.texture) return;
+  if (windowed) {
+    if (!pick.exact) {  // moving or changing: its own picture, scaled by SDL for the moment
+      SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+      return;
+    }
+    dst = {dst.x + static_cast<float>(shown.x), dst.y + static_cast<float>(shown.y), static_cast<float>(shown.w),
+           static_cast<float>(shown.h)};
+    if (!pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
+    else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+    return;
+  }
   if (software_ && pick.exact) {
     // A copy from the size ladder is drawn 1:1 about the same centre: a couple of percent off
     // in size for a frame of motion, but an unscaled copy is several times faster.
@@ -415,11 +538,36 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
     dst = {std::round(cx - static_cast<float>(tw) / 2), std::round(cy - static_cast<float>(th) / 2),
            static_cast<float>(tw), static_cast<float>(th)};
   }
-  if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    if (software_ && pick.exact && !pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
+    else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+  }
 }
 
-SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& sprite, int w, int h, Color c) {
+void SdlRenderer::CopyAroundSolid(const SpriteLibrary::Pick& pick, const SDL_FRect& dst) {
+  // Drawn 1:1: the solid middle is copied, only the edges around it are blended.
+  const SDL_Rect& m = pick.solid;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(pick.texture, nullptr, nullptr, &tw, &th);
+  auto part = [&](int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect src{x, y, w, h};
+    SDL_FRect d{dst.x + static_cast<float>(x), dst.y + static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+  };
+  part(0, 0, tw, m.y);
+  part(0, m.y + m.h, tw, th - m.y - m.h);
+  part(0, m.y, m.x, m.h);
+  part(m.x + m.w, m.y, tw - m.x - m.w, m.h);
+  SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_NONE);
+  part(m.x, m.y, m.w, m.h);
+  SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_BLEND);
+}
+
+SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& sprite, int w, int h, Color c,
+                                         const SDL_Rect* window, int x, int y) {
   SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
   std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
                          (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
@@ -434,6 +582,12 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
       else if (m == Motion::Resizing) pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), {255, 255, 255, 255});
       pick.exact = false;  // the tint is still the GPU's to apply
     }
+  } else if (window) {
+    // A part is only worth making while the whole stands still: moving, each frame would
+    // show another part.
+    bool still = Track(who, w, h, packed) == Motion::Still;
+    if (Placed(who, x, y) && still) pick = sprites_->Made(sprite, w, h, tint, window);
+    else pick = sprites_->Own(sprite);
   } else {
     switch (Track(who, w, h, packed)) {
       case Motion::Still: pick = sprites_->Made(sprite, w, h, tint); break;
@@ -451,6 +605,16 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
   bool copy = pick.opaque && (pick.exact || tint.a == 255);
   SDL_SetTextureBlendMode(pick.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return pick;
+}
+
+bool SdlRenderer::Placed(const void* who, int x, int y) {
+  // After Track, which has made this frame's entry.
+  auto before = seen_.find(who);
+  Seen& now = seenNext_[who];
+  now.x = x;
+  now.y = y;
+  now.placed = before != seen_.end() && before->second.x == x && before->second.y == y ? before->second.placed + 1 : 0;
+  return still_ || now.placed >= 2;
 }
 
 SdlRenderer::Motion SdlRenderer::Track(const void* who, int w, int h, std::uint32_t colour) {
@@ -514,6 +678,83 @@ void SdlRenderer::FillRect(const SDL_FRect& r, Color c) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
+bool SdlRenderer::BlendIntoTarget(const SDL_FRect& r, Color c) {
+  if (!target_) return false;
+  SDL_Surface* surface = target_();
+  if (!surface || surface->format->BytesPerPixel != 4) return false;
+  SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+  SDL_Rect clipped;
+  if (!SDL_IntersectRect(&area, &clip_, &clipped)) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
+  SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  SDL_FRect under{static_cast<float>(clipped.x), static_cast<float>(clipped.y), static_cast<float>(clipped.w),
+                 static_cast<float>(clipped.h)};
+  if (const Occluder* o = LargestOver(under)) {
+    // The shade under a panel still to come is not blended: only the frame around it.
+    int x0 = std::max(clipped.x, static_cast<int>(std::ceil(o->rect.x)));
+    int y0 = std::max(clipped.y, static_cast<int>(std::ceil(o->rect.y)));
+    int x1 = std::min(clipped.x + clipped.w, static_cast<int>(std::floor(o->rect.x + o->rect.w)));
+    int y1 = std::min(clipped.y + clipped.h, static_cast<int>(std::floor(o->rect.y + o->rect.h)));
+    if (x1 > x0 && y1 > y0) {
+      BlendRect(surface, {clipped.x, clipped.y, clipped.w, y0 - clipped.y}, colour);
+      BlendRect(surface, {clipped.x, y1, clipped.w, clipped.y + clipped.h - y1}, colour);
+      BlendRect(surface, {clipped.x, y0, x0 - clipped.x, y1 - y0}, colour);
+      BlendRect(surface, {x1, y0, clipped.x + clipped.w - x1, y1 - y0}, colour);
+      return true;
+    }
+  }
+  BlendRect(surface, clipped, colour);
+  return true;
+}
+
+void SdlRenderer::BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour) {
+  if (!surface || surface->format->BytesPerPixel != 4 || colour.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  SDL_Rect whole{0, 0, surface->w, surface->h}, r;
+  if (!SDL_IntersectRect(&rect, &whole, &r)) return;
+  // Per byte: (d·(255−a) + c·a) / 255, rounded. The colour's own alpha byte is 255, so an
+  // opaque picture stays opaque, as SDL's blending keeps it. Every sum stays below 2^16, so
+  // eight bytes are worked at once in 16-bit lanes where the processor has them.
+  const std::uint32_t packed = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
+  const std::uint16_t keep = static_cast<std::uint16_t>(255 - colour.a);
+  std::uint16_t add[4];
+  for (int b = 0; b < 4; ++b)
+    add[b] = static_cast<std::uint16_t>(((packed >> (8 * b)) & 255u) * colour.a + 128);
+  auto one = [&](std::uint32_t d) {
+    std::uint32_t out = 0;
+    for (int b = 0; b < 4; ++b) {
+      std::uint32_t x = ((d >> (8 * b)) & 255u) * keep + add[b];
+      out |= (((x + (x >> 8)) >> 8) & 255u) << (8 * b);
+    }
+    return out;
+  };
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+#if defined(__SSE2__)
+  const __m128i vkeep = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i vadd = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
+                                      static_cast<short>(add[2]), static_cast<short>(add[3]),
+                                      static_cast<short>(add[0]), static_cast<short>(add[1]),
+                                      static_cast<short>(add[2]), static_cast<short>(add[3]));
+  const __m128i zero = _mm_setzero_si128();
+  auto half = [&](__m128i d16) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, vkeep), vadd);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+#endif
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + r.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= r.w; x += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < r.w; ++x) row[x] = one(row[x]);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
 void SdlRenderer::FillPill(const SDL_FRect& rf, Color c) {
   SDL_FRect r = Snap(rf);
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
@@ -555,6 +796,7 @@ void SdlRenderer::ApplyClip(const Clip& c) {
   SDL_Rect r{static_cast<int>(std::floor(c.x0)), static_cast<int>(std::floor(c.y0)), 0, 0};
   r.w = std::max(0, static_cast<int>(std::ceil(c.x1)) - r.x);
   r.h = std::max(0, static_cast<int>(std::ceil(c.y1)) - r.y);
+  clip_ = r;
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
