@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ServiceLoop.h"
+#include "platform/desktop/PictureReader.h"
 
 namespace platform {
 
@@ -42,7 +43,7 @@ DesktopApp::~DesktopApp() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool DesktopApp::HasDisplay(std::string* reason) {
+bool DesktopApp::HasDisplay(std::string* reason, bool probe) {
   auto say = [&](std::string why) {
     if (reason) *reason = std::move(why);
     return false;
@@ -57,6 +58,10 @@ bool DesktopApp::HasDisplay(std::string* reason) {
         "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set (start the game from a "
         "desktop session, or under Xvfb)");
 #endif
+  if (!probe) {
+    if (reason) reason->clear();
+    return true;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return say(std::string("cannot open the display: ") + SDL_GetError());
   int displays = SDL_GetNumVideoDisplays();
   std::string error = displays < 1 ? std::string(SDL_GetError()) : std::string();
@@ -346,6 +351,13 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     renderer_->Draw(*scene);
     if (onOverlay) onOverlay(sdl_);
     SDL_RenderPresent(sdl_);
+    if (++framesShown_ == 3) {
+      // The start's pictures are all in: remember them for the next start, and let the
+      // read-ahead go.
+      if (!options_.pictureListFile.empty())
+        PicturePrefetch::WriteList(options_.pictureListFile, renderer_->sprites().FirstPictures());
+      PicturePrefetch::Finish();
+    }
     PaceFrame();
   }
   running_ = false;

@@ -30,6 +30,9 @@ struct DesktopOptions {
   std::string artDir;
   // A frame longer than this (a stall, a debugger stop) advances the game by this much only.
   float maxFrameSeconds = 0.1f;
+  // Where the pictures of the first frames are listed for the next start to read ahead
+  // (PicturePrefetch); empty: nowhere. Once they are drawn, the read-ahead is finished.
+  std::string pictureListFile;
 };
 
 // The game's window: turns the mouse, touches and keys into the scene's input, steps the
@@ -47,8 +50,10 @@ class DesktopApp {
   DesktopApp& operator=(const DesktopApp&) = delete;
 
   // Whether a window can be opened here; when not, `reason` says why in words a player can
-  // act on (no DISPLAY / WAYLAND_DISPLAY, or the video driver's own error).
-  static bool HasDisplay(std::string* reason = nullptr);
+  // act on (no DISPLAY / WAYLAND_DISPLAY, or the video driver's own error). Without `probe`
+  // only the environment is looked at, and Open says the rest: the video system is slow to
+  // start, and is then started once.
+  static bool HasDisplay(std::string* reason = nullptr, bool probe = true);
 
   // Opens the window and its renderer (Run does it when needed). False with `error` set when
   // that fails.
@@ -74,6 +79,8 @@ class DesktopApp {
   void SetFrameRateCap(int framesPerSecond);
   int FrameRateCap() const { return options_.frameRateCap; }
   bool Paused() const { return paused_; }
+  // Frames presented since the window opened.
+  int FramesShown() const { return framesShown_; }
 
   // Told after the scene heard the pause or resume.
   std::function<void(bool paused)> onPause;
@@ -123,6 +130,7 @@ class DesktopApp {
   Vector2 lastPointer_{};
   // When the next frame is due, in seconds of the steady clock (0: no beat yet).
   double nextFrame_ = 0;
+  int framesShown_ = 0;
 };
 
 }  // namespace platform

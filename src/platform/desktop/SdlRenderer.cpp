@@ -618,10 +618,14 @@ bool SdlRenderer::Placed(const void* who, int x, int y) {
 }
 
 SdlRenderer::Motion SdlRenderer::Track(const void* who, int w, int h, std::uint32_t colour) {
-  int frames = 0;
+  // Seen for the first time, a drawer counts as holding still: most do (the whole screen at
+  // a start), and the one extra copy a tween's first frame costs is cheaper than making every
+  // picture of a start twice.
+  int frames = 2;
   bool recoloured = false;
   auto it = seen_.find(who);
   if (it != seen_.end()) {
+    frames = 0;
     recoloured = it->second.colour != colour;
     if (!recoloured && it->second.w == w && it->second.h == h) frames = it->second.frames + 1;
   }

@@ -1,7 +1,5 @@
 #include "platform/desktop/SpriteLibrary.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/desktop/PictureReader.h"
 
 namespace platform {
 namespace {
@@ -20,6 +19,8 @@ constexpr std::uint64_t kScaledLifetimeFrames = 180;
 // Decoded pictures and their own textures unused for this many frames are dropped; a picture
 // is read from its file again (a few milliseconds) when it is next wanted.
 constexpr std::uint64_t kPictureLifetimeFrames = 300;
+// The frames of a start whose pictures are remembered for the next one to read ahead.
+constexpr std::uint64_t kFirstFrames = 3;
 // Pictures smaller than this on either side are not worth a solid rectangle of their own.
 constexpr int kSolidMinimum = 96;
 
@@ -199,11 +200,12 @@ SDL_Surface* SpriteLibrary::LoadPicture(const std::string& name) {
     return nullptr;
   }
   std::string path = artDir_ + "/" + name + ".png";
-  SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
-  if (!probe) return nullptr;  // no picture yet: the fallback tile stands in quietly
-  SDL_RWclose(probe);
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) Log::Warning("Cannot read sprite {0}: {1}", path, IMG_GetError());
+  if (SDL_Surface* s = PicturePrefetch::Take(path)) return s;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;  // no picture yet: the fallback tile stands in quietly
+  std::string why;
+  SDL_Surface* s = ReadPng(path, &why);
+  if (!s) Log::Warning("Cannot read sprite {0}: {1}", path, why);
   return s;
 }
 
@@ -227,9 +229,16 @@ SpriteLibrary::Entry& SpriteLibrary::Find(const std::string& name, bool decoded)
     surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) SDL_FillRect(surface, nullptr, 0xFFFFFFFFu);
   } else if (SDL_Surface* loaded = LoadPicture(name)) {
-    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (surface) ++decoded_;
+    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      surface = loaded;
+    } else {
+      surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+    if (surface) {
+      ++decoded_;
+      if (frame_ < kFirstFrames && !e.loaded) firstPictures_.push_back(name);
+    }
   }
   auto describe = [&] {
     e.w = surface->w;

@@ -2,13 +2,15 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
 namespace platform {
 
 // The game's pictures by sprite name, for one SDL renderer. A picture is the PNG file
-// `<artDir>/<name>.png`, loaded on first use. A name without a picture (or one that cannot be
+// `<artDir>/<name>.png`, loaded on first use (or taken from PicturePrefetch, which read it
+// ahead). A name without a picture (or one that cannot be
 // read) draws as a soft rounded tile whose colour comes from the name, so every sprite of an
 // unfinished art set is still told apart at a glance.
 //
@@ -60,6 +62,9 @@ class SpriteLibrary {
   std::size_t PixelBytes() const;
   // Pictures decoded from their files since the library was made.
   int Decoded() const { return decoded_; }
+  // The pictures the first frames drawn with this library needed, in the order they were
+  // read: what the next start reads ahead (PicturePrefetch).
+  const std::vector<std::string>& FirstPictures() const { return firstPictures_; }
   // New resampled copies one frame may make; past that the original is handed out, so a
   // burst of new sizes (a whole board zooming) costs a little sharpness instead of a stall.
   static constexpr int kDefaultResampleBudget = 24;
@@ -121,6 +126,7 @@ class SpriteLibrary {
   int madeThisFrame_ = 0;
   int budget_ = kDefaultResampleBudget;
   int decoded_ = 0;
+  std::vector<std::string> firstPictures_;
 };
 
 }  // namespace platform
