@@ -1,6 +1,7 @@
 // A frame of the game with the house advert showing over a full board (55 stands, each with a
-// pet, the HUD, every popup built), drawn offscreen as the window draws it, against the same
-// frame without the advert, in one run. Counters: p99_of_budget (the slowest percent of frames
+// pet, the HUD, every popup built), drawn by SDL's software renderer into memory (the renderer
+// benchmark's software path, not the window's), against the same frame without the advert, in
+// one run. Counters: p99_of_budget (the slowest percent of frames
 // with the advert, against the 16.7 ms a 60 fps frame has; below 1 is inside it, the same
 // measure as the renderer benchmark) and advert_over_board (median frame with the advert over
 // median frame without).
@@ -114,12 +115,12 @@ void Frames(benchmark::State& state, int width, int height) {
   platform::ProcessState::ResetAll();
 }
 
-void BM_AdvertOverFullBoard540(benchmark::State& s) { Frames(s, 540, 960); }
-void BM_AdvertOverFullBoard1080(benchmark::State& s) { Frames(s, 1080, 1920); }
+void BM_SoftwareRenderAdvertOverFullBoard540(benchmark::State& s) { Frames(s, 540, 960); }
+void BM_SoftwareRenderAdvertOverFullBoard1080(benchmark::State& s) { Frames(s, 1080, 1920); }
 
 }  // namespace
 
-BENCHMARK(BM_AdvertOverFullBoard540)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AdvertOverFullBoard1080)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderAdvertOverFullBoard540)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderAdvertOverFullBoard1080)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 #endif  // TINDLERS_HAS_DESKTOP

@@ -4,8 +4,11 @@
 //    `seconds 3600` (counter game_seconds_per_wall_second; reproducing a long session has to be
 //    quick, the goal is above 2000).
 //  - What one frame of that scene costs with every boost running (all six boost counters and
-//    their multipliers, double money: pets earn about every tenth of a second), as a fraction
-//    of the 16.7 ms a frame has at 60 fps (counter frame_budget_fraction).
+//    their multipliers, double money), as a fraction of the 16.7 ms a frame has at 60 fps
+//    (counter frame_budget_fraction). That the boosts took is measured in the same loop: each
+//    pet's earnings are counted as they happen (counter gold_increments), and
+//    earning_cycle_seconds is the game time one pet takes from one to the next (3 s without
+//    boosts).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +22,7 @@
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
+#include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -80,11 +84,12 @@ class ScriptedGame {
     return false;
   }
   bool FullBoard(benchmark::State& state) {
-    auto* board = driver_.Game() ? driver_.Game()->Board() : nullptr;
+    auto* board = Board();
     if (board && board->AllCats.size() == kStands) return true;
     state.SkipWithError("the board did not restore 55 pets");
     return false;
   }
+  board::CatObjectGroup* Board() { return driver_.Game() ? driver_.Game()->Board() : nullptr; }
 
  private:
   std::ostringstream out_, err_;
@@ -126,14 +131,24 @@ void BM_DriverFrameWithEveryBoost(benchmark::State& state) {
     ScriptedGame game;
     // Past the first cycles, so the float-up pool is warm and the boosts have been applied.
     if (!game.Do("start", state) || !game.Do("seconds 5", state) || !game.FullBoard(state)) return;
-    auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-      if (!game.Do("frames 1", state)) break;
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    double perFrame = state.iterations() > 0 ? spent.count() / static_cast<double>(state.iterations()) : 0;
+    const auto& cats = game.Board()->AllCats;
+    // A pet's timer counts up the frame times to its cycle and is set back to zero when the pet
+    // earns: a timer at zero after a frame is one earning in that frame. Read off the clock.
+    std::int64_t increments = 0;
+    std::chrono::steady_clock::duration spent{};
+    for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const bool ran = game.Do("frames 1", state);
+      spent += std::chrono::steady_clock::now() - t0;
+      if (!ran) break;
+      for (const auto* cat : cats) increments += cat->EarnCheckTimer == 0.0f;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double perFrame = frames > 0 ? std::chrono::duration<double>(spent).count() / frames : 0;
     state.counters["frame_budget_fraction"] = perFrame / kFrameBudgetSeconds;
-    // The boosts took: the 3 s earning cycle is shortened by the speed-up ratio.
-    state.counters["earning_cycle_seconds"] = 3.0 / static_cast<double>(store.GetFloat("Stage1SpeedUpRatio", 1));
+    state.counters["gold_increments"] = static_cast<double>(increments);
+    state.counters["earning_cycle_seconds"] =
+        increments > 0 ? frames / 60 * static_cast<double>(cats.size()) / static_cast<double>(increments) : 0;
     if (!game.FullBoard(state)) return;
   }
   platform::ProcessState::ResetAll();

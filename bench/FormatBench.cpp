@@ -1,8 +1,14 @@
-// Gold is formatted every frame for every pet, so the unit notation must cost about as much
-// as plain two-decimal formatting of the same amounts.
+// Gold is formatted every frame for every pet, so the unit notation must cost about what a
+// plain formatter of the same amounts costs. The baselines write a fixed number of digits, as
+// the unit notation does (a "{:.2f}" of 1e90 writes 93 digits and would flatter it):
+//  - ratio_vs_fmt_3g: fmt's "{:.3g}", three significant digits;
+//  - ratio_vs_fmt_units: the unit notation as one would write it with fmt: the amount scaled
+//    to its power of a thousand, "{:.2f}" and the suffix.
+// Each ratio is unit notation time / baseline time over the same amounts in the same run.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -28,6 +34,18 @@ const std::vector<double>& Amounts() {
   return values;
 }
 
+// The straightforward unit notation: not digit-for-digit the game's (it rounds where the game
+// cuts), but the same work a plain implementation does per amount.
+std::string FmtUnits(double v) {
+  static const std::array<const char*, 31> kSuffix = {
+      "",   "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
+      "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+  if (v < 1000) return fmt::format("{:.0f}", std::floor(v));
+  const int group = static_cast<int>(std::floor(std::log10(v))) / 3;
+  if (group >= static_cast<int>(kSuffix.size())) return fmt::format("{:.3G}", v);
+  return fmt::format("{:.2f}{}", v / std::pow(1000.0, group), kSuffix[static_cast<std::size_t>(group)]);
+}
+
 template <typename F>
 double SecondsFor(F&& format) {
   const auto& values = Amounts();
@@ -39,18 +57,22 @@ double SecondsFor(F&& format) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Both formatters over the same amounts in each iteration; the counter is the ratio of their
-// total times (unit notation / fmt "{:.2f}").
+// The three formatters over the same amounts in turn in each iteration, so a loaded machine
+// slows them alike.
 void BM_ToUnitStringVsFmt(benchmark::State& state) {
-  double unitTotal = 0, fmtTotal = 0;
+  double unitTotal = 0, fmt3gTotal = 0, fmtUnitsTotal = 0;
   for (auto _ : state) {
     unitTotal += SecondsFor([](double v) { return foundation::SystemTools::ToUnitString(v); });
-    fmtTotal += SecondsFor([](double v) { return fmt::format("{:.2f}", v); });
+    fmt3gTotal += SecondsFor([](double v) { return fmt::format("{:.3g}", v); });
+    fmtUnitsTotal += SecondsFor(FmtUnits);
   }
-  state.counters["ratio_vs_fmt"] = unitTotal / fmtTotal;
-  state.counters["unit_ns_per_value"] = unitTotal * 1e9 / (static_cast<double>(state.iterations()) * Amounts().size());
-  state.counters["fmt_ns_per_value"] = fmtTotal * 1e9 / (static_cast<double>(state.iterations()) * Amounts().size());
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Amounts().size() * 2));
+  const double values = static_cast<double>(state.iterations()) * static_cast<double>(Amounts().size());
+  state.counters["ratio_vs_fmt_3g"] = unitTotal / fmt3gTotal;
+  state.counters["ratio_vs_fmt_units"] = unitTotal / fmtUnitsTotal;
+  state.counters["unit_ns_per_value"] = unitTotal * 1e9 / values;
+  state.counters["fmt_3g_ns_per_value"] = fmt3gTotal * 1e9 / values;
+  state.counters["fmt_units_ns_per_value"] = fmtUnitsTotal * 1e9 / values;
+  state.SetItemsProcessed(static_cast<int64_t>(values * 3));
 }
 BENCHMARK(BM_ToUnitStringVsFmt);
 

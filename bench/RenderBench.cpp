@@ -1,6 +1,14 @@
-#if TINDLERS_HAS_DESKTOP
-
+// What drawing a frame of a full board costs, by two paths, as the 99th-percentile frame against
+// the 16.7 ms a 60 fps frame has (p99_of_budget; below 1 is inside it):
+//  - BM_SoftwareRender*: SDL's software renderer into a picture in memory (no window, no
+//    display): what screenshots use, and the window's fallback;
+//  - BM_WindowRender*: the window's own path: a real window with the renderer the game picks
+//    for it, each frame drawn and presented. It needs a display (scripts/bench starts
+//    Xvfb when there is none); the label names the renderer, and for OpenGL the driver, since
+//    a software GL driver on a machine without a GPU is not the accelerated path either.
 #include <benchmark/benchmark.h>
+
+#if TINDLERS_HAS_DESKTOP
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +25,7 @@
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/SpriteLibrary.h"
 
@@ -137,12 +146,29 @@ struct BoardScene {
   }
 };
 
-void Frames(benchmark::State& state, int width, int height, bool animated, bool popup = false) {
+void Report(benchmark::State& state, std::vector<double> ms, const SdlRenderer& renderer, bool realArt) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  double median = ms[ms.size() / 2];
+  double p99 = ms[std::min(ms.size() - 1, static_cast<std::size_t>(static_cast<double>(ms.size()) * 0.99))];
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = p99;
+  state.counters["p99_of_budget"] = p99 / kBudgetMs;  // below 1: inside a 60 Hz frame
+  state.counters["sprites"] = renderer.stats().sprites;
+  state.counters["widgets"] = renderer.stats().widgets;
+  state.counters["real_art"] = realArt ? 1 : 0;
+}
+
+// The painted pictures when the build made them; otherwise every sprite is a fallback tile.
+struct Painted {
+  std::string dir = SpriteLibrary::DefaultArtDir();
+};
+
+void SoftwareFrames(benchmark::State& state, int width, int height, bool animated, bool popup = false) {
   BoardScene board;
   if (popup) board.OpenPopup();
-  // The painted pictures when the build made them; otherwise every sprite is a fallback tile.
-  std::string art = SpriteLibrary::DefaultArtDir();
-  OffscreenRenderer out(width, height, art);
+  Painted art;
+  OffscreenRenderer out(width, height, art.dir);
   if (!out.ok()) {
     state.SkipWithError(out.error().c_str());
     return;
@@ -160,31 +186,108 @@ void Frames(benchmark::State& state, int width, int height, bool animated, bool 
     auto t1 = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
-  std::sort(ms.begin(), ms.end());
-  double median = ms[ms.size() / 2];
-  double p99 = ms[std::min(ms.size() - 1, static_cast<std::size_t>(static_cast<double>(ms.size()) * 0.99))];
-  state.counters["median_ms"] = median;
-  state.counters["p99_ms"] = p99;
-  state.counters["p99_of_budget"] = p99 / kBudgetMs;  // below 1: inside a 60 Hz frame
-  state.counters["sprites"] = out.renderer().stats().sprites;
-  state.counters["widgets"] = out.renderer().stats().widgets;
-  state.counters["real_art"] = art.empty() ? 0 : 1;
+  Report(state, std::move(ms), out.renderer(), !art.dir.empty());
+  state.SetLabel("SDL software renderer into memory");
 }
 
-void BM_RenderBoard540(benchmark::State& s) { Frames(s, 540, 960, false); }
-void BM_RenderBoard1080(benchmark::State& s) { Frames(s, 1080, 1920, false); }
-void BM_RenderBoardBreathing540(benchmark::State& s) { Frames(s, 540, 960, true); }
-void BM_RenderBoardBreathing1080(benchmark::State& s) { Frames(s, 1080, 1920, true); }
-void BM_RenderBoardPopup540(benchmark::State& s) { Frames(s, 540, 960, false, true); }
-void BM_RenderBoardPopup1080(benchmark::State& s) { Frames(s, 1080, 1920, false, true); }
+// Which renderer the window got, and for OpenGL whose driver draws it.
+std::string RendererName(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0) return "unknown renderer";
+  std::string name = std::string(info.name ? info.name : "unknown") +
+                     ((info.flags & SDL_RENDERER_SOFTWARE) != 0 ? " (software)" : " (accelerated)");
+  if (name.rfind("opengl", 0) == 0) {
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+      if (const unsigned char* gl = get(kGlRenderer)) name += std::string(", GL driver ") + reinterpret_cast<const char*>(gl);
+  }
+  return name;
+}
+
+void WindowFrames(benchmark::State& state, int width, int height, bool animated, bool popup = false) {
+  std::string why;
+  if (!DesktopApp::HasDisplay(&why)) {
+    state.SkipWithError(("the window's path needs a display: " + why).c_str());
+    return;
+  }
+  BoardScene board;
+  if (popup) board.OpenPopup();
+  Painted art;
+  DesktopOptions options;
+  options.title = "Tindlers renderer benchmark";
+  options.windowWidth = width;
+  options.windowHeight = height;
+  options.vsync = false;  // the drawing's cost, not the display's rate
+  options.artDir = art.dir;
+  DesktopApp app(options);
+  if (!app.Open(&why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  SdlRenderer& renderer = *app.renderer();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer.sdl(), &outW, &outH);
+  auto draw = [&] {
+    renderer.Draw(board.scene);
+    SDL_RenderPresent(renderer.sdl());
+    SDL_PumpEvents();
+  };
+  for (int i = 0; i < 30; ++i) {  // first frames fill the caches
+    board.Frame(i, animated);
+    draw();
+  }
+  std::vector<double> ms;
+  int frame = 30;
+  for (auto _ : state) {
+    board.Frame(frame++, animated);
+    auto t0 = std::chrono::steady_clock::now();
+    draw();
+    auto t1 = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+  }
+  Report(state, std::move(ms), renderer, !art.dir.empty());
+  // The window may have been made smaller to fit the screen.
+  state.counters["output_width"] = outW;
+  state.counters["output_height"] = outH;
+  state.SetLabel("window: " + RendererName(renderer.sdl()));
+}
+
+void BM_SoftwareRenderBoard540(benchmark::State& s) { SoftwareFrames(s, 540, 960, false); }
+void BM_SoftwareRenderBoard1080(benchmark::State& s) { SoftwareFrames(s, 1080, 1920, false); }
+void BM_SoftwareRenderBoardBreathing540(benchmark::State& s) { SoftwareFrames(s, 540, 960, true); }
+void BM_SoftwareRenderBoardBreathing1080(benchmark::State& s) { SoftwareFrames(s, 1080, 1920, true); }
+void BM_SoftwareRenderBoardPopup540(benchmark::State& s) { SoftwareFrames(s, 540, 960, false, true); }
+void BM_SoftwareRenderBoardPopup1080(benchmark::State& s) { SoftwareFrames(s, 1080, 1920, false, true); }
+void BM_WindowRenderBoard540(benchmark::State& s) { WindowFrames(s, 540, 960, false); }
+void BM_WindowRenderBoard1080(benchmark::State& s) { WindowFrames(s, 1080, 1920, false); }
+void BM_WindowRenderBoardBreathing540(benchmark::State& s) { WindowFrames(s, 540, 960, true); }
+void BM_WindowRenderBoardBreathing1080(benchmark::State& s) { WindowFrames(s, 1080, 1920, true); }
+void BM_WindowRenderBoardPopup540(benchmark::State& s) { WindowFrames(s, 540, 960, false, true); }
+void BM_WindowRenderBoardPopup1080(benchmark::State& s) { WindowFrames(s, 1080, 1920, false, true); }
 
 }  // namespace
 
-BENCHMARK(BM_RenderBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBoard1080)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBoardBreathing540)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBoardBreathing1080)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBoardPopup540)->Iterations(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderBoardPopup1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderBoard1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderBoardBreathing540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderBoardBreathing1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderBoardPopup540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRenderBoardPopup1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderBoard1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderBoardBreathing540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderBoardBreathing1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderBoardPopup540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderBoardPopup1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+#else
+
+namespace {
+void BM_RenderNeedsTheDesktopBackend(benchmark::State& state) {
+  state.SkipWithError("no renderer figures: this build has no desktop backend (SDL2 was not found)");
+}
+}  // namespace
+BENCHMARK(BM_RenderNeedsTheDesktopBackend);
 
 #endif  // TINDLERS_HAS_DESKTOP

@@ -19,6 +19,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
+#include "ui/TextLocalization.h"
 
 namespace app {
 
@@ -74,14 +75,27 @@ inline constexpr Vector2 LockIconPos{84, 84};
 inline constexpr Vector2 LockIconSize{72, 72};
 inline constexpr Vector2 TipsHandPos{70, -80};
 inline constexpr Vector2 TipsHandSize{120, 120};
-inline constexpr Vector2 LockButtonPos{720, 300};
-inline constexpr Vector2 LockButtonSize{96, 96};
+inline constexpr Vector2 LockButtonPos{745, 330};
+inline constexpr Vector2 LockButtonSize{140, 77};
+inline constexpr const char* ToggleOnSprite = "toggle_on";
+inline constexpr const char* ToggleOffSprite = "toggle_off";
+inline constexpr std::uint32_t ToggleOnText = 1400112;   // "Boxes on"
+inline constexpr std::uint32_t ToggleOffText = 1400113;  // "Boxes paused"
+inline constexpr Vector2 ToggleCaptionPos{0, -62};
+inline constexpr Vector2 ToggleCaptionSize{200, 44};
+inline constexpr int ToggleCaptionFontSize = 30;
+inline constexpr platform::Color ToggleCaptionColor{1, 1, 1, 1};
+inline constexpr float ToggleCaptionOutline = 3;
+inline constexpr platform::Color ToggleCaptionOutlineColor{0.12f, 0.16f, 0.10f, 1};
 
 inline constexpr Vector2 MoneyEarnSize{280, 80};
-inline constexpr Vector2 MoneyEarnCoinPos{-80, 0};
+// Over the left half of the pet, clear of the level badge at its top right.
+inline constexpr Vector2 MoneyEarnCoinPos{-150, 0};
 inline constexpr Vector2 MoneyEarnCoinSize{60, 60};
-inline constexpr Vector2 MoneyEarnTextPos{40, 0};
-inline constexpr Vector2 MoneyEarnTextSize{200, 70};
+inline constexpr Vector2 MoneyEarnTextPos{-30, 0};
+inline constexpr Vector2 MoneyEarnTextSize{140, 70};
+inline constexpr float TextOutline = 4;
+inline constexpr platform::Color TextOutlineColor{0.16f, 0.10f, 0.06f, 1};
 inline constexpr int MoneyEarnFontSize = 44;
 }  // namespace BoardLayout
 
@@ -166,6 +180,11 @@ platform::GameObject* MakeMoneyEarn(platform::Scene& scene, platform::GameObject
   earn->ImageMoney->raycastTarget = false;
   earn->TextEarn = ui.Text(&rect->gameObject(), "TextEarn", "", L::MoneyEarnTextPos, L::MoneyEarnTextSize,
                            L::MoneyEarnFontSize);
+  // It rises over pets and stands of every colour.
+  earn->TextEarn->bold = true;
+  earn->TextEarn->alignment = platform::TextAlign::Left;
+  earn->TextEarn->outlineWidth = L::TextOutline;
+  earn->TextEarn->outlineColor = L::TextOutlineColor;
   return &rect->gameObject();
 }
 
@@ -200,6 +219,9 @@ board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
   ring->raycastTarget = false;
   auto* timer = ui.Text(obj, "TextSpawnTimer", "", L::TimerTextPos, L::TimerTextSize, L::TimerFontSize);
   timer->bold = true;
+  // Over the box art: a dark ring keeps the white digits readable.
+  timer->outlineWidth = L::TextOutline;
+  timer->outlineColor = L::TextOutlineColor;
   auto* full = ui.Image(obj, "ImageFull", "full", {0, 0}, L::FullMarkSize);
   full->raycastTarget = false;
   full->gameObject().SetActive(false);
@@ -223,9 +245,24 @@ board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
   // The ring and text were filled before they were wired in.
   spawner->SetSpawnTimer(spawner->SpawnTimer());
 
-  auto* toggle = ui.Button(hud, "ButtonLockSpawnBox", "lock", L::LockButtonPos, L::LockButtonSize, L::SpawnerAnchor);
-  toggle->onClick.Subscribe([spawner] {
-    if (!spawner->IsDestroyed()) spawner->OnToggleLock();
+  // The spawner's switch: on while boxes drop, paused while the player holds them back. Its
+  // picture and caption say which, so it never reads as "the game has stopped".
+  auto* toggle = ui.Button(hud, "ButtonLockSpawnBox", L::ToggleOnSprite, L::LockButtonPos, L::LockButtonSize,
+                           L::SpawnerAnchor);
+  auto* caption = ui.Label(&toggle->gameObject(), "TextLockSpawnBox", L::ToggleOnText, L::ToggleCaptionPos,
+                           L::ToggleCaptionSize, L::ToggleCaptionFontSize);
+  caption->bold = true;
+  caption->color = L::ToggleCaptionColor;
+  caption->outlineWidth = L::ToggleCaptionOutline;
+  caption->outlineColor = L::ToggleCaptionOutlineColor;
+  auto* image = toggle->gameObject().GetComponent<platform::Image>();
+  auto* label = caption->gameObject().GetComponent<ui::TextLocalization>();
+  toggle->onClick.Subscribe([spawner, image, label] {
+    if (spawner->IsDestroyed()) return;
+    spawner->OnToggleLock();
+    image->sprite = spawner->IsLocked ? L::ToggleOffSprite : L::ToggleOnSprite;
+    label->ID = spawner->IsLocked ? L::ToggleOffText : L::ToggleOnText;
+    label->SetLocalization(label->ID);
   });
   return spawner;
 }

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "app/AdsCommands.h"
+#include "app/Bootstrap.h"
 #include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/DriverTimeServer.h"
@@ -18,10 +20,13 @@
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
+#include "debug/DebugCommands.h"
+#include "debug/DebugTools.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #ifdef TINDLERS_HAS_DESKTOP
+#include "app/DebugPanelView.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SpriteLibrary.h"
 #endif
@@ -94,7 +99,10 @@ bool Driver::Screenshot(const std::string& path, std::string* error) {
     return false;
   }
   std::string why;
-  if (!platform::RenderToPng(game_->scene(), path, 540, 960, &why, platform::SpriteLibrary::DefaultArtDir())) {
+  // A tester's run shows the debug panels that are open, as the window does.
+  std::function<void(SDL_Renderer*)> overlay;
+  if (debug::DebugTools::Enabled()) overlay = [](SDL_Renderer* r) { DrawDebugPanels(r); };
+  if (!platform::RenderToPng(game_->scene(), path, 540, 960, &why, platform::SpriteLibrary::DefaultArtDir(), overlay)) {
     *error = "cannot take the picture " + path + ": " + why;
     return false;
   }
@@ -172,12 +180,16 @@ const std::vector<Driver::Command>& Driver::Commands() {
   // clang-format off
   static const std::vector<Command> commands = {
       {"start", {}, false,
-       [](Driver& d, const Values&, std::string*) {
+       [](Driver& d, const Values&, std::string* error) {
          d.EndScene();
          // A fresh process: every static, singleton and cached value is wiped; the store stays.
          platform::ProcessState::ResetAll();
          platform::Services::GameTime().Reset();
-         d.game_ = GameScene::Create();
+         d.game_ = LaunchGame();
+         if (!d.game_) {
+           *error = "the game scene did not start";
+           return false;
+         }
          d.game_->scene().Step(0);
          return true;
        },
@@ -398,6 +410,16 @@ const std::vector<Driver::Command>& Driver::Commands() {
        },
        "drive the simulated advert networks: fill NETWORK 0..1, load NETWORK S, length NETWORK S, "
        "outcome [NETWORK] finished|skipped|failed|leave, viewer on|off, status"},
+      {"debug", {{"COMMAND [ARG]", Arg::Rest}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         // The first word is the operation; the rest, as typed, is its argument.
+         const std::string& text = a[0].text;
+         auto space = text.find(' ');
+         std::optional<std::string> arg;
+         if (space != std::string::npos) arg = text.substr(space + 1);
+         return debug::RunDebugCommand(text.substr(0, space), arg, d.out_, error);
+       },
+       "run an operation of the debug tools (with --debug): 'debug help' lists them, 'debug status' shows the panels"},
       {"help", {}, false,
        [](Driver& d, const Values&, std::string*) {
          d.out_ << Help();

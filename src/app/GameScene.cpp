@@ -4,9 +4,13 @@
 #include "app/AdsAssembly.h"
 #include "app/BoardAssembly.h"
 #include "app/BoostsAssembly.h"
+#include "app/DebugAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
+#include "app/PopupAssembly.h"
+#include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
+#include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
@@ -31,6 +35,7 @@
 #include "rewards/PopupDailyRewards.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
+#include "services/AttributionManager.h"
 #include "services/PopupCloudSync.h"
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
@@ -44,11 +49,14 @@
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
+#include "ui/PopupQuitGame.h"
+#include "ui/ScreenTexts.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/TutorialHand.h"
 #include "boosts/AutoComposePet.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/UIManager.h"
@@ -56,6 +64,17 @@
 namespace app {
 
 using platform::Vector2;
+
+namespace {
+
+// White text over art or the meadow: a dark ring keeps it readable on anything.
+platform::Text* Outlined(platform::Text* t, float width = HudLayout::HudOutline) {
+  t->outlineWidth = width;
+  t->outlineColor = HudLayout::HudOutlineColor;
+  return t;
+}
+
+}  // namespace
 
 GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "Game")), ui_(*scene_) {
   scene_->SetSortingLayers(board::SortingLayers());
@@ -70,6 +89,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   BuildServices(g->ui_, *g->popups_);
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
+  BuildDebugTools(*g->scene_, *g->popups_, g->board_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
@@ -99,15 +119,22 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
                                    L::TutorialPictureSize, {0.5f, 1});
   t->ImageTutorialBack->raycastTarget = false;
   t->ImageTutorialBackRectTransform = platform::RectTransform::Of(&t->ImageTutorialBack->gameObject());
-  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 46, {0.5f, 1});
+  t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 42, {0.5f, 1});
   t->TextInfo->color = L::PopupTitleColor;
+  t->TextInfo->wrap = true;
   auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
-  ui_.Text(&next->gameObject(), "TextNext", "OK", {0, 0}, L::TutorialNextSize, 52)->bold = true;
+  auto* ok = ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52);
+  ok->bold = true;
+  ok->outlineWidth = L::HudOutline;
+  ok->outlineColor = L::ButtonTextOutlineColor;
   t->ButtonNext = &next->gameObject();
   auto* hand = ui_.Image(&main->gameObject(), "ImageHand", "hand", {0, 0}, L::TutorialHandSize);
   hand->raycastTarget = false;
   t->ImageHandRectTransform = platform::RectTransform::Of(&hand->gameObject());
   t->ImageHandAnimator = hand->gameObject().AddComponent<platform::Animator>();
+  t->Hand = hand->gameObject().AddComponent<ui::TutorialHand>();
+  t->Hand->HandAnimator = t->ImageHandAnimator;
+  t->Hand->FingertipOffset = L::TutorialHandFingertip;
   hand->gameObject().SetActive(false);
   main->gameObject().SetActive(false);
   return t;
@@ -121,6 +148,7 @@ void GameScene::WireTutorialHud() {
   t->TopCenterMoneyGroup = hud_->Find("TopCenterMoneyGroup");
   t->ButtonUpgrade = hud_->Find("ButtonUpgrade");
   t->ButtonSpawnBox = hud_->Find("ButtonSpawnBox");
+  t->AlsoHidden = {hud_->Find("ButtonLockSpawnBox")};
   t->BoxPrefab = board_->BoxPrefab;
 }
 
@@ -129,6 +157,7 @@ void GameScene::BuildManagers() {
   BuildAds(*scene_);
   scene_->CreateObject("PurchaserManager")->AddComponent<monetization::PurchaserManager>();
   scene_->CreateObject("OrvTime")->AddComponent<gametime::OrvTime>();
+  scene_->CreateObject("AttributionManager")->AddComponent<services::AttributionManager>();
 }
 
 void GameScene::BuildHud() {
@@ -142,20 +171,22 @@ void GameScene::BuildHud() {
   auto* top = ui_.Rect(hud_, "TopCenterMoneyGroup", L::TopGroupPos, L::TopGroupSize, {0.5f, 1});
   ui_.Image(&top->gameObject(), "ImageMoneyBack", "panel_money", {0, 0}, L::MoneyBackSize);
   ui_.Image(&top->gameObject(), "ImageCoin", "coin", L::CoinPos, L::IconSize);
-  wallet_->TextMoney = ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64);
+  wallet_->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
   wallet_->TextMoneyEarn =
-      ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36);
+      Outlined(ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36), 3);
   wallet_->TextMoneyEarnColor = L::EarnColors;
   ui_.Image(&top->gameObject(), "ImageDiamond", "diamond", L::DiamondIconPos, L::SmallIconSize);
-  wallet_->TextDiamond = ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44);
+  wallet_->TextDiamond =
+      Outlined(ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44));
 
   auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
   ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
-  wallet_->TextLevel = ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56);
+  wallet_->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
   wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
-  wallet_->TextExpLeft = ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32);
-  wallet_->TextExpMid = ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32);
-  wallet_->TextExpRight = ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32);
+  wallet_->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpRight =
+      Outlined(ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32), 3);
 
   auto* page = scene_->CreateObject("PageClick")->AddComponent<ui::PageClick>();
   page->UIRoot = hud_;
@@ -172,6 +203,11 @@ void GameScene::BuildHud() {
     return &ui_.Button(group, name, sprite, pos, L::ButtonSize, {0, 0})->gameObject();
   };
   page->ButtonAchievement = groupButton(bottomLeft, "ButtonAchievement", "btn_achievement", L::AchievementButtonPos);
+  // The right-hand buttons show once the shop is open (see ChangeShopState); the options,
+  // with the sound switches, are there from the first minute.
+  // A point on the screen's right edge, half-way up; its buttons sit relative to it.
+  auto* rightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
+  page->RightButtons = rightButtons;
   page->ButtonOptions = button("ButtonOptions", "btn_options", L::OptionsButtonPos);
   page->ButtonUpgrade = button("ButtonUpgrade", "btn_upgrade", L::UpgradeButtonPos);
   page->ButtonDoubleMoney = groupButton(bottomRight, "ButtonDoubleMoney", "btn_doublemoney", L::DoubleMoneyButtonPos);
@@ -181,7 +217,7 @@ void GameScene::BuildHud() {
   auto* compose = scene_->CreateObject("AutoComposePet")->AddComponent<boosts::AutoComposePet>();
   auto perkButton = [&](const char* name, const char* sprite, Vector2 pos, platform::Text** timer) {
     auto* b = &ui_.Button(hud_, name, sprite, pos, L::PerkButtonSize, {1, 0})->gameObject();
-    *timer = ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36);
+    *timer = Outlined(ui_.Text(b, "TextTimer", "", L::PerkTimerPos, L::PerkTimerSize, 36), 3);
     b->SetActive(false);
     return b;
   };
@@ -190,7 +226,7 @@ void GameScene::BuildHud() {
       perkButton("TapToMergePetButton", "icon_merge", L::TapMergeButtonPos, &page->TapToMergePetTimerText);
   ui::Popup::AddClickEvent(page->OpenAllBoxButton, [compose](platform::GameObject*) { compose->OpenAllBoxes(); });
   ui::Popup::AddClickEvent(page->TapToMergePetButton, [compose](platform::GameObject*) { compose->DoAutoCompose(); });
-  page->ButtonShare = button("ButtonShare", "btn_share", L::ShareButtonPos);
+  page->ButtonShare = &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
   auto badge = [&](platform::GameObject* on, const char* name) {
     auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
     b->SetActive(false);
@@ -200,76 +236,75 @@ void GameScene::BuildHud() {
   page->ImageExclamationAchievement = badge(page->ButtonAchievement, "ImageExclamationAchievement");
   page->ImageExclamationOptions = badge(page->ButtonOptions, "ImageExclamationOptions");
   page->TipBoostUpgrade = badge(page->ButtonDoubleMoney, "TipBoostUpgrade");
-  page->RightButtons = &ui_.Rect(hud_, "RightButtons", {0, 0}, {1, 1}, {1, 0.5f})->gameObject();
+  // Over the locked shop button (not inside it, where the disabled tint would grey it out).
+  auto* unlock = ui_.Text(hud_, "TextShopUnlockLevel", "", L::ShopButtonPos + L::ShopUnlockTextOffset,
+                          L::ShopUnlockTextSize, 40, {0, 0});
+  unlock->bold = true;
+  unlock->outlineWidth = L::HudOutline;
+  unlock->outlineColor = L::HudOutlineColor;
+  page->TextShopUnlockLevel = unlock;
+
+  // The controls beside the gold and the diamond amounts.
+  auto addButton = [&](const char* name, Vector2 pos, auto action) {
+    auto* b = &ui_.Button(&top->gameObject(), name, "btn_add", pos, L::AddButtonSize)->gameObject();
+    ui::Popup::AddClickEvent(b, [page, action](platform::GameObject*) { (page->*action)(); });
+  };
+  addButton("ButtonAddGolds", L::AddGoldsPos, &ui::PageClick::OnAddGolds);
+  addButton("ButtonAddDiamonds", L::AddDiamondsPos, &ui::PageClick::OnAddDiamonds);
   page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
   BuildBoostBadges(ui_, hud_);
 }
-
-namespace {
-
-template <typename T>
-T* MakePopup(UiBuilder& ui, platform::GameObject* canvas, const std::string& name, const std::string& title) {
-  namespace L = HudLayout;
-  auto* root = ui.Stretch(canvas, name);
-  auto* main = ui.Stretch(&root->gameObject(), "Main");
-  auto* shade = ui.Image(&main->gameObject(), "Shade", "shade", {0, 0}, {1080, 1920});
-  shade->color = {0, 0, 0, 0.55f};
-  ui.Image(&main->gameObject(), "Panel", "panel", L::PopupPanelPos, L::PopupPanelSize);
-  auto* titleText = ui.Text(&main->gameObject(), "TextTitle", title, L::PopupTitlePos, L::PopupTitleSize, 60);
-  titleText->color = L::PopupTitleColor;
-  titleText->bold = true;
-  auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", L::PopupClosePos, L::PopupCloseSize);
-  auto* p = root->gameObject().AddComponent<T>();
-  p->MainGroup = &main->gameObject();
-  p->ThisRectTransform = root;
-  ui::Popup::AddClickEvent(&close->gameObject(), [p](platform::GameObject*) { p->ClosePage(); });
-  // Every popup lies in the scene hidden until it is opened.
-  main->gameObject().SetActive(false);
-  return p;
-}
-
-}  // namespace
 
 void GameScene::BuildPopups() {
   popupCanvas_ = ui_.Canvas("Popups", 10);
   popups_ = scene_->CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
   auto& pm = *popups_;
   auto* c = popupCanvas_;
-  pm.PopupOptionScript = MakePopup<ui::PopupOption>(ui_, c, "PopupOption", "Options");
-  pm.PopupPhotoBookScript = MakePopup<ui::PopupPhotoBook>(ui_, c, "PopupPhotoBook", "Album");
-  pm.PopupSharePhotoScript = MakePopup<ui::PopupSharePhoto>(ui_, c, "PopupSharePhoto", "Share");
-  pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", "Shop");
+  pm.PopupOptionScript = MakePopup<ui::PopupOption>(ui_, c, "PopupOption", Texts::Options);
+  pm.PopupPhotoBookScript = MakePopup<ui::PopupPhotoBook>(ui_, c, "PopupPhotoBook", Texts::PhotoBook);
+  pm.PopupSharePhotoScript = MakePopup<ui::PopupSharePhoto>(ui_, c, "PopupSharePhoto", Texts::Share);
+  pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", Texts::Shop);
   BuildShop(ui_, pm.PopupShopScript);
-  pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", "Shop");
-  pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", "Achievements");
-  pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", "Upgrade");
-  pm.PopupNewCatScript = MakePopup<ui::PopupNewCat>(ui_, c, "PopupNewCat", "New pet!");
-  pm.PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>(ui_, c, "PopupBackEarn", "Welcome back");
+  pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", Texts::Shop);
+  pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
+  pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", Texts::Upgrade);
+  pm.PopupNewCatScript = MakePopup<ui::PopupNewCat>(ui_, c, "PopupNewCat", Texts::NewPet);
+  pm.PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>(ui_, c, "PopupBackEarn", Texts::OfflineEarnings);
   pm.PopupBackEarnDoubleTipsScript =
-      MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", "Welcome back");
-  pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", "Lucky box");
+      MakePopup<rewards::PopupBackEarnDoubleTips>(ui_, c, "PopupBackEarnDoubleTips", Texts::OfflineEarnings);
+  pm.PopupSlotBoxScript = MakePopup<rewards::PopupSlotBox>(ui_, c, "PopupSlotBox", Texts::LuckyBox);
   BuildSlotBox(ui_, pm.PopupSlotBoxScript);
-  pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", "Loading");
-  pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", "Double money");
-  pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", "No free stand");
-  pm.PopupNewLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNewLand", "New stand!");
-  pm.PopupNoMoreMoveScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNoMoreMove", "No more moves");
+  pm.PopupLoadingScript = MakePopup<ui::PopupLoading>(ui_, c, "PopupLoading", Texts::Loading);
+  pm.Popup2XMoneyActiveScript = MakePopup<ui::PopupTips>(ui_, c, "Popup2XMoneyActive", Texts::DoubleMoney);
+  pm.PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNotEnoughLand", 0);
+  pm.PopupNewLandScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNewLand", Texts::NewLand);
+  pm.PopupNoMoreMoveScript = MakePopup<ui::PopupTips>(ui_, c, "PopupNoMoreMove", 0);
   pm.PopupTutorialScript = BuildTutorial();
-  pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", "Diamonds");
-  pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", "Cloud save");
-  pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", "Leaderboards");
-  pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", "");
-  pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", "A new pet");
-  pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", "Boosts");
-  pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", "Rate us");
-  pm.PopupRandomRewards = MakePopup<rewards::PopupRandomRewards>(ui_, c, "PopupRandomRewards", "A gift!");
-  pm.PopupCommonTips = MakePopup<ui::PopupCommonTips>(ui_, c, "PopupCommonTips", "");
-  pm.Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(ui_, c, "Popup_VIPShop", "VIP");
-  pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", "Daily rewards");
-  pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", "Bread maker");
+  pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", Texts::Diamonds);
+  pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", Texts::CloudSave);
+  pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", Texts::Leaderboards);
+  pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", 0);
+  pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", Texts::ANewPet);
+  pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", Texts::Boosts);
+  pm.PopupRateUs = MakePopup<ui::PopupRateUs>(ui_, c, "PopupRateUs", Texts::RateUs);
+  pm.PopupRandomRewards = MakePopup<rewards::PopupRandomRewards>(ui_, c, "PopupRandomRewards", Texts::AGift);
+  pm.PopupCommonTips = MakePopup<ui::PopupCommonTips>(ui_, c, "PopupCommonTips", 0);
+  pm.Popup_VIPShop = MakePopup<monetization::Popup_VIPShop>(ui_, c, "Popup_VIPShop", Texts::Vip);
+  pm.PopupDailyRewards = MakePopup<rewards::PopupDailyRewards>(ui_, c, "PopupDailyRewards", Texts::DailyRewards);
+  pm.PopupBreadMaker = MakePopup<rewards::PopupBreadMaker>(ui_, c, "PopupBreadMaker", Texts::BreadMaker);
   BuildOfflineEarnings(ui_, pm, hud_);
-  pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", "Upgrades");
+  pm.PopupBoosts = MakePopup<boosts::PopupBoosts>(ui_, c, "PopupBoosts", Texts::Upgrades);
+  // Never opened by the manager (the back key does not leave the game), but ready.
+  auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", ui::ScreenTexts::QuitGame);
+  BuildAchievements(ui_, pm.PopupAchievementScript);
+  BuildOptions(ui_, pm.PopupOptionScript);
+  BuildPhotoBook(ui_, pm.PopupPhotoBookScript);
+  BuildSharePhoto(ui_, pm.PopupSharePhotoScript);
+  BuildLoading(ui_, pm.PopupLoadingScript);
+  BuildRateUs(ui_, pm.PopupRateUs);
+  BuildQuitGame(ui_, quit);
+  BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
@@ -285,10 +320,18 @@ void GameScene::BuildPopups() {
   for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
                      pm.PopupNoMoreMoveScript})
     tips->ButtonClose = takeOverClose(tips);
+  // The two notices say what happened and what to do in one text; its first line is the title.
+  for (auto [tips, id] : {std::pair{pm.PopupNotEnoughLandScript, Texts::NoFreeStand},
+                          std::pair{pm.PopupNoMoreMoveScript, Texts::NoMoreMoves}}) {
+    auto* message = ui_.Label(tips->MainGroup, "TextMessage", id, HudLayout::NoticeTextPos, HudLayout::NoticeTextSize, 60);
+    message->color = HudLayout::PopupTitleColor;
+  }
   auto* newCat = pm.PopupNewCatScript;
   newCat->ButtonClose = takeOverClose(newCat);
   newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
   newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
+  newCat->TextName->bold = true;
 }
 
 }  // namespace app

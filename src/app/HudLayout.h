@@ -20,9 +20,12 @@ inline constexpr Vector2 MoneyTextPos{20, 8};
 inline constexpr Vector2 MoneyTextSize{460, 80};
 inline constexpr Vector2 EarnTextPos{20, -72};
 inline constexpr Vector2 EarnTextSize{560, 48};
-inline constexpr Vector2 DiamondIconPos{370, 0};
-inline constexpr Vector2 DiamondTextPos{440, 0};
-inline constexpr Vector2 DiamondTextSize{140, 60};
+inline constexpr Vector2 DiamondIconPos{345, 0};
+inline constexpr Vector2 DiamondTextPos{410, 0};
+inline constexpr Vector2 DiamondTextSize{100, 60};
+inline constexpr Vector2 AddButtonSize{72, 72};
+inline constexpr Vector2 AddGoldsPos{280, 0};
+inline constexpr Vector2 AddDiamondsPos{490, 0};
 inline constexpr std::array<Color, 4> EarnColors{Color{1, 1, 1, 1}, Color{0.55f, 1, 0.45f, 1},
                                                  Color{1, 0.85f, 0.2f, 1}, Color{1, 0.45f, 0.85f, 1}};
 
@@ -44,7 +47,14 @@ inline constexpr Vector2 OptionsButtonPos{970, 1700};
 inline constexpr Vector2 UpgradeButtonPos{300, 120};
 inline constexpr Vector2 DoubleMoneyButtonPos{780, 120};
 inline constexpr Vector2 AlbumButtonPos{970, 120};
-inline constexpr Vector2 ShareButtonPos{970, 1520};
+// From the right edge, half-way up (the RightButtons group).
+inline constexpr Vector2 ShareButtonPos{-260, 740};
+inline constexpr Vector2 ShopUnlockTextOffset{-18, -52};
+inline constexpr Vector2 ShopUnlockTextSize{110, 50};
+inline constexpr float HudOutline = 4;
+inline constexpr Color HudOutlineColor{0.16f, 0.10f, 0.06f, 1};
+// Round white labels on the green buttons.
+inline constexpr Color ButtonTextOutlineColor{0.09f, 0.27f, 0.06f, 1};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
 inline constexpr Vector2 BreadMakerTipPos{300, -200};
@@ -70,11 +80,16 @@ inline constexpr Vector2 TutorialPanelPos{0, -420};
 inline constexpr Vector2 TutorialPanelSize{900, 300};
 inline constexpr Vector2 TutorialPicturePos{-330, -420};
 inline constexpr Vector2 TutorialPictureSize{160, 160};
-inline constexpr Vector2 TutorialTextPos{70, -400};
-inline constexpr Vector2 TutorialTextSize{620, 220};
+inline constexpr Vector2 TutorialTextPos{95, -410};
+inline constexpr Vector2 TutorialTextSize{660, 240};
 inline constexpr Vector2 TutorialNextPos{0, -610};
 inline constexpr Vector2 TutorialNextSize{320, 120};
 inline constexpr Vector2 TutorialHandSize{160, 160};
+// The hand picture's fingertip, from its centre (the art puts it at (66, 34) of 160 x 160).
+inline constexpr Vector2 TutorialHandFingertip{-14, 46};
+
+inline constexpr Vector2 NoticeTextPos{0, 40};
+inline constexpr Vector2 NoticeTextSize{760, 700};
 
 inline constexpr Vector2 NewCatImagePos{0, 60};
 inline constexpr Vector2 NewCatImageSize{520, 520};

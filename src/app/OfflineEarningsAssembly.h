@@ -80,8 +80,9 @@ inline constexpr Vector2 HalfCostIconPos{80, 4};
 inline constexpr Vector2 HalfCostPos{132, 4};
 inline constexpr Vector2 HalfCostSize{60, 70};
 
-inline constexpr Vector2 HudButtonPos{-110, 380};
-inline constexpr Vector2 HudButtonSize{150, 150};
+// In the top bar, left of the share button: the right edge is the board's from level 1 on.
+inline constexpr Vector2 HudButtonPos{-600, 728};
+inline constexpr Vector2 HudButtonSize{120, 120};
 }  // namespace OfflineEarningsLayout
 
 }  // namespace app

@@ -43,15 +43,7 @@ constexpr std::uint32_t kOk = 1400026;
 
 std::string Text(std::uint32_t id) { return ui::LocaliztionManager::Text(id); }
 std::string Format(std::uint32_t id, std::initializer_list<std::string> values) {
-  return RewardTexts::Format(id, values);
-}
-
-// A label whose text is the text table's entry `id`.
-platform::Text* Label(UiBuilder& ui, GameObject* parent, const std::string& name, std::uint32_t id, Vector2 pos,
-                      Vector2 size, int fontSize) {
-  auto* t = ui.Text(parent, name, Text(id), pos, size, fontSize);
-  t->gameObject().AddComponent<ui::TextLocalization>()->ID = id;
-  return t;
+  return ui::LocaliztionManager::Format(id, values);
 }
 
 platform::Image* Picture(UiBuilder& ui, GameObject* parent, const std::string& name, const std::string& sprite,
@@ -121,6 +113,7 @@ GameObject* MakeDayItem(platform::Scene& scene, GameObject* parent) {
   item->Icon = Picture(ui, day, "ImageIcon", "", L::DayIconPos, L::DayIconSize);
   item->Title = ui.Text(day, "TextTitle", "", L::DayTitlePos, L::DayTitleSize, 30);
   item->Title->color = HudLayout::PopupTitleColor;
+  item->Title->wrap = true;
   item->CompletedMark = &Picture(ui, day, "CompletedMark", "check", L::DayCheckPos, L::DayCheckSize)->gameObject();
   item->CurrentDayMark->SetActive(false);
   item->CompletedMark->SetActive(false);
@@ -178,7 +171,7 @@ void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, cons
   status->Line = ui.Text(main, "TextStatus", "", L::DailyStatusPos, L::DailyStatusSize, 40);
   status->Line->color = HudLayout::PopupTitleColor;
   popup->ClaimButton = ui.Button(main, "ButtonClaim", "btn_green", L::ClaimPos, L::WideButtonSize);
-  Label(ui, &popup->ClaimButton->gameObject(), "TextClaim", RewardTexts::Claim, {0, 0}, L::WideLabelSize, 52)->bold =
+  ui.Label(&popup->ClaimButton->gameObject(), "TextClaim", RewardTexts::Claim, {0, 0}, L::WideLabelSize, 52)->bold =
       true;
   popup->DebugAddDayButton = &ui.Button(main, "ButtonAddDay", "btn_grey", {0, -600}, {200, 80})->gameObject();
   ui::Popup::AddClickEvent(popup->DebugAddDayButton, [popup](GameObject*) { popup->AddDay(); });
@@ -202,11 +195,12 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
     popup->PerkTitle->bold = true;
     popup->PerkDesc = ui.Text(main, "TextPerkDesc", "", L::PerkDescPos, L::PerkDescSize, 40);
     popup->PerkDesc->color = HudLayout::PopupTitleColor;
+    popup->PerkDesc->wrap = true;
 
     auto* ads = ui.Button(main, "ButtonAds", "btn_green", L::AdsButtonPos, L::WideButtonSize);
     popup->ButtonAds = &ads->gameObject();
     Picture(ui, popup->ButtonAds, "ImagePlay", "icon_play", L::ButtonIconPos, L::ButtonIconSize);
-    Label(ui, popup->ButtonAds, "TextWatch", kWatchAd, L::ButtonTextPos, L::ButtonTextSize, 44)->bold = true;
+    ui.Label(popup->ButtonAds, "TextWatch", kWatchAd, L::ButtonTextPos, L::ButtonTextSize, 44)->bold = true;
     auto* pay = ui.Button(main, "ButtonDiamonds", "btn_blue", L::DiamondsButtonPos, L::WideButtonSize);
     Picture(ui, &pay->gameObject(), "ImageDiamond", icons.DiamondIcon, L::ButtonIconPos, L::ButtonIconSize);
     popup->BtnCostDiamonds = pay->gameObject().AddComponent<shop::Button_CostDiamonds>();
@@ -245,10 +239,11 @@ void BuildTips(UiBuilder& ui, ui::PopupManager& pm) {
   if (GameObject* title = main->Find("TextTitle")) tips->TextTitle = title->GetComponent<platform::Text>();
   tips->TextDetail = ui.Text(main, "TextDetail", "", L::TipsDetailPos, L::TipsDetailSize, 60);
   tips->TextDetail->color = HudLayout::PopupTitleColor;
+  tips->TextDetail->wrap = true;
   tips->TextDetail->bold = true;
   tips->ButtonClose = TakeOverClose(tips);
   auto* ok = ui.Button(main, "ButtonOK", "btn_green", L::TipsOkPos, L::WideButtonSize);
-  Label(ui, &ok->gameObject(), "TextOK", kOk, {0, 0}, L::WideLabelSize, 52)->bold = true;
+  ui.Label(&ok->gameObject(), "TextOK", kOk, {0, 0}, L::WideLabelSize, 52)->bold = true;
   ui::Popup::AddClickEvent(&ok->gameObject(), [tips](GameObject*) { tips->_ClosePage(); });
 }
 

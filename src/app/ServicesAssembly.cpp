@@ -144,6 +144,7 @@ void BuildDialog(UiBuilder& ui, ui::PopupDialog* p) {
     platform::RectTransform::Of(title)->SetAnchoredPosition({0, 270});
   }
   p->TextContent = Label(ui, main, "TextContent", {0, 40}, {760, 360}, 40);
+  p->TextContent->wrap = true;
   p->ButtonYes = TextButton(ui, main, "ButtonYes", "btn_green", 0, {200, -250}, {340, 120});
   p->TextYes = p->ButtonYes->Find("Text")->GetComponent<platform::Text>();
   p->ButtonNo = TextButton(ui, main, "ButtonNo", "btn_blue", 0, {-200, -250}, {340, 120});

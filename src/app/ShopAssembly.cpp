@@ -21,7 +21,10 @@ using platform::Vector2;
 namespace {
 
 constexpr Vector2 kTop{0.5f, 1};
-constexpr platform::Color kDiscountColor{1, 0.35f, 0.3f, 1};
+constexpr platform::Color kDiscountColor{1, 0.9f, 0.25f, 1};
+constexpr platform::Color kDiscountOutline{0.45f, 0.05f, 0.08f, 1};
+constexpr platform::Color kRowTextOutline{0.22f, 0.12f, 0.42f, 1};
+constexpr platform::Color kBlueButtonTextOutline{0.09f, 0.24f, 0.48f, 1};
 
 // A box as the board makes them, asked for when the shop sells: the board is laid out after
 // the popups.
@@ -41,22 +44,33 @@ GameObject* MakeRow(platform::Scene& scene, GameObject* parent) {
   auto* e = row->AddComponent<shop::ShopElement>();
   e->ImageCat = ui.Image(row, "ImageCat", e->SpriteUnknown, L::PetPos, L::PetSize);
   e->ImageCat->raycastTarget = false;
-  e->TextLevel = ui.Text(row, "TextLevel", "??", L::LevelPos, L::LevelSize, 40);
-  e->TextName = ui.Text(row, "TextName", "?????", L::NamePos, L::NameSize, 52);
+  // White on the purple row and on the buttons: each with a ring of the colour beneath.
+  auto ring = [](platform::Text* t, platform::Color c) {
+    t->outlineWidth = 4;
+    t->outlineColor = c;
+    t->bold = true;
+    return t;
+  };
+  e->TextLevel = ring(ui.Text(row, "TextLevel", "??", L::LevelPos, L::LevelSize, 40), kRowTextOutline);
+  e->TextName = ring(ui.Text(row, "TextName", "?????", L::NamePos, L::NameSize, 52), kRowTextOutline);
   e->TextEarn = ui.Text(row, "TextEarn", "", L::EarnPos, L::EarnSize, 36);
   e->TextDiscount = ui.Text(row, "TextDiscount", "", L::DiscountPos, L::DiscountSize, 38);
   e->TextDiscount->color = kDiscountColor;
+  e->TextDiscount->bold = true;
+  e->TextDiscount->outlineWidth = 4;
+  e->TextDiscount->outlineColor = kDiscountOutline;
 
   e->ButtonBuy = ui.Button(row, "ButtonBuy", e->SpriteButtonBuy[1], L::BuyPos, L::BuySize);
   GameObject* buy = &e->ButtonBuy->gameObject();
   e->ImageButtonBuy = buy->GetComponent<platform::Image>();
   ui.Image(buy, "ImageCoin", "coin", L::BuyIconPos, L::BuyIconSize)->raycastTarget = false;
-  e->TextCost = ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 48);
+  e->TextCost = ring(ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 48), HudLayout::ButtonTextOutlineColor);
 
   auto* diamondButton = ui.Button(row, "DiamondsButton", "btn_blue", L::BuyPos, L::BuySize);
   e->DiamondsButton = &diamondButton->gameObject();
   ui.Image(e->DiamondsButton, "ImageDiamond", "diamond", L::BuyIconPos, L::BuyIconSize)->raycastTarget = false;
-  auto* costText = ui.Text(e->DiamondsButton, "TextDiamondCost", "0", L::BuyTextPos, L::BuyTextSize, 48);
+  auto* costText = ring(ui.Text(e->DiamondsButton, "TextDiamondCost", "0", L::BuyTextPos, L::BuyTextSize, 48),
+                        kBlueButtonTextOutline);
   e->DiamondsButton->SetActive(false);
   e->CostDiamondsButton = e->DiamondsButton->AddComponent<shop::Button_CostDiamonds>();
   e->CostDiamondsButton->TheButton = diamondButton;

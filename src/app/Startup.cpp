@@ -17,7 +17,10 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
+#include "platform/Settings.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/EventsFile.h"
+#include "platform/sim/SimTrackers.h"
 #include "platform/AppInfo.h"
 #include "platform/FetchedRemoteConfig.h"
 #include "platform/NotificationScheduler.h"
@@ -55,6 +58,20 @@ std::string DefaultDataDir() {
 
 namespace {
 
+std::string XdgDir(const char* variable, const char* fallbackUnderHome) {
+  const char* v = std::getenv(variable);
+  if (v && *v == '/') return std::string(v) + "/tindlers";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/" + fallbackUnderHome + "/tindlers";
+}
+
+}  // namespace
+
+std::string DefaultStateDir() { return XdgDir("XDG_STATE_HOME", ".local/state"); }
+std::string DefaultSettingsFile() { return XdgDir("XDG_CONFIG_HOME", ".config") + "/settings.json"; }
+
+namespace {
+
 std::string& Notice() {
   static std::string notice;
   return notice;
@@ -83,6 +100,17 @@ std::string InstallServices(const StartupOptions& options) {
   if (!options.logFile.empty()) platform::Log::SetFile(options.logFile);
 
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  // A game started on a folder of its own (a test, a second player) keeps everything there.
+  std::string settingsFile = !options.settingsFile.empty() ? options.settingsFile
+                             : !options.dataDir.empty()    ? dataDir + "/settings.json"
+                                                           : DefaultSettingsFile();
+  std::string stateDir = !options.stateDir.empty() ? options.stateDir
+                         : !options.dataDir.empty() ? dataDir
+                                                    : DefaultStateDir();
+  platform::Settings::Clear();
+  std::string settingsError;
+  if (!platform::Settings::LoadFile(settingsFile, &settingsError))
+    platform::Log::Error("{0}; the game starts with its own defaults.", settingsError);
   auto opened = platform::OpenSaveStore(dataDir);
   if (opened.alreadyRunning) return opened.error;
   if (opened.store) {
@@ -121,12 +149,22 @@ std::string InstallServices(const StartupOptions& options) {
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
   gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  // The trackers of the phone's analytics services remember what they are told; what the
+  // game reports is also written to the events file, and sent on only to a collector the
+  // player set up.
+  platform::Services::Install<platform::IAttributionTracker>(std::make_shared<platform::SimAttributionTracker>());
+  platform::Services::Install<platform::ITapjoyTracker>(std::make_shared<platform::SimTapjoyTracker>());
+  platform::Services::Install<platform::IAppLovinTracker>(std::make_shared<platform::SimAppLovinTracker>());
+  platform::EventsFileOptions events;
+  events.folder = stateDir;
+  events.collectorUrl = platform::Settings::Get("AnalyticsCollectorUrl");
+  platform::Services::Install<platform::IAnalyticsLog>(std::make_shared<platform::EventsFile>(events));
   InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Install<platform::IResources>(
       std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
-  auto problems = state::ConfigTables::ValidateAll();
+  auto problems = state::ConfigTables::ValidateForStart();
   if (!problems.empty()) {
     std::string why = "The game's data tables are missing or damaged:";
     for (auto& p : problems) why += "\n  " + p;

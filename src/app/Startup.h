@@ -17,6 +17,9 @@ struct StartupOptions {
   std::string adsConfig;     // empty: ads-config.json in the data folder
   std::string remoteConfigUrl;  // empty: no remote configuration is fetched
   std::string storeUrl;         // empty: the App Store page of the game
+  std::string stateDir;      // empty: the data folder when one was given, else the user's state folder
+  std::string settingsFile;  // empty: settings.json in the data folder when one was given, else
+                             // in the user's config folder
 };
 
 // Installs every platform service the game needs for this process: the save store in the data
@@ -38,5 +41,10 @@ void InstallAdNetworks(const std::string& settingsFile);
 
 // The user's data folder for the game ($XDG_DATA_HOME or ~/.local/share, then "tindlers").
 std::string DefaultDataDir();
+// Where the game keeps what is not the save: its events file ($XDG_STATE_HOME or
+// ~/.local/state, then "tindlers").
+std::string DefaultStateDir();
+// The player's own settings ($XDG_CONFIG_HOME or ~/.config, then "tindlers/settings.json").
+std::string DefaultSettingsFile();
 
 }  // namespace app

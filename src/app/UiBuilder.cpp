@@ -1,5 +1,8 @@
 #include "app/UiBuilder.h"
 
+#include "ui/LocaliztionManager.h"
+#include "ui/TextLocalization.h"
+
 namespace app {
 
 using platform::Vector2;
@@ -53,6 +56,14 @@ platform::Text* UiBuilder::Text(platform::GameObject* parent, const std::string&
   auto* t = r->gameObject().AddComponent<platform::Text>();
   t->text = text;
   t->fontSize = fontSize;
+  return t;
+}
+
+platform::Text* UiBuilder::Label(platform::GameObject* parent, const std::string& name, std::uint32_t textId,
+                                 Vector2 pos, Vector2 size, int fontSize, Vector2 anchor) {
+  auto* t = Text(parent, name, ui::LocaliztionManager::Text(textId), pos, size, fontSize, anchor);
+  t->wrap = true;
+  t->gameObject().AddComponent<ui::TextLocalization>()->ID = textId;
   return t;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/Button.h"
@@ -33,6 +34,11 @@ class UiBuilder {
   platform::Text* Text(platform::GameObject* parent, const std::string& name, const std::string& text,
                        platform::Vector2 pos, platform::Vector2 size, int fontSize,
                        platform::Vector2 anchor = {0.5f, 0.5f});
+  // A fixed label: a text tagged with its text id, filled from the text table now and again
+  // whenever the language changes. Wraps within its rectangle and shrinks to fit.
+  platform::Text* Label(platform::GameObject* parent, const std::string& name, std::uint32_t textId,
+                        platform::Vector2 pos, platform::Vector2 size, int fontSize,
+                        platform::Vector2 anchor = {0.5f, 0.5f});
   platform::Button* Button(platform::GameObject* parent, const std::string& name, const std::string& sprite,
                            platform::Vector2 pos, platform::Vector2 size, platform::Vector2 anchor = {0.5f, 0.5f});
   platform::Slider* Slider(platform::GameObject* parent, const std::string& name, platform::Vector2 pos,

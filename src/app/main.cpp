@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Bootstrap.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "app/HouseAdvert.h"
@@ -14,6 +15,7 @@
 #include "services/ServiceTexts.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/PopupDialog.h"
+#include "debug/DebugTools.h"
 #include "foundation/AppName.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
@@ -32,6 +34,7 @@
 #include "platform/sim/SimPurchaseStore.h"
 #include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
+#include "app/DebugPanelView.h"
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAppWindow.h"
@@ -108,10 +111,10 @@ int RunWindow(const std::string& storeUrl) {
   std::string why;
   if (!window.Open(&why)) {
     platform::PicturePrefetch::Finish();
-    std::cout << "Tindlers cannot open its window here: " << why << ".\n"
+    std::cerr << "Tindlers cannot open its window here: " << why << ".\n"
               << "To play without a window, run a script of moves:\n"
               << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";
-    return 0;
+    return 1;
   }
   // The desktop's own services where a window has them: dialogs the game draws, links in the
   // player's browser, reminders on the notification server, the window raised by a click.
@@ -130,7 +133,10 @@ int RunWindow(const std::string& storeUrl) {
                                     nullptr, ui::LocaliztionManager::Text(services::Texts::Ok));
   // A player sits at the window: the store's sheet waits for Buy or Cancel.
   if (auto* store = app::SimStore()) store->settings().waitForPlayer = true;
-  auto game = app::GameScene::Create();
+  // A tester's run: the debug panel over the window, opened and closed with F12.
+  auto debugOverlay = debug::DebugTools::Enabled() ? app::AttachDebugOverlay(window) : nullptr;
+  auto game = app::LaunchGame();
+  if (!game) return 1;
   bool ended = false;
   window.onQuit = [&] { ended = true; };
   window.Run([&]() -> platform::Scene* { return ended ? nullptr : &game->scene(); },
@@ -165,6 +171,8 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::string script, screenshot;
   cli.add_flag("--headless", headless, "Run without a window");
+  bool debugTools = false;
+  cli.add_flag("--debug", debugTools, "The tester's debug tools: F12 opens the debug panel; scripts may use 'debug'");
   cli.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: the user's data folder)");
   cli.add_option("--script", script, "Automation script to run headless ('-' for standard input)");
   cli.add_option("--screenshot", screenshot, "After the script, draw the scene offscreen into this PNG file");
@@ -185,6 +193,8 @@ int main(int argc, char** argv) {
   auto* importOpt = cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE");
   cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
   exportOpt->excludes(importOpt);
+  cli.add_option("--settings", options.settingsFile, "The player's settings file (default: settings.json in the data folder)");
+  cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)");
   cli.footer(app::Driver::Help());
   CLI11_PARSE(cli, argc, argv);
 
@@ -198,6 +208,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!script.empty() || !screenshot.empty()) headless = true;
+  debug::DebugTools::SetEnabled(debugTools);
   // The save's last write, and whatever it has to say about it, happen while the log still
   // works: the services close before the process's own statics are torn down.
   struct ServicesDown {
@@ -220,12 +231,13 @@ int main(int argc, char** argv) {
 #ifdef TINDLERS_HAS_DESKTOP
   std::string why;
   if (platform::DesktopApp::HasDisplay(&why, /*probe=*/false)) return RunWindow(options.storeUrl);
-  std::cout << "Tindlers cannot open its window here: " << why << ".\n"
+  // Not a game played: said on standard error, and the exit status says so to a script too.
+  std::cerr << "Tindlers cannot open its window here: " << why << ".\n"
             << "To play without a window, run a script of moves:\n"
             << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";
 #else
-  std::cout << "This build of Tindlers has no window. To play without one, run a script of moves:\n"
+  std::cerr << "This build of Tindlers has no window. To play without one, run a script of moves:\n"
             << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";
 #endif
-  return 0;
+  return 1;
 }

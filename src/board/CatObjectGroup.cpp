@@ -121,8 +121,10 @@ void CatObjectGroup::AddNewCatStand(int level) {
 
   auto& places = PlaceManager::Instance();
   auto& tweens = scene().tweens();
-  float cameraSize = places.CameraSize(id);
-  if (MainCamera && MainCamera->orthographicSize != cameraSize) tweens.CameraSize(*MainCamera, cameraSize + 3, 1);
+  // Compared with the size it glides to: a camera already at the new place's CameraSize (the
+  // previous place's size + 3) would otherwise stay put and leave the new stands off screen.
+  float cameraSize = places.CameraSize(id) + 3;
+  if (MainCamera && MainCamera->orthographicSize != cameraSize) tweens.CameraSize(*MainCamera, cameraSize, 1);
   platform::Vector3 target(places.MoveTarget(id));
   if (ThisTransform && ThisTransform->transform().position() != target)
     tweens.Move(ThisTransform->transform(), target, 1);

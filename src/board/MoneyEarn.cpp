@@ -5,6 +5,8 @@
 #include "board/PlaceManager.h"
 #include "foundation/PrefabObjectPool.h"
 #include "foundation/SystemTools.h"
+#include "platform/Camera.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
@@ -23,9 +25,32 @@ void MoneyEarn::Awake() {
   transform().SetLocalScale({scale, scale, 1});
 }
 
+void MoneyEarn::KeepOnScreen() {
+  // A pet at the screen's edge still shows its whole amount: the coin and the number move in.
+  float lo = 0, hi = 0;
+  bool any = false;
+  for (platform::Component* part : {static_cast<platform::Component*>(ImageMoney), static_cast<platform::Component*>(TextEarn)}) {
+    auto* rect = part ? platform::RectTransform::Of(&part->gameObject()) : nullptr;
+    if (!rect) continue;
+    auto b = rect->WorldRect();
+    lo = any ? std::min(lo, b.x) : b.x;
+    hi = any ? std::max(hi, b.x + b.w) : b.x + b.w;
+    any = true;
+  }
+  if (!any) return;
+  const float width = scene().mainCamera().pixelWidth;
+  float shift = 0;
+  if (lo < 0) shift = -lo;
+  else if (hi > width) shift = width - hi;
+  if (shift == 0) return;
+  auto p = transform().position();
+  transform().SetPosition({p.x + shift, p.y, p.z});
+}
+
 void MoneyEarn::SetMoenyEarn(platform::Vector3 spawnpos, double earn) {
   auto& t = transform();
   t.SetPosition({spawnpos.x, spawnpos.y, 0});
+  KeepOnScreen();
   if (TextEarn) {
     TextEarn->text = foundation::SystemTools::ToUnitString(earn);
     TextEarn->color.a = 1;

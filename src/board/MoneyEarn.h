@@ -22,6 +22,9 @@ class MoneyEarn : public platform::Component {
 
   void Awake() override;
   void SetMoenyEarn(platform::Vector3 spawnpos, double earn);
+
+ private:
+  void KeepOnScreen();
 };
 
 }  // namespace board

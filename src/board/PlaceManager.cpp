@@ -12,13 +12,13 @@ PlaceManager::PlaceManager() {
   // In file order: a place can only build on a place listed before it.
   for (const auto& row : AllPlaceData) {
     PlaceDataTable[row.ID] = row;
-    if (!InGrid(row.SetX, row.SetY)) {
-      platform::Log::Error("Place {0} lies outside the place grid at ({1}, {2})", row.ID, row.SetX, row.SetY);
+    if (!InColumns(row.SetX)) {
+      platform::Log::Error("Place {0} lies outside the board's columns at {1}", row.ID, row.SetX);
       continue;
     }
     float x = -7.26f + 3.58f * static_cast<float>(row.SetX);
     float y = 0.84f + AddHeight(row.UnderID);
-    Vector2Array[static_cast<std::size_t>(row.SetX)][static_cast<std::size_t>(row.SetY)] = {x, y};
+    PlacePositions[row.ID] = {x, y};
   }
 }
 
@@ -66,9 +66,8 @@ float PlaceManager::AddHeight(const std::string& underID) const {
 int PlaceManager::Type(const std::string& id) const { return Row(id).Type; }
 
 platform::Vector2 PlaceManager::SetPosition(const std::string& id) const {
-  const auto& row = Row(id);
-  if (!InGrid(row.SetX, row.SetY)) return {};
-  return Vector2Array[static_cast<std::size_t>(row.SetX)][static_cast<std::size_t>(row.SetY)];
+  auto it = PlacePositions.find(Find(id) ? id : FallbackID);
+  return it == PlacePositions.end() ? platform::Vector2{} : it->second;
 }
 
 float PlaceManager::BoardWidth(const std::string& id) const { return Row(id).BoardWidth; }

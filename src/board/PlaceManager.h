@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,10 +10,12 @@
 namespace board {
 
 // The place table turned into stand positions and the board and camera settings of each
-// place. Loaded once, on first use.
+// place. Loaded once, on first use. Every place keeps a position of its own: two places in one
+// column and floor would put two stands on one spot, and a pet dropped there would land on
+// whichever stand the hit test found first.
 class PlaceManager : public foundation::Singleton<PlaceManager> {
  public:
-  static constexpr int GridSize = 7;
+  static constexpr int Columns = 7;
   // Every lookup of an id that is not in the table answers for this place instead.
   static constexpr const char* FallbackID = "Level_40";
 
@@ -22,8 +23,8 @@ class PlaceManager : public foundation::Singleton<PlaceManager> {
 
   std::vector<state::PlaceData> AllPlaceData;
   std::map<std::string, state::PlaceData> PlaceDataTable;
-  // Indexed [SetX][SetY].
-  std::array<std::array<platform::Vector2, GridSize>, GridSize> Vector2Array{};
+  // Where each place's stand sits in the board group, by place id.
+  std::map<std::string, platform::Vector2> PlacePositions;
 
   int Type(const std::string& id) const;
   platform::Vector2 SetPosition(const std::string& id) const;
@@ -50,7 +51,7 @@ class PlaceManager : public foundation::Singleton<PlaceManager> {
   // The row of id, else the fallback row, else an all-zero row.
   const state::PlaceData& Row(const std::string& id) const;
   bool Flag(const std::string& id, bool state::PlaceData::*flag) const;
-  static bool InGrid(int x, int y) { return x >= 0 && x < GridSize && y >= 0 && y < GridSize; }
+  static bool InColumns(int x) { return x >= 0 && x < Columns; }
 };
 
 }  // namespace board

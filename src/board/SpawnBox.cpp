@@ -4,6 +4,7 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/Box.h"
+#include "boosts/AutoComposePet.h"
 #include "board/CatObjectGroup.h"
 #include "economy/PlayerAction.h"
 #include "board/CatStand.h"
@@ -18,7 +19,10 @@ namespace board {
 
 using state::PlayerPrefsManager;
 
-int SpawnBox::SpawnTime() { return PlayerPrefsManager::SpawnTime(); }
+int SpawnBox::SpawnTime() {
+  // The debug tools' automatic mode drops a box every frame, without changing the saved speed.
+  return boosts::AutoComposePet::IsAutoComposing() ? 0 : PlayerPrefsManager::SpawnTime();
+}
 
 bool SpawnBox::HasEmptyStand() {
   auto* board = CatObjectGroup::InstanceIfExists();

@@ -57,7 +57,7 @@ class SpawnBox : public platform::Component {
   void ShowLocked(bool show);
   void OnToggleLock();
 
-  // The saved countdown length in seconds.
+  // The countdown length in seconds: the saved one (none while the automatic mode runs).
   static int SpawnTime();
   static bool HasEmptyStand();
 

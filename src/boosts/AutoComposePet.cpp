@@ -70,14 +70,17 @@ void AutoComposePet::OpenAllBoxes() {
 
 void AutoComposePet::ToggleAutoCompose() {
   EnableAutoCompose = !EnableAutoCompose;
+  // Exactly one loop while the mode is on. The spawner drops a box every frame meanwhile (see
+  // SpawnBox::SpawnTime); the player's own saved spawn speed is never touched, so switching the
+  // mode off brings it back as it was.
   autoLoop_.Cancel();
+  if (!EnableAutoCompose) return;
   autoLoop_ = Repeat(0, 0.1f, [this] {
     if (!EnableAutoCompose) return;
     economy::PlayerAction action;
     OpenNormalBoxes();
     MergeOnePair();
   });
-  state::PlayerPrefsManager::SetSpawnTime(0);
 }
 
 }  // namespace boosts

@@ -118,6 +118,9 @@ void PerksManager::Awake() {
   // The tables are needed by the offline earnings paid in the game's own start, which runs
   // before this component's Start.
   LoadCostTables();
+  // Before any Start: the shop prices its rows in its own Start, and they must carry the
+  // discount from the first frame.
+  state::PetManager::SetDiscount(this);
 }
 
 void PerksManager::Start() {
@@ -126,7 +129,6 @@ void PerksManager::Start() {
   Repeat(0, 1, [this] { CheckTapToMerge(); });
   adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
   adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
-  state::PetManager::SetDiscount(this);
 }
 
 void PerksManager::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "platform/Scene.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
 
 namespace economy {
@@ -103,10 +104,15 @@ void GameInfo::SetExp(int value) {
   SetText(TextExpRight, std::to_string(next));
 }
 
+namespace {
+// "MAX": the experience bar of the top player level.
+constexpr std::uint32_t kExpMaxTextId = 1400114;
+}  // namespace
+
 void GameInfo::ShowExpMax() {
   SetText(TextExpLeft, "");
   SetText(TextExpRight, "");
-  SetText(TextExpMid, "MAX");
+  SetText(TextExpMid, ui::LocaliztionManager::Text(kExpMaxTextId));
   if (SliderExp) {
     if (expTween_) expTween_->Kill();
     SliderExp->SetValue(SliderExp->maxValue);

@@ -91,9 +91,15 @@ void GameSystem::Start() {
     services::OrvAnalytics::SendRegister();
   }
   MarkTimeAwayPaid();
-  doubleMoneyCountdown_ = Repeat(0, delay, [] {
+  doubleMoneyCountdown_ = Repeat(0, delay, [this] {
+    PlayerAction second;
     const int left = PlayerPrefsManager::DoubleMoneyTime();
     if (left > 0) PlayerPrefsManager::SetDoubleMoneyTime(left - 1);
+    // The last moment the game is known to have run, stored with the gold: a game killed now
+    // is paid at its next start for the time it was really away, not for the time it played.
+    // Not while a return from the background is still to be paid for: that needs the moment
+    // the game left.
+    if (!awayUnpaid_) PlayerPrefsManager::SetLeaveTime(platform::Services::Clock().UtcNow());
   });
 }
 
@@ -291,6 +297,7 @@ void GameSystem::StoreLeaving() {
 // The break has been paid for (offline gold, catch-up boxes, timers run down): its end is stored
 // with the gold and the timers, so a game killed later is not paid for the same break again.
 void GameSystem::MarkTimeAwayPaid() {
+  awayUnpaid_ = false;
   const platform::DateTime now = platform::Services::Clock().UtcNow();
   PlayerPrefsManager::SetLeaveTime(now);
   PlayerPrefsManager::SetCloseTime(now);
@@ -303,6 +310,7 @@ void GameSystem::OnApplicationPause(bool paused) {
     // A catch-up still waiting from the last return would count this break a second time.
     resumeCatchUp_.Cancel();
     StoreLeaving();
+    awayUnpaid_ = true;
     return;
   }
   PlayerPrefsManager::SetCurrentStage(platform::SceneManager::ActiveBuildIndex());

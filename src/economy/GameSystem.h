@@ -84,6 +84,8 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   platform::TimerHandle freeGiftCountdown_;
   platform::TimerHandle doubleMoneyCountdown_;
   platform::TimerHandle resumeCatchUp_;
+  // Between going to the background and paying for the break on return.
+  bool awayUnpaid_ = false;
   platform::Event<>::Token adsBegin_ = 0;
   platform::Event<>::Token adsEnd_ = 0;
 };

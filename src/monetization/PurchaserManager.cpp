@@ -13,6 +13,7 @@
 #include "monetization/IAP_PurchaseDiamonds.h"
 #include "monetization/StoreText.h"
 #include "platform/Log.h"
+#include "services/OrvAnalytics.h"
 #include "platform/RemoteSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
@@ -187,7 +188,7 @@ platform::PurchaseProcessingResult PurchaserManager::ProcessPurchase(const platf
     return platform::PurchaseProcessingResult::Complete;
   }
   if (!_isRestoreIAP) {
-    // TODO(seam): the purchase event goes to OrvAnalytics.ProcessPurchase once analytics has it.
+    services::OrvAnalytics::ProcessPurchase(product);
   } else {
     platform::Log::Info("================================================================");
     platform::Log::Info("||           Restore Purchase, ignore to track IAP event      ||");

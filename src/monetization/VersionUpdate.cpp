@@ -7,6 +7,7 @@
 
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
@@ -60,7 +61,12 @@ void VersionUpdate::Start() {
   }
   const bool newer = HasNewVersion();
   if (UpdateButton) UpdateButton->SetActive(newer);
-  if (VersionText) VersionText->text = newer ? LocalVersion() + " -> " + ServerVersion() : LocalVersion();
+  if (VersionText) {
+    VersionText->text = newer ? LocalVersion() + " -> " + ServerVersion() : LocalVersion();
+    // Without the button beside it, the version line takes the middle of its row.
+    auto* rect = platform::RectTransform::Of(&VersionText->gameObject());
+    if (rect && !newer) rect->SetAnchoredPosition({0, rect->anchoredPosition().y});
+  }
   if (UpdateButton) ui::Popup::AddClickEvent(UpdateButton, [this](platform::GameObject*) { OnUpdate(); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <memory>
+#include <mutex>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -16,6 +17,12 @@ struct LogState {
   LogLevel minimum = LogLevel::Log;
   std::vector<Log::Line> lines;
 };
+
+// Background writers (the events file, the network) log too.
+std::recursive_mutex& Lock() {
+  static std::recursive_mutex m;
+  return m;
+}
 
 LogState& State() {
   // Never torn down: whatever reports from a static's destructor still has a log to write to.
@@ -47,6 +54,7 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, const std::string& line) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
   auto& s = State();
   if (s.capture) s.lines.push_back({level, line});
   if (s.quiet || level < s.minimum) return;
@@ -55,16 +63,19 @@ void Log::Write(LogLevel level, const std::string& line) {
 }
 
 void Log::StartCapture() {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
   State().capture = true;
   State().lines.clear();
 }
 void Log::StopCapture() {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
   State().capture = false;
   State().lines.clear();
 }
 const std::vector<Log::Line>& Log::Captured() { return State().lines; }
 
 int Log::Count(LogLevel level, const std::string& fragment) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
   int n = 0;
   for (auto& l : State().lines)
     if (l.level == level && l.text.find(fragment) != std::string::npos) ++n;
@@ -73,6 +84,7 @@ int Log::Count(LogLevel level, const std::string& fragment) {
 bool Log::Contains(LogLevel level, const std::string& fragment) { return Count(level, fragment) > 0; }
 
 void Log::SetFile(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> lock(Lock());
   auto& s = State();
   spdlog::sink_ptr sink;
   if (path.empty())

@@ -4,6 +4,7 @@
 #include "rewards/DailyReward.h"
 #include "rewards/RewardTexts.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 
 namespace rewards {
 
@@ -23,7 +24,7 @@ void ListItem_DailyReward::SetupItem(int idx, const RewardData* rd) {
     platform::Log::Error("Setup Daily Reward item failed idx:{0}, data is null", idx);
     return;
   }
-  if (Day) Day->text = RewardTexts::Format(RewardTexts::DayFmt, {std::to_string(idx + 1)});
+  if (Day) Day->text = ui::LocaliztionManager::Format(RewardTexts::DayFmt, {std::to_string(idx + 1)});
   if (Icon) Icon->sprite = rd->Icon;
   if (Title) Title->text = rd->Title;
   auto* daily = DailyReward::Instance();

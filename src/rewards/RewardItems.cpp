@@ -64,13 +64,13 @@ void AddDiamonds(std::int32_t count) {
 }  // namespace
 
 std::string RewardTips::GoldenGiftText(std::int32_t count) {
-  return RewardTexts::Format(RewardTexts::GoldenGiftDescFmt, {std::to_string(count)});
+  return ui::LocaliztionManager::Format(RewardTexts::GoldenGiftDescFmt, {std::to_string(count)});
 }
 std::string RewardTips::SpeedUpText(std::int32_t times) {
-  return RewardTexts::Fill(ui::UIIcons::SpeedUpDescFmt(), {std::to_string(times)});
+  return ui::LocaliztionManager::Format(ui::UIIcons::SpeedUpDescFmtId, {std::to_string(times)});
 }
 std::string RewardTips::XMoneyText(std::int32_t times, std::int32_t hours) {
-  return RewardTexts::Format(RewardTexts::MoneyXDescFmt, {std::to_string(times), std::to_string(hours)});
+  return ui::LocaliztionManager::Format(RewardTexts::MoneyXDescFmt, {std::to_string(times), std::to_string(hours)});
 }
 
 void Reward_Diamonds::Reward() {

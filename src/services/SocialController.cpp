@@ -33,15 +33,6 @@ auto SocialController::Guarded(F f) {
   };
 }
 
-void SocialController::Awake() {
-  SetInstance(this);
-  sharedInstance = this;
-}
-
-void SocialController::OnDestroy() {
-  if (sharedInstance == this) sharedInstance = nullptr;
-}
-
 platform::ILeaderboardService* SocialController::Service() const {
   return platform::Services::Get<platform::ILeaderboardService>();
 }

@@ -34,7 +34,8 @@ class SocialController : public foundation::SingletonMono<SocialController> {
   static constexpr float delay5 = 5;
   static constexpr int MaxReloginTimes = 10;
 
-  static inline SocialController* sharedInstance = nullptr;
+  // The same single instance, under the name the rest of the code knows it by.
+  static SocialController* sharedInstance() { return InstanceIfExists(); }
 
   bool alreadyAuthenticated = false;
   int ReloginTimes = 0;
@@ -49,8 +50,7 @@ class SocialController : public foundation::SingletonMono<SocialController> {
   std::function<void(const std::string&)> onSubmitLeaderboardFailed;
   std::function<void()> onSubmitLeaderboardSuccess;
 
-  void Awake() override;
-  void OnDestroy() override;
+  void Awake() override { SetInstance(this); }
 
   void Login();
   void AuthenticationResult(bool flag);

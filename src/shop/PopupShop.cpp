@@ -14,6 +14,7 @@
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/ShopBoard.h"
+#include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
 #include "ui/LocaliztionManager.h"
@@ -83,7 +84,17 @@ void PopupShop::Start() {
   CheckLevelUnlcok();
 }
 
+void PopupShop::Update() {
+  // However the discount level changes (an upgrade, a restored save), the next price shown
+  // and taken includes it.
+  if (!ShopElementList.empty() && state::PetManager::BuyPetDiscount() != pricedDiscount_) {
+    SetShpElementData();
+    for (auto* row : ShopElementList) row->RefreshAffordability();
+  }
+}
+
 void PopupShop::SetShpElementData() {
+  pricedDiscount_ = state::PetManager::BuyPetDiscount();
   auto times = PlayerPrefsManager::BuyTimes();
   if (times.size() < ShopElementList.size()) {
     // Older counts are dropped with the short list: a fresh list of the right length.

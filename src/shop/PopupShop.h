@@ -48,6 +48,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
 
   // Builds the rows, prices them and runs the unlock pass.
   void Start() override;
+  // Reprices the rows when the pet discount has changed since they were priced.
+  void Update() override;
 
   void ShowShop();
   void CheckLevelUnlcok();
@@ -71,6 +73,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   void CloseShop();
 
   int PurchaseCount = 0;
+  // The discount the rows' prices were last worked out with.
+  double pricedDiscount_ = 0;
 };
 
 // Sits on the shop's MainGroup and tells the shop when its content is switched on and off,

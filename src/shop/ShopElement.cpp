@@ -16,6 +16,7 @@
 #include "shop/ShopBoard.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
@@ -39,12 +40,15 @@ double WalletMoney() {
   return wallet ? wallet->Money() : 0.0;
 }
 
+constexpr std::uint32_t kDiscountTextId = 1400111;  // "{0}% Off!"
+constexpr std::uint32_t kLevelTextId = 1200003;     // "Lv.{0}"
+
 // "{0}% Off!" with the discount in whole percent, worked out in single precision as the
 // discount itself is a single-precision rate; empty unless the price is lowered.
 std::string DiscountText(double d) {
   if (!(d < 0)) return {};
   const float percent = std::floor(std::fabs(static_cast<float>(d)) * 100.0f);
-  return std::to_string(static_cast<long long>(percent)) + "% Off!";
+  return ui::LocaliztionManager::Format(kDiscountTextId, {std::to_string(static_cast<long long>(percent))});
 }
 
 }  // namespace
@@ -91,7 +95,7 @@ void ShopElement::CheckState(ShopElementState s) {
   SetText(TextName, pets.Name(Level, stage));
   SetText(TextCost, foundation::OrvTool::ShowDoubleInShortString(cost));
   SetText(TextDiscount, DiscountText(state::PetManager::BuyPetDiscount()));
-  SetText(TextLevel, "Lv." + std::to_string(Level));
+  SetText(TextLevel, ui::LocaliztionManager::Format(kLevelTextId, {std::to_string(Level)}));
   SetText(TextEarn, foundation::OrvTool::ShowDoubleInShortString(pets.Earn(Level, stage)));
 
   auto buyButton = [this](int sprite, bool interactable) {

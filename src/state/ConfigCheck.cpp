@@ -122,7 +122,7 @@ void CheckPlaces(const AllPlaceData& t, Report& r) {
       r.Row(name, i, key, "ID", fmt::format("repeats the id of row {0}", it->second + 1));
     if (p.Type < 0 || p.Type > 8) r.Row(name, i, key, "Type", fmt::format("{0} is outside 0..8", p.Type));
     if (p.SetX < 0 || p.SetX > 6) r.Row(name, i, key, "SetX", fmt::format("{0} is outside 0..6", p.SetX));
-    if (p.SetY < 0 || p.SetY > 6) r.Row(name, i, key, "SetY", fmt::format("{0} is outside 0..6", p.SetY));
+    if (p.SetY < 0 || p.SetY > 7) r.Row(name, i, key, "SetY", fmt::format("{0} is outside 0..7", p.SetY));
   }
   for (const auto& id : expected)
     if (!seen.count(id)) r.Table(name, "no row for place " + id);

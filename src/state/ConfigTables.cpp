@@ -20,6 +20,14 @@ ConfigTables::LoadResult ConfigTables::Load() {
 
 std::vector<std::string> ConfigTables::ValidateLoadable() { return Load().problems; }
 
+std::vector<std::string> ConfigTables::ValidateForStart() {
+  auto result = Load();
+  result.tables.ForEach([&](const char* name, auto& table) {
+    if (table && table->Rows().empty()) result.problems.push_back(FileModel::GetLoadResourcePath(name) + " has no rows");
+  });
+  return result.problems;
+}
+
 std::vector<std::string> ConfigTables::ValidateAll() {
   auto result = Load();
   auto content = ConfigCheck::Check(result.tables, [](const std::string& name) {

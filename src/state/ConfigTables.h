@@ -26,6 +26,12 @@ class ConfigTables {
 
   // Only whether each table is present and parses, without the content rules.
   static std::vector<std::string> ValidateLoadable();
+
+  // What stops the game at start: a table that is missing, does not parse, or has no rows at
+  // all. A fault in the content (a text left blank in one language, an odd value) does not:
+  // the game plays on with its neutral answers, and ValidateAll, run by the resource tool's
+  // check and the suite, keeps such a table from shipping.
+  static std::vector<std::string> ValidateForStart();
 };
 
 }  // namespace state

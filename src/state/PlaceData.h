@@ -12,7 +12,7 @@ struct PlaceData {
   std::string ID;              // "Default_1".."Default_6", "Level_2".."Level_50"; the key
   std::int32_t Type = 0;       // stand template, 0 to 8
   std::int32_t SetX = 0;       // column, 0 to 6
-  std::int32_t SetY = 0;       // row in the 7 by 7 place grid, 0 to 6 (an index only)
+  std::int32_t SetY = 0;       // floor, 0 to 7, for the designer: the height comes from UnderID
   std::string UnderID;         // place this one stands on, "None" on the ground
   float BoardWidth = 0;
   float CameraSize = 0;

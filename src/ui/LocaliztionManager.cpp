@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "state/FileModel.h"
@@ -68,7 +70,25 @@ std::string LocaliztionManager::In(std::uint32_t id, const std::string& code) {
 std::string LocaliztionManager::LocaliztionText(std::uint32_t id) {
   std::string code = state::PlayerPrefsManager::NowLanguage();
   if (!LangSwitchMap().count(code)) return {};
-  return In(id, code);
+  std::string text = In(id, code);
+  if (!text.empty() || code == "EN") return text;
+  // A text left blank in one language shows in English rather than not at all; the table
+  // checks name it before a release.
+  text = In(id, "EN");
+  if (reportedBlanks_.insert({id, code}).second)
+    platform::Log::Warning("Text id {0} has no {1} text; showing the English one", id, code);
+  return text;
+}
+
+std::string LocaliztionManager::Format(std::uint32_t id, std::initializer_list<std::string> args) {
+  std::string text = Text(id);
+  std::size_t i = 0;
+  for (const std::string& arg : args) {
+    const std::string mark = fmt::format("{{{}}}", i++);
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
+      text.replace(at, mark.size(), arg);
+  }
+  return text;
 }
 
 void LocaliztionManager::AddTextLocalization(TextLocalization* label) { TextLocalizationList().push_back(label); }

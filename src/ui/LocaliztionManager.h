@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,15 @@ class LocaliztionManager : public foundation::Singleton<LocaliztionManager> {
 
   // Shorthand for the common call.
   static std::string Text(std::uint32_t id) { return Instance().LocaliztionText(id); }
+  // The text of id with its placeholders {0}, {1}, ... filled in order; a placeholder
+  // without an argument is left as it stands.
+  static std::string Format(std::uint32_t id, std::initializer_list<std::string> args);
 
  private:
   std::string In(std::uint32_t id, const std::string& code);
   std::map<std::uint32_t, state::Localiztion> LocalizationTable;
   std::map<std::string, Language> _switchMap;
+  std::set<std::pair<std::uint32_t, std::string>> reportedBlanks_;
 };
 
 }  // namespace ui

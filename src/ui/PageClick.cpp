@@ -9,6 +9,7 @@
 #include "rewards/PopupBreadMaker.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
@@ -59,6 +60,11 @@ void PageClick::ChangeShopState(bool unlcok) {
   }
   if (auto* shop = shop::PopupShop::Instance()) shop->CheckLevelUnlcok();
   if (RightButtons) RightButtons->SetActive(unlcok);
+  // The disabled button alone does not say when it opens.
+  if (TextShopUnlockLevel) {
+    TextShopUnlockLevel->text = LocaliztionManager::Format(LevelTextId, {std::to_string(ShopUnlockPetLevel)});
+    TextShopUnlockLevel->gameObject().SetActive(!unlcok);
+  }
 }
 
 void PageClick::ShowUpgradeBoosts() {

@@ -40,6 +40,10 @@ class PageClick : public foundation::SingletonMono<PageClick> {
   platform::GameObject* TapToMergePetButton = nullptr;
   platform::Text* TapToMergePetTimerText = nullptr;
   platform::GameObject* RightButtons = nullptr;
+  // On the locked shop button: the pet level that opens the shop.
+  platform::Text* TextShopUnlockLevel = nullptr;
+  static constexpr int ShopUnlockPetLevel = 5;
+  static constexpr std::uint32_t LevelTextId = 1200003;  // "Lv.{0}"
   platform::GameObject* UIRoot = nullptr;
 
   void Start() override;

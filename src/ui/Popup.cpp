@@ -4,9 +4,39 @@
 #include "ui/MusicManager.h"
 
 namespace ui {
+namespace {
+
+// Lives on the popup's main group, so it hears the group being switched on and off, and
+// whatever it runs dies with the group's deactivation.
+class PopupActivation : public platform::Component {
+ public:
+  void Bind(Popup* p) {
+    popup = p;
+    alive = p->AliveToken();
+  }
+  void OnEnable() override {
+    if (Live()) popup->OnActivate();
+  }
+  void OnDisable() override {
+    if (Live()) popup->OnDeactivate();
+  }
+
+ private:
+  bool Live() const { return popup && alive && *alive && !popup->IsDestroyed(); }
+  Popup* popup = nullptr;
+  std::shared_ptr<bool> alive;
+};
+
+}  // namespace
 
 void Popup::ResolveMainGroup() {
   if (!MainGroup) MainGroup = gameObject().GetChild(0);
+  if (MainGroup && !MainGroup->GetComponent<PopupActivation>()) MainGroup->AddComponent<PopupActivation>()->Bind(this);
+}
+
+platform::Component* Popup::WhileShown() {
+  ResolveMainGroup();
+  return MainGroup ? MainGroup->GetComponent<PopupActivation>() : nullptr;
 }
 
 void Popup::MoveInScreen() {

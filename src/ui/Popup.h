@@ -17,9 +17,11 @@ class Popup : public platform::Component {
   bool IsShow() const { return _isShow; }
   void SetIsShow(bool v) { _isShow = v; }
 
-  // In slot order: refresh, activation hook, close, open.
+  // In slot order: refresh, activation hook, close, open. The activation hook runs each time
+  // the popup is shown (and once when it is created); OnDeactivate each time it is hidden.
   virtual void UpdateUI() {}
   virtual void OnActivate() { UpdateUI(); }
+  virtual void OnDeactivate() {}
   virtual void ClosePage();
   virtual void Show() { MoveInScreen(); }
 
@@ -35,6 +37,10 @@ class Popup : public platform::Component {
   void OnEnable() override { OnActivate(); }
 
  protected:
+  // Waits and sequences started through this component run only while the popup is shown:
+  // hiding it cancels them. Null until the popup has a main group.
+  platform::Component* WhileShown();
+
   bool _isShow = false;
 
  private:

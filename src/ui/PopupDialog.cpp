@@ -9,25 +9,6 @@ namespace {
 
 constexpr std::uint32_t kOkText = 1800125;
 
-// Lines of at most about `width` characters, broken at spaces.
-std::string BreakLines(const std::string& text, std::size_t width) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += line + "\n";
-      line = word;
-    } else {
-      line += (line.empty() ? "" : " ") + word;
-    }
-    start = end + 1;
-  }
-  return out + line;
-}
-
 }  // namespace
 
 void PopupDialog::Start() {
@@ -43,7 +24,7 @@ void PopupDialog::Update() {
   current_ = std::move(dialogs->waiting.front());
   dialogs->waiting.pop_front();
   if (TextTitle) TextTitle->text = current_.title;
-  if (TextContent) TextContent->text = BreakLines(current_.content, 34);
+  if (TextContent) TextContent->text = current_.content;
   if (TextYes) TextYes->text = current_.yesText.empty() ? LocaliztionManager::Text(kOkText) : current_.yesText;
   if (TextNo) TextNo->text = current_.noText;
   if (ButtonNo) ButtonNo->SetActive(current_.hasNoButton);

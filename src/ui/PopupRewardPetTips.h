@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "ui/Popup.h"
 
 namespace ui {
@@ -6,11 +9,14 @@ namespace ui {
 // Tells which pet a reward brought.
 class PopupRewardPetTips : public ui::Popup {
  public:
+  platform::GameObject* ButtonClose = nullptr;
+  platform::Image* PetIcon = nullptr;
+  platform::Text* PetLevel = nullptr;
   int PetLv = 0;
-  void ShowRewardPetTips(int petLv) {
-    PetLv = petLv;
-    MoveInScreen();
-  }
+
+  void Start() override;
+  void ShowRewardPetTips(int petLevel);
+  void _ClosePage() { ClosePage(); }
 };
 
 }  // namespace ui

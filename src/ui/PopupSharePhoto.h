@@ -1,16 +1,28 @@
 #pragma once
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
 #include "ui/Popup.h"
 
 namespace ui {
 
-// One pet's picture, ready to share.
+// One pet's photo, large, with its name.
 class PopupSharePhoto : public ui::Popup {
  public:
-  int PhotoId = 0;
-  void ShowSharePhoto(int id) {
-    PhotoId = id;
-    MoveInScreen();
-  }
+  platform::GameObject* ButtonShare = nullptr;
+  platform::GameObject* ButtonClose = nullptr;
+  platform::RectTransform* ButtonCloseRectTransform = nullptr;
+  platform::Image* ImageCatIcon = nullptr;
+  platform::RectTransform* ImageLogoRectTransform = nullptr;
+  platform::Text* TextName = nullptr;
+  int PhotoId = 1;
+
+  void Start() override;
+  void ShowSharePhoto(int id);
+  void OnClickEvent(platform::GameObject* clicked);
+  // The name follows the language.
+  void UpdateUI() override;
 };
 
 }  // namespace ui

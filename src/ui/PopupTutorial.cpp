@@ -1,6 +1,7 @@
 #include "ui/PopupTutorial.h"
 
 #include "board/Box.h"
+#include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "board/SpawnBox.h"
@@ -29,15 +30,13 @@ void PopupTutorial::Start() {
   AddClickEvent(ImageClickStep5, [this](platform::GameObject* o) { Step5Click(o); });
 }
 
-void PopupTutorial::ShowStep(int step, int picture, platform::Vector2 hand, const char* animation,
-                             platform::GameObject* area) {
+void PopupTutorial::ShowStep(int step, int picture, const char* animation, platform::GameObject* area) {
   Step = step;
   if (TextInfo) TextInfo->text = LocaliztionManager::Text(TextStep1 + static_cast<unsigned>(step - 1));
   if (picture >= 0 && ImageTutorialBack) ImageTutorialBack->sprite = SpriteTutorialBack[static_cast<std::size_t>(picture)];
   for (auto* a : {ButtonNext, ImageClickStep2, ImageClickStep3, ImageClickStep5}) SetActive(a, a == area);
   if (animation && ImageHandRectTransform) {
     ImageHandRectTransform->gameObject().SetActive(true);
-    ImageHandRectTransform->SetAnchoredPosition(hand);
     if (ImageHandAnimator) ImageHandAnimator->Play(animation);
   }
   MoveInScreen();
@@ -47,6 +46,7 @@ void PopupTutorial::ShowHud(bool on) {
   for (auto* o : {BottomLeftGroup, BottomRightGroup, TopCenterGroup, TopCenterMoneyGroup, ButtonUpgrade,
                   ButtonSpawnBox, CenterGrayBack1, CenterGrayBack2})
     SetActive(o, on);
+  for (auto* o : AlsoHidden) SetActive(o, on);
 }
 
 void PopupTutorial::SetSpawnerEnabled(bool on) {
@@ -54,32 +54,48 @@ void PopupTutorial::SetSpawnerEnabled(bool on) {
 }
 
 void PopupTutorial::ShowTutorialStep1() {
-  ShowStep(1, -1, {}, nullptr, ButtonNext);
+  ShowStep(1, -1, nullptr, ButtonNext);
   ShowHud(false);
   SetSpawnerEnabled(false);
 }
 
+// The hand points at this game's own targets, found where they are: the first box, the second
+// box, a drag from the first pet onto the second, and the spawner.
 void PopupTutorial::ShowTutorialStep2() {
-  ShowStep(2, 0, {100, 0}, "Beat", ImageClickStep2);
+  ShowStep(2, 0, "Beat", ImageClickStep2);
+  if (Hand) Hand->PointAt([] { return StandPoint(FirstBoxStand); });
   state::PlayerPrefsManager::SetIsRunTutorial(false);
 }
 
 void PopupTutorial::ShowTutorialStep3() {
-  ShowStep(3, 1, {445, 0}, "Beat", ImageClickStep3);
+  ShowStep(3, 1, "Beat", ImageClickStep3);
+  if (Hand) Hand->PointAt([] { return StandPoint(SecondBoxStand); });
   state::PlayerPrefsManager::SetIsRunTutorial(false);
 }
 
 void PopupTutorial::ShowTutorialStep4() {
-  ShowStep(4, 2, {100, 0}, "Move", nullptr);
+  ShowStep(4, 2, "Move", nullptr);
+  if (Hand) Hand->DragBetween([] { return StandPoint(FirstBoxStand); }, [] { return StandPoint(SecondBoxStand); });
   state::PlayerPrefsManager::SetIsRunTutorial(false);
   // Shown, but not counted as an open page: the board must accept the drag.
   _isShow = false;
 }
 
 void PopupTutorial::ShowTutorialStep5() {
-  ShowStep(5, 3, {135, -860}, "Beat", ImageClickStep5);
+  ShowStep(5, 3, "Beat", ImageClickStep5);
+  auto* spawner = ButtonSpawnBox;
+  if (Hand) Hand->PointAt([spawner] { return TutorialHand::TouchPointOf(spawner); });
   SetActive(ButtonSpawnBox, true);
   SetSpawnerEnabled(true);
+}
+
+platform::Vector2 PopupTutorial::StandPoint(int index) {
+  auto* group = board::CatObjectGroup::InstanceIfExists();
+  if (!group || index >= static_cast<int>(group->CatStandList.size())) return {};
+  auto* stand = group->CatStandList[static_cast<std::size_t>(index)];
+  if (auto* cat = board::CatObjectGroup::CatOn(stand)) return TutorialHand::TouchPointOf(&cat->gameObject());
+  if (auto* box = board::CatObjectGroup::BoxOn(stand)) return TutorialHand::TouchPointOf(&box->gameObject());
+  return TutorialHand::TouchPointOf(stand->CatSit);
 }
 
 board::Box* PopupTutorial::PlaceBox(int standIndex) {
@@ -97,7 +113,7 @@ board::Box* PopupTutorial::PlaceBox(int standIndex) {
 void PopupTutorial::Step1Click(platform::GameObject* obj) {
   if (obj != ButtonNext) return;
   ui::MusicManager::Play(SoundName::Buttons);
-  Box1 = PlaceBox(4);
+  Box1 = PlaceBox(FirstBoxStand);
   ClosePage();
   WaitShow(2);
 }
@@ -107,7 +123,7 @@ void PopupTutorial::Step2Click(platform::GameObject* obj) {
   ui::MusicManager::Play(SoundName::OpenBox);
   if (Box1 && !Box1->IsDestroyed()) Box1->TutorialCommonDo();
   Box1 = nullptr;
-  Box2 = PlaceBox(5);
+  Box2 = PlaceBox(SecondBoxStand);
   ClosePage();
   WaitShow(3);
 }

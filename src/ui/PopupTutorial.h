@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/TSingletonNoInit.h"
 #include "platform/Animator.h"
@@ -10,6 +11,7 @@
 #include "platform/Templates.h"
 #include "platform/Text.h"
 #include "ui/Popup.h"
+#include "ui/TutorialHand.h"
 
 namespace board {
 class Box;
@@ -28,6 +30,8 @@ class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> 
   std::array<std::string, 4> SpriteTutorialBack{"tutorial_2", "tutorial_3", "tutorial_4", "tutorial_5"};
   platform::RectTransform* ImageHandRectTransform = nullptr;
   platform::Animator* ImageHandAnimator = nullptr;
+  // Moves the hand to what each lesson is about (see ShowTutorialStep2..5).
+  TutorialHand* Hand = nullptr;
   platform::GameObject* ButtonNext = nullptr;
   platform::GameObject* ImageClickStep2 = nullptr;
   platform::GameObject* ImageClickStep3 = nullptr;
@@ -40,11 +44,16 @@ class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> 
   platform::GameObject* ButtonSpawnBox = nullptr;
   platform::GameObject* CenterGrayBack1 = nullptr;
   platform::GameObject* CenterGrayBack2 = nullptr;
+  // Further HUD parts that belong to the hidden ones (the spawner's switch goes with it).
+  std::vector<platform::GameObject*> AlsoHidden;
   platform::Template BoxPrefab;
   board::Box* Box1 = nullptr;
   board::Box* Box2 = nullptr;
 
   static constexpr unsigned TextStep1 = 1200018;
+  // The stands (in board order) the two lesson boxes are placed on.
+  static constexpr int FirstBoxStand = 4;
+  static constexpr int SecondBoxStand = 5;
 
   void Start() override;
 
@@ -61,8 +70,11 @@ class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> 
   void WaitShow(int step);
 
  private:
-  // Text, picture (index into SpriteTutorialBack, -1: unchanged), hand and touch area of a step.
-  void ShowStep(int step, int picture, platform::Vector2 hand, const char* animation, platform::GameObject* area);
+  // Text, picture (index into SpriteTutorialBack, -1: unchanged), hand animation and touch area
+  // of a step.
+  void ShowStep(int step, int picture, const char* animation, platform::GameObject* area);
+  // The screen point of what stands on stand `index`: its pet, else its box, else the stand.
+  static platform::Vector2 StandPoint(int index);
   void ShowHud(bool on);
   board::Box* PlaceBox(int standIndex);
   void SetSpawnerEnabled(bool on);

@@ -47,6 +47,16 @@ inline const std::vector<SpriteSpec>& GameSprites() {
     for (const char* n : {"icon_time", "icon_play", "balloon", "check", "panel_day", "panel_day_current",
                           "slot_window", "house_advert"})
       s.push_back({n, 0, 0});
+    // Achievements, options, the photo book and the notices.
+    for (int tier = 1; tier <= 4; ++tier) s.push_back({"trophy_" + std::to_string(tier), 160, 160});
+    for (const char* b : {"btn_music", "btn_music_off", "btn_sound", "btn_sound_off", "btn_vibrate", "mark_off",
+                          "btn_fps", "btn_cloud", "btn_restore"})
+      s.push_back({b, 200, 200});
+    for (const char* n : {"btn_next", "btn_prev", "photo_frame", "icon_timeout", "icon_error", "spinner"})
+      s.push_back({n, 0, 0});
+    // The plus beside an amount, and the spawner's on/off switch.
+    s.push_back({"btn_add", 96, 96});
+    for (const char* n : {"toggle_on", "toggle_off"}) s.push_back({n, 200, 110});
     // The toys a stand can hold.
     for (const char* n : {"wool_green", "wool_purple", "ball_blue", "ball_yellow", "bell", "stair_left", "stair_right"})
       s.push_back({n, 0, 0});

@@ -8,13 +8,12 @@ namespace {
 constexpr std::uint32_t kCoinTitle = 1700001;
 constexpr std::uint32_t kDiamondTitle = 1700002;
 constexpr std::uint32_t kSpeedUpTitle = 1400008;
-constexpr std::uint32_t kSpeedUpDescFmt = 1700003;
 
 }  // namespace
 
 std::string UIIcons::CoinTitle() { return LocaliztionManager::Text(kCoinTitle); }
 std::string UIIcons::DiamondTitle() { return LocaliztionManager::Text(kDiamondTitle); }
 std::string UIIcons::SpeedUpTitle() { return LocaliztionManager::Text(kSpeedUpTitle); }
-std::string UIIcons::SpeedUpDescFmt() { return LocaliztionManager::Text(kSpeedUpDescFmt); }
+std::string UIIcons::SpeedUpDescFmt() { return LocaliztionManager::Text(SpeedUpDescFmtId); }
 
 }  // namespace ui

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "foundation/SingletonMono.h"
@@ -13,9 +14,10 @@ class UIIcons : public foundation::SingletonMono<UIIcons> {
   std::string DiamondIcon = "diamond";
   std::string TimeIcon = "icon_time";
   std::string GoldenGiftIcon = "box_goldengift";
-  std::string TimeoutIcon = "icon_time";
-  std::string ErrorInfoIcon = "badge";
+  std::string TimeoutIcon = "icon_timeout";
+  std::string ErrorInfoIcon = "icon_error";
 
+  static constexpr std::uint32_t SpeedUpDescFmtId = 1700003;
   // "Gold Coins", "Bone Coins", "Speed Up" and "Speed Up {0}x".
   static std::string CoinTitle();
   static std::string DiamondTitle();

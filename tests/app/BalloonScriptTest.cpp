@@ -249,7 +249,7 @@ TEST_F(Balloon, KeptGoldenGiftsDropAsGoldenBoxesOnceStandsFreeUp) {
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2);
   auto* tips = Game().Popups()->PopupCommonTips;
   EXPECT_TRUE(tips->IsShow()) << "paid for, and nothing on the board: the player is told why";
-  EXPECT_EQ(tips->Detail, "They drop as soon as\na stand is free.");
+  EXPECT_EQ(tips->Detail, "They drop as soon as a stand is free.");
   Game().Popups()->CloseAllPage();
   Do("seconds 10\n");
   EXPECT_EQ(PlayerPrefsManager::GoldenGiftCount(), 2) << "nothing drops on a full board";

@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "platform/sim/SimDialogService.h"
 #include "rewards/PopupBreadMaker.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
@@ -48,7 +49,7 @@ TEST_F(Hud, TheShopUnlocksWhenAMergeReachesPetLevelFive) {
 }
 
 TEST_F(Hud, ButtonsOpenTheirPopupsAndTheShareButtonDoesNothing) {
-  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 1\n");
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 5\nstart\nseconds 1\n");
   auto* page = ui::PageClick::Instance();
   auto* pm = Game().Popups();
   page->ShowExclamationAchievement();
@@ -56,10 +57,44 @@ TEST_F(Hud, ButtonsOpenTheirPopupsAndTheShareButtonDoesNothing) {
   EXPECT_TRUE(pm->HasOtherPageShow());
   EXPECT_FALSE(page->ImageExclamationAchievement->activeSelf());
   pm->CloseAllPage();
-  Do("click HUD/ButtonShare\n");
+  Do("click HUD/RightButtons/ButtonShare\n");
   EXPECT_FALSE(pm->HasOtherPageShow());
   Do("click HUD/ButtonOptions\n");
   EXPECT_TRUE(pm->HasOtherPageShow());
+}
+
+TEST_F(Hud, ThePlusBesideTheDiamondsOpensTheDiamondShopAndTheOneBesideTheGoldAsksTheDialog) {
+  auto dialogs = std::make_shared<platform::SimDialogService>();
+  platform::Services::Install<platform::IDialogService>(dialogs);
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 1\n");
+  Do("click HUD/TopCenterMoneyGroup/ButtonAddDiamonds\n");
+  EXPECT_TRUE(Ui()["Popups/PopupDiamondShop"]["shown"]);
+  Game().Popups()->CloseAllPage();
+  Do("click HUD/TopCenterMoneyGroup/ButtonAddGolds\n");
+  EXPECT_FALSE(Game().Popups()->HasOtherPageShow());
+  ASSERT_NE(dialogs->Last(), nullptr);
+  EXPECT_EQ(dialogs->Last()->request.title, "Add");
+  EXPECT_EQ(dialogs->Last()->request.content, "Golds");
+}
+
+TEST_F(Hud, TheLockedShopSaysWhichPetLevelOpensItAndTheSpawnerSwitchSaysWhetherBoxesDrop) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 4\nstart\nseconds 1\n");
+  auto ui = Ui();
+  EXPECT_EQ(ui["HUD/TextShopUnlockLevel"]["active"], true);
+  EXPECT_EQ(ui["HUD/TextShopUnlockLevel"]["text"], "Lv.5");
+  EXPECT_EQ(ui["HUD/ButtonLockSpawnBox"]["sprite"], "toggle_on");
+  EXPECT_EQ(ui["HUD/ButtonLockSpawnBox/TextLockSpawnBox"]["text"], "Boxes on");
+
+  Do("click HUD/ButtonLockSpawnBox\nseconds 1\n");
+  ui = Ui();
+  EXPECT_EQ(ui["HUD/ButtonLockSpawnBox"]["sprite"], "toggle_off");
+  EXPECT_EQ(ui["HUD/ButtonLockSpawnBox/TextLockSpawnBox"]["text"], "Boxes paused");
+  EXPECT_EQ(ui["HUD/ButtonSpawnBox/ImageLock"]["active"], true);
+  Do("click HUD/ButtonLockSpawnBox\nseconds 1\n");
+  EXPECT_EQ(Ui()["HUD/ButtonLockSpawnBox"]["sprite"], "toggle_on");
+
+  Do("set Stage1MaxLevel int 5\nstart\nseconds 1\n");
+  EXPECT_EQ(Ui()["HUD/TextShopUnlockLevel"]["active"], false);
 }
 
 TEST_F(Hud, TheBreadMakerMarkerShowsAMinuteAfterTheLastCollection) {

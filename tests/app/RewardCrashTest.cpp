@@ -23,6 +23,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "rewards/PopupRandomRewards.h"
 #include "state/SavedText.h"
+#include "support/BuiltTables.h"
 #include "time/OrvTime.h"
 #include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
@@ -58,6 +59,8 @@ void ClaimToday(app::Driver& d) {
 class RewardCrash : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The child plays on the build's tables: without them there would be nothing to earn.
+    ASSERT_TRUE(testsupport::InstallBuiltTables());
     root_ = fs::temp_directory_path() / ("tindlers-reward-crash-" + std::to_string(::getpid()));
     fs::remove_all(root_);
   }

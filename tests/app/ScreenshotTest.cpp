@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
@@ -50,7 +53,8 @@ TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   std::ostringstream out, err;
   app::Driver driver(out, err);
-  auto path = (std::filesystem::temp_directory_path() / "tindlers-merge.png").string();
+  // Named for this process: another run of the suite on the machine must not overwrite it.
+  auto path = (std::filesystem::temp_directory_path() / ("tindlers-merge-" + std::to_string(::getpid()) + ".png")).string();
   std::istringstream script(
       "clock 2026-01-01T00:00:00Z\n"
       "set IsFinishTutorial int 1\n"
@@ -91,5 +95,12 @@ TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
   EXPECT_LT(shared * 2, std::min(a.size(), b.size())) << "two pet levels drew alike";
   if (::testing::Test::HasFailure()) std::printf("kept %s; spots (%d,%d) (%d,%d)\n", path.c_str(), x2, y2, x7, y7);
   else std::remove(path.c_str());
+}
+#else
+#include <gtest/gtest.h>
+
+TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
+  GTEST_SKIP() << "screenshots need the desktop backend, and this build has none (SDL2 with SDL2_ttf, "
+                  "SDL2_mixer and SDL2_image was not found, or TINDLERS_DESKTOP is off)";
 }
 #endif

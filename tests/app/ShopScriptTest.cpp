@@ -14,12 +14,9 @@
 
 #include <unistd.h>
 
-#include "economy/GameConst.h"
-#include "foundation/OrvTool.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "support/BuiltTables.h"
-#include "state/PetManager.h"
 #include "state/SavedText.h"
 
 namespace {
@@ -27,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr int kStage = 1;
 constexpr double kStartGold = 100000;
 constexpr int kStartDiamonds = 4;
 constexpr int kMaxPetLevel = 5;  // opens the shop: pet level 2 for gold, 3 and 4 for diamonds
@@ -109,26 +105,23 @@ TEST_F(ShopScript, BuysForGoldAndDiamondsTakesTheGiftAndRefusesWhatItCannotSell)
               "seconds 1\nDUMP later\nquit\n");
   ASSERT_FALSE(HasFatalFailure());
 
-  auto& pets = state::PetManager::Instance();
   const int unlocked = UnlockedRows(kMaxPetLevel);
   ASSERT_EQ(unlocked, 1);
   // The two rows after the last one sold for gold are offered for diamonds.
   const int diamondsFirst = unlocked + 3 * unlocked / 4;
   const int diamondsSecond = diamondsFirst + 3 * (unlocked + 1) / 4;
 
-  // Gold prices of the level-2 row, one purchase after another.
-  std::vector<double> price{pets.Cost(2, kStage)};
-  for (int i = 0; i < 6; ++i) price.push_back(economy::GameConst::GetCostUpgrade(price.back(), 2));
-  auto goldAfter = [&](int purchases) {
-    double g = kStartGold;
-    for (int i = 0; i < purchases; ++i) g -= price[static_cast<std::size_t>(i)];
-    return g;
-  };
+  // Gold prices of the level-2 row, one purchase after another: 1570 in the shipped table, then
+  // each 1.13 (a float) times the one before; and the wallet after the first n of them.
+  const double price[] = {1570, 1774.0999925136566, 2004.732983080864, 2265.3482613220644, 2559.8435244919106,
+                          2892.623170469574};
+  const double goldAfter[] = {kStartGold,        98430,             96655.90000748634, 94651.16702440548,
+                              92385.81876308341, 89825.9752385915};
   auto costText = [&](const Json& d) { return d["ui"][Row(0) + "ButtonBuy/TextCost"]["text"]; };
 
   Json opened = Dump("opened");
   EXPECT_TRUE(opened["ui"]["Popups/PopupShop"]["shown"]);
-  EXPECT_EQ(costText(opened), foundation::OrvTool::ShowDoubleInShortString(price[0]));
+  EXPECT_EQ(costText(opened), "1.57K");
   EXPECT_TRUE(opened["ui"][Row(0) + "ButtonBuy"]["interactable"]);
   EXPECT_EQ(opened["ui"][Row(1) + "DiamondsButton/TextDiamondCost"]["text"], std::to_string(diamondsFirst));
   EXPECT_EQ(opened["ui"][Row(2) + "DiamondsButton/TextDiamondCost"]["text"], std::to_string(diamondsSecond));
@@ -138,7 +131,7 @@ TEST_F(ShopScript, BuysForGoldAndDiamondsTakesTheGiftAndRefusesWhatItCannotSell)
   {
     SCOPED_TRACE("two pets for gold, two for diamonds, the gift");
     Json d = Dump("bought");
-    EXPECT_EQ(d["wallet"]["gold"].get<double>(), goldAfter(2));
+    EXPECT_EQ(d["wallet"]["gold"].get<double>(), goldAfter[2]);
     EXPECT_EQ(d["wallet"]["diamonds"], kStartDiamonds - diamondsFirst - diamondsSecond);
     EXPECT_EQ(d["store"]["Stage1Diamond"]["value"], kStartDiamonds - diamondsFirst - diamondsSecond);
     auto times = BuyTimes(d["store"]);
@@ -158,7 +151,7 @@ TEST_F(ShopScript, BuysForGoldAndDiamondsTakesTheGiftAndRefusesWhatItCannotSell)
     const int gift = d["store"]["Stage1FreeGiftTime"]["value"].get<int>();
     EXPECT_TRUE(gift == 600 || gift == 599) << gift;
     EXPECT_EQ(d["ui"][kGift]["interactable"], false);
-    EXPECT_EQ(costText(d), foundation::OrvTool::ShowDoubleInShortString(price[2]));
+    EXPECT_EQ(costText(d), "2.00K");
   }
   {
     SCOPED_TRACE("too few diamonds opens the diamond shop and buys nothing");
@@ -173,8 +166,8 @@ TEST_F(ShopScript, BuysForGoldAndDiamondsTakesTheGiftAndRefusesWhatItCannotSell)
     SCOPED_TRACE("the last three free stands, then no room");
     Json full = Dump("full");
     for (auto& s : full["board"]) EXPECT_NE(s["content"], "empty");
-    EXPECT_EQ(full["wallet"]["gold"].get<double>(), goldAfter(5));
-    EXPECT_EQ(costText(full), foundation::OrvTool::ShowDoubleInShortString(price[5]));
+    EXPECT_EQ(full["wallet"]["gold"].get<double>(), goldAfter[5]);
+    EXPECT_EQ(costText(full), "2.89K");
     Json d = Dump("refused");
     EXPECT_TRUE(d["ui"]["Popups/PopupNotEnoughLand"]["shown"]);
     EXPECT_FALSE(d["ui"]["Popups/PopupShop"]["shown"]);
@@ -199,7 +192,7 @@ TEST_F(ShopScript, BuysForGoldAndDiamondsTakesTheGiftAndRefusesWhatItCannotSell)
   ASSERT_FALSE(HasFatalFailure());
   Json before = Dump("before");
   Json after = Dump("after");
-  EXPECT_EQ(costText(before), foundation::OrvTool::ShowDoubleInShortString(price[5]));
+  EXPECT_EQ(costText(before), "2.89K");
   EXPECT_EQ(after["wallet"]["gold"].get<double>(), before["wallet"]["gold"].get<double>() - price[5]);
   EXPECT_EQ(after["board"][0]["content"], "pet");
   EXPECT_EQ(after["board"][0]["level"], 2);

@@ -120,4 +120,17 @@ TEST_F(KilledAfterStart, TheTimeAwayIsNotPaidASecondTime) {
   EXPECT_LT(later - paid, paid / 10) << "the same break was paid again";
 }
 
+// A game killed during play is paid at its next start for the time it was really away, not
+// for the minutes it was played before the kill.
+TEST_F(KilledAfterStart, TimePlayedBeforeAKillIsNotPaidAsTimeAway) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Money string 0\n"
+     "set Stage1StandState string " + Stands({{2, 10}, {2, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}) + "\n"
+     "start\nseconds 600\n");
+  const double played = Dump()["wallet"]["gold"].get<double>();
+  ASSERT_GT(played, 0);
+  Do("start\nseconds 1\n");
+  const double later = Dump()["wallet"]["gold"].get<double>();
+  EXPECT_LT(later - played, played / 100) << "the ten minutes played were paid again as time away";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/BoardFixture.h"
 #include "board/AllCatSprite.h"
 #include "board/MoneyEarn.h"
+#include "platform/RectTransform.h"
 #include "boosts/PerksManager.h"
 #include "foundation/PrefabObjectPool.h"
 
@@ -66,7 +67,8 @@ TEST_F(CatTest, FloatUpRisesFadesAndIsSizedForTheBoardsZoom) {
   ASSERT_EQ(floats.size(), 1u);
   auto* earn = floats[0];
   Vector3 start = scene->mainCamera().WorldToScreenPoint(cat->transform().position());
-  EXPECT_NEAR(earn->transform().position().x, start.x, 1e-3f);
+  // It starts on the pet, moved inward only as far as the screen's edge asks.
+  EXPECT_GE(earn->transform().position().x, start.x - 1e-3f);
   // Level 5 shows the board at camera size 8: the float-up is drawn at 10 / 8.
   EXPECT_FLOAT_EQ(earn->transform().localScale().x, 1.25f);
   run->Seconds(0.25);
@@ -268,4 +270,21 @@ TEST_F(CatTest, PetsBlinkForTheLastFifthOfASecondOfEveryThree) {
   EXPECT_TRUE(blink->enabled());
   run->Seconds(0.4);
   EXPECT_FALSE(blink->enabled());
+}
+
+TEST_F(CatTest, FloatUpOfAPetAtTheScreensEdgeShowsItsWholeAmount) {
+  SaveStands({Pet(4)});  // the first stand of the small table stands at the left edge
+  Build();
+  auto* cat = CatAt(0);
+  ASSERT_LT(scene->mainCamera().WorldToScreenPoint(cat->transform().position()).x, 100);
+  cat->EarnCheckTimer = 2.99f;
+  run->Frames(1);
+  auto floats = scene->FindObjectsOfType<board::MoneyEarn>();
+  ASSERT_EQ(floats.size(), 1u);
+  for (platform::Component* part : {static_cast<platform::Component*>(floats[0]->ImageMoney),
+                                    static_cast<platform::Component*>(floats[0]->TextEarn)}) {
+    auto b = platform::RectTransform::Of(&part->gameObject())->WorldRect();
+    EXPECT_GE(b.x, 0) << part->gameObject().name();
+    EXPECT_LE(b.x + b.w, scene->mainCamera().pixelWidth) << part->gameObject().name();
+  }
 }

@@ -63,7 +63,20 @@ TEST_F(PlaceManagerTest, PlacesStandingOnEachOtherInACircleDoNotHang) {
   InstallTables(nlohmann::json{{"PlaceData", rows}}.dump());
   auto& places = PlaceManager::Instance();
   EXPECT_GT(places.AddHeight("A"), 0);
-  // A place outside the 7 by 7 grid is reported and has no position.
+  // A place outside the board's seven columns is reported and has no position.
   EXPECT_EQ(places.SetPosition("Far"), Vector2(0, 0));
   EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Error, "Far"));
+}
+
+TEST_F(PlaceManagerTest, TwoPlacesOfOneColumnAndFloorNumberKeepTheirOwnPositions) {
+  // The floor number is the designer's; where a stand sits comes from what it stands on, and
+  // a later row never moves an earlier place.
+  nlohmann::json rows = nlohmann::json::array();
+  rows.push_back({{"ID", "A"}, {"Type", 2}, {"SetX", 1}, {"SetY", 6}, {"UnderID", "None"}});
+  rows.push_back({{"ID", "B"}, {"Type", 0}, {"SetX", 1}, {"SetY", 6}, {"UnderID", "A"}});
+  InstallTables(nlohmann::json{{"PlaceData", rows}}.dump());
+  auto& places = PlaceManager::Instance();
+  EXPECT_NEAR(places.SetPosition("A").y, 0.84f, 1e-5f);
+  EXPECT_NEAR(places.SetPosition("B").y, 0.84f + 3.55f, 1e-5f);
+  EXPECT_FLOAT_EQ(places.SetPosition("A").x, places.SetPosition("B").x);
 }

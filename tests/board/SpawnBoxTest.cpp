@@ -172,11 +172,24 @@ TEST_F(SpawnBoxTest, LowRewardBoxesOnlyOnceAPetOfLevelFiveWasReached) {
       }
     }
     EXPECT_EQ(low > 0, c.someLowReward) << c.maxLevel;
-    // About 7 in 100.
-    if (c.someLowReward) {
-      EXPECT_LT(low, 45);
-    }
   }
+}
+
+TEST_F(SpawnBoxTest, SevenBoxesInAHundredAreLowRewardBoxes) {
+  PlayerPrefsManager::SetMinLevel(1);
+  PlayerPrefsManager::SetMaxLevel(5);
+  platform::Services::Rng().Seed(20240611);
+  // 20000 draws: 1400 expected, give or take 36; a rate of 3.5 or 14 in 100 lands far outside.
+  constexpr int kDraws = 20000;
+  int low = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    int level = 0;
+    EBoxType type = EBoxType::Normal;
+    board::CatObjectGroup::RollSpawnedBox(level, type);
+    low += type == EBoxType::LowReward;
+  }
+  EXPECT_GE(low, 1250);
+  EXPECT_LE(low, 1550);
 }
 
 TEST_F(SpawnBoxTest, ComingBackDropsOneBoxPerSpawnTimeAway) {
@@ -185,8 +198,10 @@ TEST_F(SpawnBoxTest, ComingBackDropsOneBoxPerSpawnTimeAway) {
     int spawnTime;
     bool tutorialDone;
     int boxes;
+    double playedBefore = 0;  // the break counts from the pause, not from the start
   };
-  const Case cases[] = {{95, 10, true, 3}, {9, 10, true, 0}, {95, 10, false, 0}, {25, 10, true, 2}, {1, 0, true, 1}};
+  const Case cases[] = {{95, 10, true, 3}, {9, 10, true, 0},      {95, 10, false, 0},    {25, 10, true, 2},
+                        {1, 0, true, 1},   {5, 10, true, 0, 100}, {25, 10, true, 2, 100}};
   for (const auto& c : cases) {
     platform::Services::Store().SetInt("IsFinishTutorial", c.tutorialDone ? 1 : 0);
     PlayerPrefsManager::SetSpawnTime(c.spawnTime);
@@ -194,9 +209,11 @@ TEST_F(SpawnBoxTest, ComingBackDropsOneBoxPerSpawnTimeAway) {
     Build();
     // With no countdown the state machine drops boxes by itself; keep it out of the count.
     spawner->SetEnabled(false);
+    run->Seconds(c.playedBefore);
     int before = BoxCount();
     Away(c.away);
-    EXPECT_EQ(BoxCount() - before, c.boxes) << c.away << " s, spawn time " << c.spawnTime;
+    EXPECT_EQ(BoxCount() - before, c.boxes)
+        << c.away << " s away after " << c.playedBefore << " s of play, spawn time " << c.spawnTime;
     scene.reset();
   }
 }

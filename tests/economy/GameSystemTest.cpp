@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/EconomyFixture.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
+#include "platform/sim/SimTrackers.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTimeBasedCounter.h"
@@ -38,12 +41,17 @@ TEST_F(LifecycleTest, CreationLoadsTheWalletBeforeTheRestoreIsMarkedDone) {
 }
 
 TEST_F(LifecycleTest, TheFirstRunIsRecordedOnceAndTheTutorialShownUntilFinished) {
+  auto registrations = std::make_shared<platform::SimAppLovinTracker>();
+  platform::Services::Install<platform::IAppLovinTracker>(registrations);
+  auto registered = [&] {
+    return std::count_if(registrations->calls.begin(), registrations->calls.end(),
+                         [](const platform::TrackerCall& c) { return c.name == "registration"; });
+  };
   Boot();
   EXPECT_FALSE(PlayerPrefsManager::IsFirstTimeRun());
   EXPECT_EQ(platform::Services::Store().GetInt("IsFirstTimeRun", -1), 0);
   EXPECT_EQ(PlayerPrefsManager::FirstTimeRunTime(), economytest::kNow);  // saved to the second
-  ASSERT_EQ(services::OrvAnalytics::Recent().size(), 1u);
-  EXPECT_EQ(services::OrvAnalytics::Recent()[0].category, "Register");
+  EXPECT_EQ(registered(), 1);
   EXPECT_TRUE(popups->PopupTutorialScript->IsShow());
   EXPECT_EQ(popups->PopupTutorialScript->Step, 1);
 
@@ -51,7 +59,7 @@ TEST_F(LifecycleTest, TheFirstRunIsRecordedOnceAndTheTutorialShownUntilFinished)
   PlayerPrefsManager::SetIsFinishTutorial(true);
   popups->PopupTutorialScript->MoveInScreen();
   game->Start();
-  EXPECT_EQ(services::OrvAnalytics::Recent().size(), 1u);
+  EXPECT_EQ(registered(), 1);
   EXPECT_FALSE(popups->PopupTutorialScript->IsShow());
 }
 
@@ -69,6 +77,9 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
       {60, 0, 0, false},
       {61, 0, 0.6000000000000001 * 610, true},
       {3 * 3600, 0, 0.6000000000000001 * 72000, true},  // capped at two hours
+      // The cap comes first, then the double-money seconds: 7200 - 1000 plain seconds.
+      {3 * 3600, 1000, 0.6000000000000001 * 62000, true},
+      {3 * 3600, 7500, 0.4000000059604645 * 72000, true},  // double money outlasts the capped break
       {1000, 400, 0.6000000000000001 * 6000, true},
       {1000, 999, 0.6000000000000001 * 10, true},
       {1000, 1000, 0.4000000059604645 * 10000, true},  // double money covered the whole break

@@ -58,11 +58,12 @@ TEST(ButtonCostDiamonds, TakesTheDiamondsItselfOrSendsThePlayerToTheDiamondShop)
   scene.Click(obj);
   EXPECT_EQ(succeeded, 1);
   EXPECT_EQ(wallet->Diamond(), 3);
+  // The diamonds spent, reported under the description the button was given.
   const auto& hits = services::OrvAnalytics::Recent();
-  ASSERT_GE(hits.size(), 2u);
-  EXPECT_EQ(hits[hits.size() - 2].category, "CostDiamonds");
-  EXPECT_EQ(hits[hits.size() - 2].action, "BuySomething");
-  EXPECT_EQ(hits[hits.size() - 2].label, "Spin");
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.back().category, "CostDiamonds");
+  EXPECT_EQ(hits.back().action, "BuySomething");
+  EXPECT_EQ(hits.back().label, "Spin");
   EXPECT_EQ(hits.back().value, 5);
 
   // Gone: no longer listening.

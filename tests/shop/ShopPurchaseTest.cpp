@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "economy/GameConst.h"
 #include "services/OrvAnalytics.h"
 #include "support/ShopFixture.h"
 
@@ -38,7 +37,9 @@ TEST_F(ShopPurchase, GoldBuysAnOpenedBoxOnTheFirstEmptyStandAndRaisesThePrice) {
   } cases[] = {{1, S::MoneyNotEnough}, {10, S::CanBuy}};
   for (auto& c : cases) {
     Open();
-    const double price = Row(0)->Cost();
+    // The fixture table's level-2 pet costs 300; each purchase raises it 1.13 (a float) times.
+    const double price = 300;
+    ASSERT_EQ(Row(0)->Cost(), price);
     SetMoney(price * c.walletInPrices);
     Frame();
     Click(RowPath(0, "ButtonBuy"));
@@ -52,7 +53,7 @@ TEST_F(ShopPurchase, GoldBuysAnOpenedBoxOnTheFirstEmptyStandAndRaisesThePrice) {
     EXPECT_DOUBLE_EQ(wallet->Money(), price * c.walletInPrices - price);
     EXPECT_EQ(PlayerPrefsManager::BuyTimes()[0], 1);
     EXPECT_EQ(PlayerPrefsManager::BuyCatsTimes(), 1);
-    EXPECT_EQ(Row(0)->Cost(), economy::GameConst::GetCostUpgrade(price, 2));
+    EXPECT_EQ(Row(0)->Cost(), 338.9999985694885);
     EXPECT_EQ(Row(0)->State(), c.after);
     const Hit* hit = LastHit("Click.BuyDog");
     ASSERT_NE(hit, nullptr);
@@ -82,7 +83,7 @@ TEST_F(ShopPurchase, TheNextPurchaseGoesToTheNextEmptyStandAndCountsOn) {
   EXPECT_EQ(PlayerPrefsManager::BuyTimes()[1], 2);
   EXPECT_EQ(PlayerPrefsManager::BuyCatsTimes(), 2);
   EXPECT_EQ(LastHit("Click.BuyDog")->value, 2);
-  EXPECT_DOUBLE_EQ(Row(1)->Cost(), Base(3) * 1.1299999952316284 * 1.1299999952316284);
+  EXPECT_DOUBLE_EQ(Row(1)->Cost(), 1149.2099903011322);  // 900 raised twice
 }
 
 TEST_F(ShopPurchase, ARowThatCannotSellForGoldIgnoresThePress) {
@@ -120,18 +121,16 @@ TEST_F(ShopPurchase, DiamondOffersSellForTheirDiamondsAgainAndAgain) {
   EXPECT_EQ(hit->category, "Game");
   EXPECT_EQ(hit->label, "2");
   EXPECT_EQ(hit->value, 1);
-  const Hit* label = LastHit("BuyPet");
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->category, "CostDiamonds");
-  EXPECT_EQ(label->label, "2");
-  const Hit* spent = LastHit("Cost");
+  const Hit* spent = LastHit("BuyPet");
   ASSERT_NE(spent, nullptr);
+  EXPECT_EQ(spent->category, "CostDiamonds");
+  EXPECT_EQ(spent->label, "2");
   EXPECT_EQ(spent->value, 3);
 
   Click(RowPath(3, "DiamondsButton"));
   EXPECT_EQ(On(1).level, 5);
   EXPECT_EQ(wallet->Diamond(), 2);
-  EXPECT_EQ(LastHit("Cost")->value, 5);
+  EXPECT_EQ(LastHit("BuyPet")->value, 5);
   EXPECT_FALSE(Find("Popups/PopupDiamondShop/Main")->activeSelf());
 }
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BoardAssembly.h"
+#include "app/PopupAssembly.h"
 #include "app/UiBuilder.h"
 #include "board/Box.h"
 #include "board/Cat.h"
@@ -112,16 +113,16 @@ class BoardFixture : public ::testing::Test {
     run->Frames(1);
   }
 
+  // A popup framed as the game frames every popup.
   template <typename T>
   T* MakePopup(const char* name) {
-    auto* o = scene->CreateObject(name);
-    scene->CreateObject("Main", o);
-    return o->AddComponent<T>();
+    return app::MakePopup<T>(*ui, popupCanvas, name, 0);
   }
 
   // A popup manager with the popups the board opens, plus a plain notice that stands for
   // "some page is open".
   void AddPopups() {
+    popupCanvas = ui->Canvas("Popups", 10);
     popups = scene->CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
     popups->PopupNewCatScript = MakePopup<ui::PopupNewCat>("PopupNewCat");
     popups->PopupNoMoreMoveScript = MakePopup<ui::PopupTips>("PopupNoMoreMove");
@@ -170,6 +171,7 @@ class BoardFixture : public ::testing::Test {
   std::unique_ptr<platform::Scene> scene;
   std::unique_ptr<app::UiBuilder> ui;
   platform::GameObject* hud = nullptr;
+  platform::GameObject* popupCanvas = nullptr;
   economy::GameInfo* wallet = nullptr;
   board::CatObjectGroup* group = nullptr;
   board::SpawnBox* spawner = nullptr;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "app/PopupAssembly.h"
+#include "app/UiBuilder.h"
 #include "board/CatObjectGroup.h"
 #include "economy/GameInfo.h"
 #include "economy/GameSystem.h"
@@ -50,12 +52,15 @@ class EconomyFixture : public ::testing::Test {
     };
     put("Config/LevelData", kLevelTable);
     put("Config/OfflineAdd", kOfflineAddTable);
+    put("Config/LocalizationData", R"({"LocaliztionData": [{"ID": 1400114, "EN": "MAX"}]})");
     platform::Services::Install<platform::IResources>(resources);
     scene = std::make_unique<platform::Scene>(1);
     // Every frame is a power-of-two fraction of a second, so both clocks stay exact.
     run = std::make_unique<platform::HeadlessRunner>(*scene, 64);
 
     auto& s = *scene;
+    ui = std::make_unique<app::UiBuilder>(s);
+    popupCanvas = ui->Canvas("Popups", 10);
     popups = s.CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
     popups->PopupOptionScript = MakePopup<ui::PopupOption>("PopupOption");
     popups->PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>("PopupBackEarn");
@@ -82,12 +87,10 @@ class EconomyFixture : public ::testing::Test {
     for (int i = 0; i < 4; ++i) info->TextMoneyEarnColor[static_cast<std::size_t>(i)] = {0.1f * i, 0, 0, 1};
   }
 
+  // A popup framed as the game frames every popup.
   template <typename T>
   T* MakePopup(const std::string& name) {
-    auto* root = scene->CreateObject(name);
-    auto* p = root->AddComponent<T>();
-    p->MainGroup = scene->CreateObject("Main", root);
-    return p;
+    return app::MakePopup<T>(*ui, popupCanvas, name, 0);
   }
 
   // Creates the lifecycle (its creation runs now) and runs the first frame (its start).
@@ -110,6 +113,8 @@ class EconomyFixture : public ::testing::Test {
   bool ShopMarkShown() const { return page->ImageExclamationShop->activeSelf(); }
 
   std::unique_ptr<platform::Scene> scene;
+  std::unique_ptr<app::UiBuilder> ui;
+  platform::GameObject* popupCanvas = nullptr;
   std::unique_ptr<platform::HeadlessRunner> run;
   ui::PopupManager* popups = nullptr;
   ui::PageClick* page = nullptr;

@@ -69,6 +69,12 @@ class LoopbackHttpServer {
     return requests_;
   }
 
+  // The bodies of the requests received so far, in the same order (empty for a GET).
+  std::vector<std::string> Bodies() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bodies_;
+  }
+
   // A loopback port nobody listens on: connecting to it is refused.
   static int ClosedPort() {
     int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -110,6 +116,22 @@ class LoopbackHttpServer {
       if (n <= 0) return;
       in.append(buf, static_cast<std::size_t>(n));
     }
+    // A body announced by its length (a POST) is read in full and kept.
+    std::string body;
+    if (auto end = in.find("\r\n\r\n"); end != std::string::npos) {
+      body = in.substr(end + 4);
+      std::size_t length = 0;
+      for (const char* name : {"\r\nContent-Length:", "\r\ncontent-length:"})
+        if (auto at = in.find(name); at != std::string::npos && at < end)
+          length = std::stoul(in.substr(at + std::char_traits<char>::length(name)));
+      while (body.size() < length && !stop_ && std::chrono::steady_clock::now() < until) {
+        pollfd p{c, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        body.append(buf, static_cast<std::size_t>(n));
+      }
+    }
     std::string line = in.substr(0, in.find("\r\n"));
     std::string path = "/";
     if (auto a = line.find(' '); a != std::string::npos)
@@ -118,6 +140,7 @@ class LoopbackHttpServer {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       requests_.push_back(line);
+      bodies_.push_back(body);
       if (auto it = replies_.find(path); it != replies_.end())
         reply = it->second;
       else
@@ -143,6 +166,7 @@ class LoopbackHttpServer {
   std::mutex mutex_;
   std::map<std::string, Reply> replies_;
   std::vector<std::string> requests_;
+  std::vector<std::string> bodies_;
 };
 
 // Steps the scene until `done` holds, pausing a little between frames so the network can

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/PopupAssembly.h"
 #include "app/ShopAssembly.h"
+#include "app/TextIds.h"
 #include "app/UiBuilder.h"
 #include "board/Box.h"
 #include "board/Cat.h"
@@ -56,11 +58,12 @@ class ShopFixture : public ::testing::Test {
     app::UiBuilder ui(*scene);
     auto* canvas = ui.Canvas("Popups", 10);
     pm = scene->CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
-    shop = MakePopup<shop::PopupShop>(ui, canvas, "PopupShop");
+    shop = app::MakePopup<shop::PopupShop>(ui, canvas, "PopupShop", app::Texts::Shop);
     pm->PopupShopScript = shop;
     app::BuildShop(ui, shop);
-    pm->PopupNotEnoughLandScript = MakePopup<ui::PopupTips>(ui, canvas, "PopupNotEnoughLand");
-    pm->PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui, canvas, "PopupDiamondShop");
+    pm->PopupNotEnoughLandScript = app::MakePopup<ui::PopupTips>(ui, canvas, "PopupNotEnoughLand", 0);
+    pm->PopupDiamondShopScript =
+        app::MakePopup<monetization::Popup_DiamondShop>(ui, canvas, "PopupDiamondShop", app::Texts::Diamonds);
 
     board = scene->CreateObject("Board")->AddComponent<board::CatObjectGroup>();
     board->BoxPrefab = [](platform::Scene& s, platform::GameObject* parent) {
@@ -141,18 +144,6 @@ class ShopFixture : public ::testing::Test {
   }
 
   static double Base(int level) { return state::PetManager::Instance().Cost(level, 1); }
-
-  template <typename T>
-  T* MakePopup(app::UiBuilder& ui, platform::GameObject* canvas, const std::string& name) {
-    auto* root = ui.Stretch(canvas, name);
-    auto* main = ui.Stretch(&root->gameObject(), "Main");
-    auto* close = ui.Button(&main->gameObject(), "ButtonClose", "btn_close", {400, 540}, {110, 110});
-    auto* p = root->gameObject().AddComponent<T>();
-    p->MainGroup = &main->gameObject();
-    p->ThisRectTransform = root;
-    ui::Popup::AddClickEvent(&close->gameObject(), [p](platform::GameObject*) { p->ClosePage(); });
-    return p;
-  }
 
   std::unique_ptr<platform::Scene> scene;
   ui::PopupManager* pm = nullptr;

@@ -190,4 +190,11 @@ TEST_F(ArtTool, ReportsAnOutputFolderItCannotCreate) {
 
 }  // namespace
 
+#else
+#include <gtest/gtest.h>
+
+TEST(ArtTool, PaintsTheGamesSprites) {
+  GTEST_SKIP() << "Cairo and fontconfig were not found: the art generator is not built, and the window "
+                  "draws plain shapes in place of pictures";
+}
 #endif  // TINDLERS_ART_EXE

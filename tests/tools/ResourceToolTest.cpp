@@ -110,7 +110,7 @@ TEST_F(ResourceTool, CheckNamesFileRowAndField) {
        },
        {"PlaceData.json: row 8 (ID Level_3): Type: 9 is outside 0..8",
         "PlaceData.json: row 9 (ID Level_4): SetX: 7 is outside 0..6",
-        "PlaceData.json: row 10 (ID Level_5): SetY: -1 is outside 0..6"}},
+        "PlaceData.json: row 10 (ID Level_5): SetY: -1 is outside 0..7"}},
       {"unknown place id",
        [](ResourceTool& t) { t.Edit("PlaceData", [](J& d) { d["PlaceData"][54]["ID"] = "Level_51"; }); },
        {"PlaceData.json: row 55 (ID Level_51): ID: is not a place id", "PlaceData.json: no row for place Level_50"}},

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "platform/Services.h"
+#include "state/OrvEncryption.h"
+#include "platform/Resources.h"
 
 #include "monetization/Popup_VIPShop.h"
 #include "platform/Scene.h"
@@ -82,8 +85,11 @@ TEST_F(PopupFixture, NewPetNoticeSendsItsEventEvenWithoutThePopup) {
   EXPECT_EQ(pm->PopupNewCatScript->ID, 6);
   pm->PopupNewCatScript = nullptr;
   pm->ShowPopupNewCat(7);
-  ASSERT_EQ(services::OrvAnalytics::Recent().size(), 2u);
-  EXPECT_EQ(services::OrvAnalytics::Recent()[1].value, 7);
+  const auto& hits = services::OrvAnalytics::Recent();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[1].category, "Pet");
+  EXPECT_EQ(hits[1].action, "PetLevelUp");
+  EXPECT_EQ(hits[1].label, "7");
 }
 
 TEST_F(PopupFixture, NoMoreMoveNoticeRunsItsActionOnClose) {
@@ -125,6 +131,12 @@ TEST_F(PopupFixture, ClosingTheNewPetNoticeLeadsOn) {
 }
 
 TEST(FrameRate, TheSavedLevelSetsTheTargetAndTogglingCycles) {
+  // The shown text, "{0} FPS", comes from the text table.
+  const std::string texts = R"({"LocaliztionData": [{"ID": 1400116, "EN": "{0} FPS"}]})";
+  auto resources = std::make_shared<platform::MemoryResources>();
+  resources->Put("Config/LocalizationData",
+                 state::OrvEncryption::SimpleEncryptBytes(std::vector<std::uint8_t>(texts.begin(), texts.end())));
+  platform::Services::Install<platform::IResources>(resources);
   struct Case {
     int level, fps;
   } cases[] = {{0, 60}, {1, 60}, {2, 55}, {3, 40}, {4, 30}, {5, 15}, {9, 60}};

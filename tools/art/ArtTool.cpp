@@ -43,6 +43,7 @@ std::vector<Sprite> AllSprites() {
   AddBoxes(all);
   AddBoard(all);
   AddUi(all);
+  AddScreens(all);
   return all;
 }
 

@@ -592,13 +592,14 @@ void Crown(cairo_t* cr, const Body& b, const Look& k) {
   cairo_restore(cr);
 }
 
+// Large enough to read on the most zoomed-out board, where a pet is a few dozen pixels tall.
 void LevelBadge(cairo_t* cr, int level) {
-  const double cx = 224, cy = 32, r = 25;
-  SoftShadow(cr, cx + 1, cy + 4, r + 4, r + 3, 0.3);
+  const double cx = 215, cy = 41, r = 37;
+  SoftShadow(cr, cx + 1, cy + 5, r + 4, r + 3, 0.3);
   Circle(cr, cx, cy, r);
   SourceVertical(cr, cy - r, cy + r, Hex(0xFFFFFF), Hex(0xE9EEF5));
-  FillStroke(cr, Hex(0x2B2F3A), 4);
-  CenteredText(cr, std::to_string(level), cx, cy + 1, level >= 10 ? 25 : 29, Hex(0x1E2230));
+  FillStroke(cr, Hex(0x2B2F3A), 5);
+  CenteredText(cr, std::to_string(level), cx, cy + 2, level >= 10 ? 38 : 44, Hex(0x1E2230));
 }
 
 void PaintPet(cairo_t* cr, int level, bool blink) {

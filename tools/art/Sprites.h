@@ -24,6 +24,7 @@ void AddStands(std::vector<Sprite>& out);
 void AddBoxes(std::vector<Sprite>& out);
 void AddBoard(std::vector<Sprite>& out);
 void AddUi(std::vector<Sprite>& out);
+void AddScreens(std::vector<Sprite>& out);
 
 // Every sprite of the game, in a stable order.
 std::vector<Sprite> AllSprites();

@@ -1119,6 +1119,85 @@ void PaintCoin(cairo_t* cr, double cx, double cy, double r) {
 
 void PaintLock(cairo_t* cr, double cx, double cy, double size) { PaintLockAt(cr, cx, cy, size); }
 
+// A round green "+" beside an amount on the heads-up display.
+void PaintAddButton(cairo_t* cr) {
+  SoftShadow(cr, 48, 88, 36, 6, 0.3);
+  Circle(cr, 48, 48, 42);
+  SetColor(cr, Hex(0xFFFFFF));
+  cairo_fill(cr);
+  Circle(cr, 48, 46, 36);
+  SourceBall(cr, 48, 46, 36, kGreen.light, kGreen.base, kGreen.dark);
+  FillStroke(cr, kGreen.outline, 4);
+  cairo_move_to(cr, 48, 26);
+  cairo_line_to(cr, 48, 66);
+  cairo_move_to(cr, 28, 46);
+  cairo_line_to(cr, 68, 46);
+  Stroke(cr, kGreen.outline, 16);
+  cairo_move_to(cr, 48, 26);
+  cairo_line_to(cr, 48, 66);
+  cairo_move_to(cr, 28, 46);
+  cairo_line_to(cr, 68, 46);
+  Stroke(cr, Hex(0xFFFFFF), 9);
+  Gloss(cr, 38, 24, 14, 6, 0.5);
+}
+
+// The spawner's switch: a track with its knob at the right and a falling box when boxes drop,
+// grey with the knob at the left and a pause sign when they are held back. The two differ in
+// colour, knob side and sign, so the state reads without colour.
+void PaintToggle(cairo_t* cr, bool on) {
+  const Tone& t = on ? kGreen : kGrey;
+  SoftShadow(cr, 100, 100, 84, 8, 0.3);
+  RoundedRect(cr, 10, 14, 180, 80, 40);
+  SetColor(cr, t.dark);
+  FillStroke(cr, t.outline, 5);
+  RoundedRect(cr, 10, 10, 180, 76, 38);
+  SourceVertical(cr, 10, 86, t.light, t.base);
+  FillStroke(cr, t.outline, 5);
+  const double knob = on ? 150 : 50, mark = on ? 62 : 138;
+  Circle(cr, knob, 48, 32);
+  SourceBall(cr, knob, 48, 32, Hex(0xFFFFFF), Hex(0xF4F4F4), Hex(0xC8CCD2));
+  FillStroke(cr, t.outline, 4);
+  if (on) {
+    // A box with an arrow dropping into it, on the knob.
+    RoundedRect(cr, knob - 14, 48, 28, 20, 3);
+    SourceVertical(cr, 48, 68, Hex(0xE8B77A), Hex(0xB8803E));
+    FillStroke(cr, Hex(0x5A3A14), 3);
+    cairo_move_to(cr, knob, 22);
+    cairo_line_to(cr, knob, 42);
+    cairo_move_to(cr, knob - 8, 34);
+    cairo_line_to(cr, knob, 43);
+    cairo_line_to(cr, knob + 8, 34);
+    Stroke(cr, kGreen.outline, 5);
+    // A tick on the free side of the track.
+    cairo_move_to(cr, mark - 16, 48);
+    cairo_line_to(cr, mark - 4, 60);
+    cairo_line_to(cr, mark + 16, 34);
+    Stroke(cr, kGreen.outline, 13);
+    cairo_move_to(cr, mark - 16, 48);
+    cairo_line_to(cr, mark - 4, 60);
+    cairo_line_to(cr, mark + 16, 34);
+    Stroke(cr, Hex(0xFFFFFF), 7);
+  } else {
+    // A pause sign on the knob and on the free side.
+    for (double x : {knob - 8, knob + 8}) {
+      cairo_move_to(cr, x, 34);
+      cairo_line_to(cr, x, 62);
+    }
+    Stroke(cr, kGrey.outline, 8);
+    for (double x : {mark - 9, mark + 9}) {
+      cairo_move_to(cr, x, 32);
+      cairo_line_to(cr, x, 64);
+    }
+    Stroke(cr, kGrey.outline, 15);
+    for (double x : {mark - 9, mark + 9}) {
+      cairo_move_to(cr, x, 32);
+      cairo_line_to(cr, x, 64);
+    }
+    Stroke(cr, Hex(0xFFFFFF), 8);
+  }
+  Gloss(cr, 70, 22, 44, 7, 0.35);
+}
+
 void AddUi(std::vector<Sprite>& out) {
   out.push_back({"coin", 128, 128, [](cairo_t* cr) {
                    SoftShadow(cr, 64, 118, 44, 7, 0.25);
@@ -1166,6 +1245,9 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"question", 256, 256, PaintQuestion});
   out.push_back({"wool_green", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0x5CC46A)); }});
   out.push_back({"wool_purple", 100, 100, [](cairo_t* cr) { PaintWool(cr, Hex(0xA77BE8)); }});
+  out.push_back({"btn_add", 96, 96, PaintAddButton});
+  out.push_back({"toggle_on", 200, 110, [](cairo_t* cr) { PaintToggle(cr, true); }});
+  out.push_back({"toggle_off", 200, 110, [](cairo_t* cr) { PaintToggle(cr, false); }});
   out.push_back({"ball_blue", 100, 100, [](cairo_t* cr) { PaintToyBall(cr, Hex(0x4AA8F0)); }});
   out.push_back({"ball_yellow", 100, 100, [](cairo_t* cr) { PaintToyBall(cr, Hex(0xF5C84A)); }});
   out.push_back({"bell", 100, 100, PaintToyBell});
@@ -1175,7 +1257,6 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"tutorial_3", 256, 256, PaintTutorialOpenBox});
   out.push_back({"tutorial_4", 256, 256, PaintTutorialMerge});
   out.push_back({"tutorial_5", 256, 256, PaintTutorialSpawner});
-
   out.push_back(SquareButton("btn_daily", kRed, IconCalendar));
   out.push_back(IconSprite("icon_time", kBlue, IconClock));
   out.push_back({"icon_play", 128, 128, [](cairo_t* cr) {

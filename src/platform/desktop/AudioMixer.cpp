@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 #include "platform/SoundCache.h"
 #include "platform/SoundSynth.h"
+#include "platform/desktop/LibraryLogs.h"
 
 namespace platform {
 namespace {
@@ -410,6 +411,7 @@ class Mixer : public IAudio {
 }  // namespace
 
 std::shared_ptr<IAudio> AudioMixer::Open(const SoundBank& bank, const std::string& cacheFolder) {
+  RouteLibraryLogs();
   const char* wanted = std::getenv("SDL_AUDIODRIVER");
   if (wanted && std::strcmp(wanted, "dummy") == 0) {
     RunSilent("audio driver \"dummy\"");

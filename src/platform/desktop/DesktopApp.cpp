@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
+#include "platform/desktop/LibraryLogs.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -73,6 +75,7 @@ bool DesktopApp::HasDisplay(std::string* reason, bool probe) {
 
 bool DesktopApp::Open(std::string* error) {
   if (window_) return true;
+  RouteLibraryLogs();
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return false;
@@ -227,6 +230,25 @@ void DesktopApp::Raise() {
   SDL_RaiseWindow(window_);
 }
 
+void DesktopApp::ToggleFullscreen() {
+  if (!window_) return;
+  if (!fullscreen_) {
+    SDL_Rect screen;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDisplayBounds(display, &screen) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  fullscreen_ = !fullscreen_;
+}
+
 void DesktopApp::Minimize() {
   if (window_) SDL_MinimizeWindow(window_);
 }
@@ -265,8 +287,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e, Scene& scene) {
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
         scene.PressBackKey();
       } else if (e.key.keysym.sym == SDLK_F11) {
-        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        ToggleFullscreen();
       }
       break;
     case SDL_MOUSEBUTTONDOWN:

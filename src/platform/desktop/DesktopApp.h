@@ -75,6 +75,11 @@ class DesktopApp {
   // Brings the window back from the taskbar and to the front; sends it to the taskbar.
   void Raise();
   void Minimize();
+  // Full screen and back (F11). The window itself is made borderless and as large as its
+  // display, and put back where it was: the picture is laid out for the new size in the very
+  // next frame, with or without a window manager to honour a full-screen request.
+  void ToggleFullscreen();
+  bool Fullscreen() const { return fullscreen_; }
 
   void SetFrameRateCap(int framesPerSecond);
   int FrameRateCap() const { return options_.frameRateCap; }
@@ -126,6 +131,8 @@ class DesktopApp {
   bool paused_ = false;
   bool pointerDown_ = false;
   SDL_FingerID finger_ = 0;
+  bool fullscreen_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before full screen
   bool fingerDown_ = false;
   Vector2 lastPointer_{};
   // When the next frame is due, in seconds of the steady clock (0: no beat yet).

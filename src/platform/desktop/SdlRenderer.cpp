@@ -247,7 +247,9 @@ void SdlRenderer::CollectOccluders(GameObject* obj, Color tint, bool isLayerRoot
   }
   SDL_FRect solid{0, 0, 1, 1};
   SDL_Color one{255, 255, 255, 255};
-  bool whole = image && (image->fillMethod == FillMethod::None || image->fillAmount >= 1);
+  // Only a picture drawn upright covers its rectangle (a spinner turns).
+  bool whole = image && (image->fillMethod == FillMethod::None || image->fillAmount >= 1) &&
+               std::fmod(image->transform().localEulerAngles().z, 360.0f) == 0;
   bool plain = whole && (image->sprite.empty() || sprites_->Uniform(image->sprite, &one));
   if (whole && Mul(image->color, tint).a >= 1 &&
       (plain ? one.a == 255 : sprites_->SolidFraction(image->sprite, &solid))) {
@@ -342,7 +344,7 @@ void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerR
         if (onScreen) DrawImage(*image, dst, tint);
         else ++stats_.culled;
       } else if (auto* text = dynamic_cast<Text*>(comp)) {
-        DrawText(*text, dst, tint, baseScale);  // texts may spill out of their rectangle
+        DrawText(*text, dst, tint, baseScale);
       } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
         if (onScreen) DrawSlider(*slider, dst, tint, hasImage);
         else ++stats_.culled;
@@ -394,7 +396,9 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
     return;
   }
   if (method == FillMethod::None) {
-    DrawPicture(&image, image.sprite, dst, c, 0, SDL_FLIP_NONE);
+    // A picture turned about the axis facing the viewer (a spinner) turns on screen too.
+    double angle = std::fmod(-static_cast<double>(image.transform().localEulerAngles().z), 360.0);
+    DrawPicture(&image, image.sprite, dst, c, angle, SDL_FLIP_NONE);
     return;
   }
   SDL_FRect r = software_ ? Snap(dst) : dst;
@@ -426,7 +430,9 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   if (c.a <= 0) return;
   float lossy = std::abs(text.transform().lossyScale().y);
   if (lossy <= 0) return;
-  float exact = static_cast<float>(text.fontSize) * lossy * vp_.scale;
+  // Canvas units to output pixels.
+  const float unit = lossy * vp_.scale;
+  float exact = static_cast<float>(text.fontSize) * unit;
   int truePx = static_cast<int>(std::lround(exact));
   int basePx = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * baseScale * vp_.scale));
   // While its size is changing (a popup growing in) a text is drawn from its resting size
@@ -434,26 +440,59 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   int px = (truePx == basePx || Settled(&text, truePx, 0, 0)) ? truePx : basePx;
   if (px < 1) return;
   if (HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
-  const TextCache::Block* block = texts_->Get(PlainText(text.text), px, text.bold, {Byte(c.r), Byte(c.g), Byte(c.b), 255});
-  if (!block) return;
-  ++stats_.widgets;
   float ratio = exact / static_cast<float>(px);
   bool oneToOne = std::abs(ratio - 1) < 0.02f;
   if (oneToOne) ratio = 1;
-  float top = dst.y + (dst.h - static_cast<float>(block->height) * ratio) / 2;
-  for (std::size_t i = 0; i < block->lines.size(); ++i) {
-    const TextCache::Line& l = block->lines[i];
-    if (!l.texture) continue;
-    float lw = static_cast<float>(l.w) * ratio, lh = static_cast<float>(l.h) * ratio;
-    float x = dst.x;
-    if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - lw) / 2;
-    else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - lw;
-    float y = top + static_cast<float>(i) * static_cast<float>(block->lineSkip) * ratio;
-    SDL_FRect d{x, y, lw, lh};
-    if (oneToOne) d = {std::round(x), std::round(y), static_cast<float>(l.w), static_cast<float>(l.h)};
-    SDL_SetTextureAlphaMod(l.texture, Byte(c.a));
-    SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
+
+  // Set in the rectangle at the raster size: wrapped and shrunk as the text asks.
+  const TextCache::LayoutRequest req = TextCache::RequestFor(text, unit / ratio, dst.w / ratio, dst.h / ratio);
+  const int outline = req.outline;
+  std::string shown = PlainText(text.text);
+  int rasterPx = px;
+  if (text.wrap || text.shrinkToFit) {
+    const TextCache::Layout& layout = texts_->Fit(shown, req);
+    shown = layout.text;
+    rasterPx = layout.pixelSize;
   }
+
+  auto drawBlock = [&](const TextCache::Block& block, Color colour, float dx, float dy, int grow) {
+    float top = dst.y + (dst.h - static_cast<float>(block.height) * ratio) / 2;
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+      const TextCache::Line& l = block.lines[i];
+      if (!l.texture) continue;
+      // An outline pass is `grow` pixels larger on every side than the text it lies under.
+      float lw = static_cast<float>(l.w - 2 * grow) * ratio, lh = static_cast<float>(l.h) * ratio;
+      float x = dst.x;
+      if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - lw) / 2;
+      else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - lw;
+      float y = top + static_cast<float>(i) * static_cast<float>(block.lineSkip) * ratio;
+      x += dx - static_cast<float>(grow) * ratio;
+      y += dy - static_cast<float>(grow) * ratio;
+      SDL_FRect d{x, y, static_cast<float>(l.w) * ratio, lh};
+      if (oneToOne) d = {std::round(x), std::round(y), static_cast<float>(l.w), static_cast<float>(l.h)};
+      SDL_SetTextureColorMod(l.texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(l.texture, Byte(colour.a));
+      SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
+    }
+  };
+  auto opaque = [](Color k) { return SDL_Color{Byte(k.r), Byte(k.g), Byte(k.b), 255}; };
+
+  const TextCache::Block* block = texts_->Get(shown, rasterPx, text.bold, opaque(c));
+  if (!block) return;
+  ++stats_.widgets;
+  if (text.HasShadow()) {
+    Color sc = text.shadowColor;
+    sc.a *= c.a;
+    if (const auto* shadow = texts_->Get(shown, rasterPx, text.bold, opaque(sc)))
+      drawBlock(*shadow, sc, text.shadowOffset.x * unit, text.shadowOffset.y * unit, 0);
+  }
+  if (outline > 0) {
+    Color oc = text.outlineColor;
+    oc.a *= c.a;
+    if (const auto* ring = texts_->Get(shown, rasterPx, text.bold, opaque(oc), outline))
+      drawBlock(*ring, oc, 0, 0, outline);
+  }
+  drawBlock(*block, c, 0, 0, 0);
 }
 
 bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px) {

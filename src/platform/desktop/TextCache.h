@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,8 @@
 #include <SDL_ttf.h>
 
 namespace platform {
+
+class Text;
 
 // Rendered texts for one SDL renderer: DejaVu Sans (regular and bold) at any pixel size, each
 // distinct string and colour rasterised once (alpha is left to the renderer). Strings not drawn for a few
@@ -39,15 +42,44 @@ class TextCache {
   // Whether the fonts could be read; without them texts are not drawn (said once in the log).
   bool Ready() const { return ready_; }
   // The lines of `text` (split on '\n') at `pixelSize` in an opaque colour, or null when
-  // nothing can be drawn.
-  const Block* Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour = {255, 255, 255, 255});
+  // nothing can be drawn. With `outline` pixels the glyphs are drawn grown by that ring (the
+  // outline pass, drawn under the plain text shifted by `outline`).
+  const Block* Get(const std::string& text, int pixelSize, bool bold, SDL_Color colour = {255, 255, 255, 255},
+                   int outline = 0);
+
+  // How a text is set in a box of maxW × maxH pixels: where its lines break and at what size.
+  struct Layout {
+    std::string text;  // with a '\n' at every line break
+    int pixelSize = 0;
+    int width = 0, height = 0;  // of the block, outline included
+    bool fits = false;
+  };
+  struct LayoutRequest {
+    int pixelSize = 0;
+    int minPixelSize = 0;  // shrinking stops here; equal to pixelSize for no shrinking
+    bool bold = false;
+    bool wrap = false;
+    int outline = 0;
+    float maxW = 0, maxH = 0;
+  };
+  // What a text asks for when set at `rasterPerUnit` pixels per canvas unit in a box of
+  // maxW × maxH pixels: its size, how far it may shrink, wrapping and outline.
+  static LayoutRequest RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH);
+  // Wraps (when asked) and shrinks (down to minPixelSize) until the block fits the box. A text
+  // that fits nowhere comes back at the smallest size tried, with `fits` false. Remembered, so
+  // asking every frame costs a look-up.
+  const Layout& Fit(const std::string& text, const LayoutRequest& request);
+  // The width and height of one block at a size (lines split on '\n').
+  bool Measure(const std::string& text, int pixelSize, bool bold, int outline, int* w, int* h);
   void EndFrame();
   std::size_t Size() const { return blocks_.size(); }
   // Strings rasterised since the cache was made.
   std::uint64_t Rasterised() const { return rasterised_; }
 
  private:
-  TTF_Font* Font(int pixelSize, bool bold);
+  TTF_Font* Font(int pixelSize, bool bold, int outline = 0);
+  // `text` broken into lines no wider than maxW at a size (existing breaks kept).
+  std::string Wrap(const std::string& text, TTF_Font* font, int outline, float maxW);
   void Free(Block& b);
   // Drops the strings last drawn before frame `usedBefore`.
   void Evict(std::uint64_t usedBefore);
@@ -56,7 +88,8 @@ class TextCache {
   bool ttfStarted_ = false;
   bool ready_ = false;
   std::vector<std::uint8_t> regular_, bold_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Layout> layouts_;
   std::unordered_map<std::string, Block> blocks_;
   std::uint64_t frame_ = 0;
   std::uint64_t rasterised_ = 0;

@@ -3,7 +3,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -44,6 +50,31 @@ TEST(AudioMixerTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
   EXPECT_EQ(AudioMixer::Open(testsupport::TestSoundBank()), nullptr);
   EXPECT_EQ(AudioMixer::Open(testsupport::TestSoundBank()), nullptr);
   EXPECT_EQ(Log::Count(LogLevel::Warning, "the game runs silent"), 1);
+}
+
+// The sound library's own complaints (ALSA without a sound card prints a dozen lines) reach the
+// game's log, not the terminal. Where the machine has a card there is nothing to complain about,
+// and the test only shows that nothing leaked.
+TEST(AudioMixerTest, TheSoundLibrarysOwnMessagesGoToTheLogNotToStandardError) {
+  EnvVar driver("SDL_AUDIODRIVER", "alsa");
+  EnvVar device("AUDIODEV", "tindlers-no-such-device");
+  const auto file = std::filesystem::temp_directory_path() / ("tindlers-stderr-" + std::to_string(::getpid()));
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int sink = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+  ASSERT_GE(sink, 0);
+  ::dup2(sink, 2);
+  auto audio = AudioMixer::Open(testsupport::TestSoundBank());
+  audio.reset();
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(sink);
+  std::ifstream in(file);
+  const std::string leaked((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  EXPECT_EQ(leaked.find("ALSA lib"), std::string::npos) << leaked;
+  EXPECT_TRUE(leaked.empty()) << leaked;
 }
 
 TEST(AudioMixerTest, PlaysRenderedClipsOnARealMixer) {

@@ -179,6 +179,61 @@ TEST(DesktopWindow, MouseKeysAndWindowEventsReachTheScene) {
   }
 }
 
+// F11 fills the display and F11 again gives the window back, each laid out for its new size
+// in the next frame: the picture fills the new output, letterboxed to the portrait screen.
+TEST(DesktopWindow, FullScreenAndBackLayOutAtOnce) {
+  IGNORE_SDL_DRIVER_ALLOCATIONS;
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  Scene scene{1};
+  DesktopOptions options;
+  options.vsync = false;
+  DesktopApp app(options);
+  std::string error;
+  ASSERT_TRUE(app.Open(&error)) << error;
+  SDL_Window* w = app.window();
+  SDL_Rect screen;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0) << SDL_GetError();
+  int w0 = 0, h0 = 0;
+  SDL_GetWindowSize(w, &w0, &h0);
+
+  auto pressF11 = [&] {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(w);
+    key.key.keysym.sym = SDLK_F11;
+    key.key.keysym.scancode = SDL_SCANCODE_F11;
+    key.key.state = SDL_PRESSED;
+    SDL_PushEvent(&key);
+  };
+  struct Seen {
+    int ww, wh, ow, oh;
+    Viewport vp;
+  };
+  std::vector<Seen> seen;
+  int frame = 0;
+  pressF11();
+  app.Run([&] { return &scene; },
+          [&](float dt) {
+            scene.Step(dt);
+            Seen s{};
+            SDL_GetWindowSize(w, &s.ww, &s.wh);
+            SDL_GetRendererOutputSize(app.renderer()->sdl(), &s.ow, &s.oh);
+            s.vp = app.renderer()->CurrentViewport(scene.mainCamera());
+            seen.push_back(s);
+            if (++frame == 1) pressF11();
+            if (frame == 2) app.Quit();
+          });
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].ww == screen.w && seen[0].wh == screen.h) << seen[0].ww << "x" << seen[0].wh;
+  EXPECT_TRUE(seen[0].ow == screen.w && seen[0].oh == screen.h) << seen[0].ow << "x" << seen[0].oh;
+  // The portrait screen as tall as the display, centred between bars.
+  EXPECT_NEAR(seen[0].vp.scale * 1920, static_cast<float>(screen.h), 1);
+  EXPECT_NEAR(seen[0].vp.x * 2 + seen[0].vp.scale * 1080, static_cast<float>(screen.w), 1);
+  EXPECT_TRUE(seen[1].ww == w0 && seen[1].wh == h0) << seen[1].ww << "x" << seen[1].wh;
+  EXPECT_TRUE(seen[1].ow == w0 && seen[1].oh == h0) << seen[1].ow << "x" << seen[1].oh;
+  EXPECT_FALSE(app.Fullscreen());
+}
+
 TEST(DesktopWindow, HasDisplayExplainsAMissingDisplay) {
   ScopedEnv driver("SDL_VIDEODRIVER", "");
   ScopedEnv x11("DISPLAY", "");

@@ -298,6 +298,30 @@ TEST_F(SqliteStoreTest, EveryReportedWriteSurvivesAKillAtARandomMoment) {
   }
 }
 
+// A kill cannot lose a commit in any journal mode, so the kill tests cannot tell the modes apart.
+// What a power cut leaves is set by two settings of the store's own connection: write-ahead
+// logging, and syncing at least at checkpoints (NORMAL). Without syncing (OFF) a power cut in a
+// checkpoint can leave a damaged file; with NORMAL it may only lose the last commits.
+TEST_F(SqliteStoreTest, TheSaveIsWriteAheadLoggedAndSyncedAtCheckpointsOnEveryOpen) {
+  auto pragma = [](sqlite3* db, const char* name) {
+    std::string value;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, fmt::format("PRAGMA {}", name).c_str(), -1, &st, nullptr), SQLITE_OK);
+    if (st && sqlite3_step(st) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    return value;
+  };
+  for (const char* open : {"a new save", "the same save reopened"}) {
+    SCOPED_TRACE(open);
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->SetInt("Stage1Level", 3);
+    EXPECT_EQ(pragma(store->Connection(), "journal_mode"), "wal");
+    // 0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA.
+    EXPECT_GE(std::stoi(pragma(store->Connection(), "synchronous")), 1);
+  }
+}
+
 // --- Transactions -------------------------------------------------------------------------------
 
 TEST_F(SqliteStoreTest, ATransactionIsReadAtOnceAndStoredWholeWhenItsOutermostScopeEnds) {

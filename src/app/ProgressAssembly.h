@@ -1,0 +1,126 @@
+#pragma once
+#include "app/UiBuilder.h"
+
+namespace achievements {
+class PopupAchievement;
+}
+namespace ui {
+class PopupOption;
+class PopupPhotoBook;
+class PopupSharePhoto;
+class PopupLoading;
+class PopupRateUs;
+class PopupQuitGame;
+class PopupRewardPetTips;
+}
+
+namespace app {
+
+// Lays out the screens that show the player's progress and the small popups inside their
+// frames (title, panel and close button already made by the scene).
+//
+// Control paths (for the automation driver's `click`):
+//   Popups/PopupAchievement/Main/ButtonClose
+//   Popups/PopupAchievement/Main/Row_<i>/ButtonReward             (i = 0..5, achievement i + 1)
+//   Popups/PopupOption/Main/ButtonClose | ButtonBGM | ButtonSound | ButtonVibrate | ButtonFps
+//                         | ButtonRestorePurchase
+//   Popups/PopupPhotoBook/Main/ButtonClose | ButtonNext | ButtonBack
+//   Popups/PopupPhotoBook/Main/Photo_<k>/ElementBack              (k = 1..10, the page's slots)
+//   Popups/PopupSharePhoto/Main/ButtonClose | ButtonShare
+//   Popups/PopupRateUs/Main/ButtonSure | ButtonLater
+//   Popups/PopupQuitGame/Main/ButtonYes | ButtonNo
+//   Popups/PopupRewardPetTips/Main/ButtonClose | ButtonOk
+void BuildAchievements(UiBuilder& ui, achievements::PopupAchievement* popup);
+void BuildOptions(UiBuilder& ui, ui::PopupOption* popup);
+void BuildPhotoBook(UiBuilder& ui, ui::PopupPhotoBook* popup);
+void BuildSharePhoto(UiBuilder& ui, ui::PopupSharePhoto* popup);
+void BuildLoading(UiBuilder& ui, ui::PopupLoading* popup);
+void BuildRateUs(UiBuilder& ui, ui::PopupRateUs* popup);
+void BuildQuitGame(UiBuilder& ui, ui::PopupQuitGame* popup);
+void BuildRewardPetTips(UiBuilder& ui, ui::PopupRewardPetTips* popup);
+
+namespace ProgressLayout {
+using platform::Color;
+using platform::Vector2;
+
+inline constexpr Color Ink{0.42f, 0.25f, 0.12f, 1};  // dark text on the cream panel
+inline constexpr Color OnRow{1, 1, 1, 1};
+
+inline constexpr float RowTop = 385;
+inline constexpr float RowStep = 163;
+inline constexpr Vector2 RowSize{860, 152};
+inline constexpr Vector2 TrophyPos{-352, 0};
+inline constexpr Vector2 TrophySize{128, 128};
+inline constexpr Vector2 RowNamePos{-66, 42};
+inline constexpr Vector2 RowNameSize{430, 48};
+inline constexpr Vector2 RowInfoPos{-66, 2};
+inline constexpr Vector2 RowInfoSize{430, 38};
+inline constexpr Vector2 RowBarPos{-66, -44};
+inline constexpr Vector2 RowBarSize{430, 34};
+inline constexpr Vector2 ClaimPos{318, 0};
+inline constexpr Vector2 ClaimSize{206, 124};
+inline constexpr Vector2 ClaimLabelPos{0, 22};
+inline constexpr Vector2 ClaimLabelSize{180, 44};
+inline constexpr Vector2 ClaimCoinPos{-74, -22};
+inline constexpr Vector2 ClaimCoinSize{40, 40};
+inline constexpr Vector2 ClaimGetPos{18, -22};
+inline constexpr Vector2 ClaimGetSize{130, 40};
+
+// Sound, music and vibration on the top row; frame rate and restoring purchases below; the
+// leaderboard, cloud-save and version rows of the services sit under them.
+inline constexpr float OptionTopY = 320;
+inline constexpr float OptionTopColumn = 280;
+inline constexpr float OptionMiddleY = 40;
+inline constexpr float OptionMiddleColumn = 200;
+inline constexpr Vector2 OptionButtonSize{170, 170};
+inline constexpr float OptionLabelBelow = 116;
+inline constexpr Vector2 OptionTopLabelSize{270, 52};
+inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
+inline constexpr Vector2 DebugTextPos{0, -520};
+inline constexpr Vector2 DebugTextSize{760, 40};
+
+inline constexpr float PhotoColumn = 176;
+inline constexpr float PhotoTopRow = 250;
+inline constexpr float PhotoBottomRow = -60;
+inline constexpr Vector2 PhotoSize{168, 280};
+inline constexpr Vector2 PhotoPetPos{0, 28};
+inline constexpr Vector2 PhotoPetSize{150, 150};
+inline constexpr Vector2 PhotoNumPos{0, -100};
+inline constexpr Vector2 PhotoNumSize{140, 40};
+inline constexpr Vector2 PageArrowSize{140, 140};
+inline constexpr Vector2 PageBackPos{-300, -380};
+inline constexpr Vector2 PageNextPos{300, -380};
+inline constexpr Vector2 PageTextPos{0, -380};
+inline constexpr Vector2 PageTextSize{360, 60};
+
+inline constexpr Vector2 SharePetPos{0, 90};
+inline constexpr Vector2 SharePetSize{620, 620};
+inline constexpr Vector2 ShareNamePos{0, -290};
+inline constexpr Vector2 ShareNameSize{780, 90};
+inline constexpr Vector2 ShareButtonPos{0, -440};
+inline constexpr Vector2 WideButtonSize{380, 132};
+
+inline constexpr Vector2 SpinnerPos{0, 110};
+inline constexpr Vector2 SpinnerSize{200, 200};
+inline constexpr Vector2 LoadingTextPos{0, -130};
+inline constexpr Vector2 LoadingTextSize{780, 160};
+
+inline constexpr Vector2 AskTextPos{0, 200};
+inline constexpr Vector2 AskTextSize{780, 200};
+inline constexpr float StarsY = 10;
+inline constexpr Vector2 StarSize{120, 120};
+inline constexpr Vector2 SurePos{0, -210};
+inline constexpr Vector2 LaterPos{0, -380};
+inline constexpr Vector2 YesPos{-195, -160};
+inline constexpr Vector2 NoPos{195, -160};
+
+inline constexpr Vector2 RewardPetPos{0, 90};
+inline constexpr Vector2 RewardPetSize{500, 500};
+inline constexpr Vector2 RewardLevelPos{0, -230};
+inline constexpr Vector2 RewardLevelSize{600, 90};
+inline constexpr Vector2 RewardTextPos{0, 410};
+inline constexpr Vector2 RewardTextSize{780, 70};
+inline constexpr Vector2 RewardOkPos{0, -410};
+}  // namespace ProgressLayout
+
+}  // namespace app

@@ -1,0 +1,190 @@
+#include "platform/net/EventsFile.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Past this many waiting events the worker is woken at once instead of at its next turn.
+constexpr std::size_t kWakeAt = 256;
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+}  // namespace
+
+EventsFile::EventsFile(EventsFileOptions options) : options_(std::move(options)) {
+  std::error_code ec;
+  fs::create_directories(options_.folder, ec);
+  std::ofstream probe(Path(), std::ios::app | std::ios::binary);
+  writable_ = static_cast<bool>(probe);
+  if (!writable_)
+    Log::Warning("The game's events cannot be written to {0}; it plays on without the events file", Path());
+  if (!options_.collectorUrl.empty()) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  }
+  worker_ = std::thread([this] { Work(); });
+}
+
+EventsFile::~EventsFile() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+std::string EventsFile::Path() const { return (fs::path(options_.folder) / FileName).string(); }
+
+void EventsFile::Append(AnalyticsRecord record) {
+  bool wake = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.size() >= options_.maxWaiting) {
+      ++dropped_;
+      return;
+    }
+    queue_.push_back(std::move(record));
+    ++handedOver_;
+    wake = queue_.size() == kWakeAt;
+  }
+  if (wake) wake_.notify_one();
+}
+
+void EventsFile::Flush() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  flushTo_ = handedOver_;
+  wake_.notify_one();
+  written_.wait(lock, [this] { return done_ >= flushTo_; });
+}
+
+std::string EventsFile::Line(const AnalyticsRecord& record) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : record.params) params[key] = value;
+  nlohmann::ordered_json line{{"time", record.time.ToIso8601()},
+                              {"service", record.service},
+                              {"event", record.event},
+                              {"params", std::move(params)}};
+  // Text from outside (a player id, a store's price) may not be valid UTF-8; keep the line.
+  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void EventsFile::Work() {
+  for (;;) {
+    std::vector<AnalyticsRecord> batch;
+    bool last = false;
+    std::uint64_t dropped = 0;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      wake_.wait_for(lock, std::chrono::milliseconds(options_.writeEveryMs), [this] {
+        return stopping_ || queue_.size() >= kWakeAt || flushTo_ > done_;
+      });
+      batch.swap(queue_);
+      last = stopping_;
+      dropped = dropped_;
+    }
+    if (dropped > 0 && !dropSaid_) {
+      Log::Warning("The game's events came faster than they could be written; {0} were dropped", dropped);
+      dropSaid_ = true;
+    }
+    if (!batch.empty()) {
+      std::vector<std::string> lines;
+      lines.reserve(batch.size());
+      for (const auto& r : batch) lines.push_back(Line(r));
+      Write(lines);
+      Post(lines);
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ += batch.size();
+    }
+    written_.notify_all();
+    if (last) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (queue_.empty()) return;
+    }
+  }
+}
+
+void EventsFile::Write(const std::vector<std::string>& lines) {
+  if (!writable_) return;
+  const std::string path = Path();
+  std::error_code ec;
+  std::uintmax_t size = fs::exists(path, ec) ? fs::file_size(path, ec) : 0;
+  if (ec) size = 0;
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  bool ok = static_cast<bool>(out);
+  for (const auto& line : lines) {
+    if (!ok) break;
+    if (size > 0 && size + line.size() + 1 > options_.rotateBytes) {
+      out.close();
+      fs::rename(path, path + ".1", ec);
+      out.open(path, std::ios::trunc | std::ios::binary);
+      size = 0;
+      ok = static_cast<bool>(out);
+      if (!ok) break;
+    }
+    out << line << '\n';
+    size += line.size() + 1;
+  }
+  out.flush();
+  if (ok && out) return;
+  if (!writeFailureSaid_)
+    Log::Warning("The game's events could not be written to {0}; the ones that did not fit are dropped", path);
+  writeFailureSaid_ = true;
+}
+
+void EventsFile::Post(const std::vector<std::string>& lines) {
+  if (options_.collectorUrl.empty()) return;
+  std::string body;
+  for (const auto& line : lines) body.append(line).push_back('\n');
+  CURL* curl = curl_easy_init();
+  if (!curl) return;
+  char errorText[CURL_ERROR_SIZE] = {0};
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
+  headers = curl_slist_append(headers, "Expect:");  // send the body at once, no 100-continue round
+  curl_easy_setopt(curl, CURLOPT_URL, options_.collectorUrl.c_str());
+  curl_easy_setopt(curl, CURLOPT_POST, 1L);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.postTimeoutMs);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+  CURLcode rc = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+
+  if (rc == CURLE_OK && status >= 200 && status < 300) {
+    collectorFailing_ = false;
+    return;
+  }
+  // Said once while the collector keeps failing, not once a batch.
+  if (!collectorFailing_) {
+    std::string why = rc != CURLE_OK ? (errorText[0] ? std::string(errorText) : curl_easy_strerror(rc))
+                                     : "it answered " + std::to_string(status);
+    Log::Warning("The events collector did not take {0} events ({1}); they are dropped", lines.size(), why);
+  }
+  collectorFailing_ = true;
+}
+
+}  // namespace platform
