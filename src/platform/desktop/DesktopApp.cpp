@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -19,6 +22,31 @@
 namespace platform {
 
 namespace {
+
+// Milliseconds since the kernel started this process (to its clock tick, a hundredth of a
+// second); -1 where that cannot be read.
+double ProcessAgeMs() {
+#if defined(__linux__)
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char buf[1024];
+  std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  // The fields after the program's name, which is in parentheses and may hold anything.
+  const char* p = std::strrchr(buf, ')');
+  if (!p) return -1;
+  unsigned long long start = 0;
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &start) != 1)
+    return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - static_cast<double>(start) / ticks) * 1000;
+#else
+  return -1;
+#endif
+}
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -95,6 +123,7 @@ bool DesktopApp::Open(std::string* error) {
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("cannot open the window");
+  windowShownMs_ = ProcessAgeMs();
   SDL_SetWindowMinimumSize(window_, 180, 320);
   if (!OpenRenderer(error)) return false;
   SDL_RendererInfo info{};
@@ -372,7 +401,12 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     renderer_->Draw(*scene);
     if (onOverlay) onOverlay(sdl_);
     SDL_RenderPresent(sdl_);
-    if (++framesShown_ == 3) {
+    if (++framesShown_ == 1) {
+      firstFrameMs_ = ProcessAgeMs();
+      Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms)", firstFrameMs_,
+                windowShownMs_);
+    }
+    if (framesShown_ == 3) {
       // The start's pictures are all in: remember them for the next start, and let the
       // read-ahead go.
       if (!options_.pictureListFile.empty())

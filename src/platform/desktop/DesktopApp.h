@@ -86,6 +86,9 @@ class DesktopApp {
   bool Paused() const { return paused_; }
   // Frames presented since the window opened.
   int FramesShown() const { return framesShown_; }
+  // Milliseconds from the program's start to its first frame on screen (-1 before it, or
+  // where the system does not say when the program started).
+  double FirstFrameMs() const { return firstFrameMs_; }
 
   // Told after the scene heard the pause or resume.
   std::function<void(bool paused)> onPause;
@@ -138,6 +141,7 @@ class DesktopApp {
   // When the next frame is due, in seconds of the steady clock (0: no beat yet).
   double nextFrame_ = 0;
   int framesShown_ = 0;
+  double windowShownMs_ = -1, firstFrameMs_ = -1;
 };
 
 }  // namespace platform

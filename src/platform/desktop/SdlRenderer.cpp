@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -114,6 +115,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SpriteLibrary> 
     : renderer_(renderer), sprites_(std::move(sprites)), texts_(std::make_unique<TextCache>(renderer)) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_) {
+    // Whether a locked texture shows its own pixels (it does in SDL's software renderer,
+    // where a texture is a surface; asked rather than assumed).
+    const std::uint32_t probe[2] = {0x12345678u, 0x9ABCDEF0u};
+    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 2, 1)) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_UpdateTexture(t, nullptr, probe, 8) == 0 && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        readable_ = direct_ = std::memcmp(pixels, probe, sizeof probe) == 0;
+        SDL_UnlockTexture(t);
+      }
+      SDL_DestroyTexture(t);
+    }
+    sprites_->SetReadable(readable_);
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -148,10 +164,6 @@ void SdlRenderer::Draw(Scene& scene) {
   FillRect({0, screenClip_.y0, screenClip_.x0, screenClip_.y1 - screenClip_.y0}, bars);
   FillRect({screenClip_.x1, screenClip_.y0, fw - screenClip_.x1, screenClip_.y1 - screenClip_.y0}, bars);
   ApplyClip(screenClip_);
-  Color backdrop = style_.backdrop;
-  backdrop.a = 1;
-  FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
-           backdrop);
 
   auto layers = CanvasesInDrawOrder(scene);
   CollectOccluders(layers);
@@ -168,7 +180,13 @@ void SdlRenderer::Draw(Scene& scene) {
 
 void SdlRenderer::DrawWorld(Scene& scene) {
   Camera& cam = scene.mainCamera();
-  if (cam.orthographicSize <= 0) return;
+  if (cam.orthographicSize <= 0) {
+    Color backdrop = style_.backdrop;
+    backdrop.a = 1;
+    FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
+             backdrop);
+    return;
+  }
   float ppu = cam.pixelHeight / (2 * cam.orthographicSize);
   struct Item {
     float layer;
@@ -182,6 +200,27 @@ void SdlRenderer::DrawWorld(Scene& scene) {
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
+  // The screen behind the world, unless the world's first picture is opaque and covers it all
+  // (the board's backdrop): then each pixel is written once.
+  bool covered = false;
+  if (!items.empty()) {
+    SpriteRenderer& first = *items.front().sr;
+    Transform& t = first.transform();
+    Vector3 s = t.lossyScale();
+    float w = first.size.x * std::abs(s.x) * ppu, h = first.size.y * std::abs(s.y) * ppu;
+    Vector3 sc = cam.WorldToScreenPoint(t.position());
+    SDL_FRect r = Snap(vp_.RectToOutput(sc.x - w / 2, sc.y - h / 2, w, h));
+    bool upright = true;
+    for (Transform* p = &t; p; p = p->parent()) upright = upright && std::fmod(p->localEulerAngles().z, 360.0f) == 0;
+    covered = upright && first.color.a >= 1 && sprites_->Opaque(first.sprite) && r.x <= screenClip_.x0 &&
+              r.y <= screenClip_.y0 && r.x + r.w >= screenClip_.x1 && r.y + r.h >= screenClip_.y1;
+  }
+  if (!covered) {
+    Color backdrop = style_.backdrop;
+    backdrop.a = 1;
+    FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
+             backdrop);
+  }
   for (const Item& it : items) {
     SpriteRenderer& sr = *it.sr;
     Transform& t = sr.transform();
@@ -564,6 +603,7 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
     }
     dst = {dst.x + static_cast<float>(shown.x), dst.y + static_cast<float>(shown.y), static_cast<float>(shown.w),
            static_cast<float>(shown.h)};
+    if (DirectCopy(pick, static_cast<int>(dst.x), static_cast<int>(dst.y))) return;
     if (!pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
     else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
     return;
@@ -578,10 +618,122 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
            static_cast<float>(tw), static_cast<float>(th)};
   }
   if (angle == 0 && flip == SDL_FLIP_NONE) {
+    if (software_ && pick.exact && DirectCopy(pick, static_cast<int>(dst.x), static_cast<int>(dst.y))) return;
     if (software_ && pick.exact && !pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
     else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
   } else {
     SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+  }
+}
+
+bool SdlRenderer::DirectCopy(const SpriteLibrary::Pick& pick, int x, int y) {
+  if (!direct_ || !target_) return false;
+  SDL_Surface* surface = target_();
+  if (!surface) return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  Uint32 textureFormat = 0;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(pick.texture, &textureFormat, nullptr, &tw, &th) != 0 || textureFormat != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  SDL_Rect at{x, y, tw, th}, whole{0, 0, surface->w, surface->h}, onSurface, r;
+  if (!SDL_IntersectRect(&at, &whole, &onSurface) || !SDL_IntersectRect(&onSurface, &clip_, &r)) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(pick.texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  // What an opaque panel still to come will cover is left out (a backdrop half under a popup).
+  int hx0 = 0, hx1 = 0, hy0 = 0, hy1 = 0;  // output pixels
+  SDL_FRect area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  if (const Occluder* o = LargestOver(area)) {
+    hx0 = std::max(r.x, static_cast<int>(std::ceil(o->rect.x)));
+    hy0 = std::max(r.y, static_cast<int>(std::ceil(o->rect.y)));
+    hx1 = std::min(r.x + r.w, static_cast<int>(std::floor(o->rect.x + o->rect.w)));
+    hy1 = std::min(r.y + r.h, static_cast<int>(std::floor(o->rect.y + o->rect.h)));
+    if (hx1 <= hx0 || hy1 <= hy0) hx0 = hx1 = hy0 = hy1 = 0;
+  }
+  // The solid middle, in this draw's own columns, is copied; the rest blended.
+  const SDL_Rect& m = pick.solid;
+  auto span = [&](const std::uint32_t* src, std::uint32_t* line, int sy, int a, int b) {  // source columns a … b−1
+    if (b <= a) return;
+    auto dst = [&](int sx) { return line + (x + sx); };  // the surface pixel under source column sx
+    if (pick.opaque) {
+      std::memcpy(dst(a), src + a, static_cast<std::size_t>(b - a) * 4);
+      return;
+    }
+    const int ma = std::clamp(m.x, a, b), mb = std::clamp(m.x + m.w, a, b);
+    if (m.w > 0 && sy >= m.y && sy < m.y + m.h && mb > ma) {
+      BlendRow(src + a, dst(a), ma - a);
+      std::memcpy(dst(ma), src + ma, static_cast<std::size_t>(mb - ma) * 4);
+      BlendRow(src + mb, dst(mb), b - mb);
+    } else {
+      BlendRow(src + a, dst(a), b - a);
+    }
+  };
+  const int sx0 = r.x - x, sx1 = sx0 + r.w;
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    const int sy = row - y;
+    const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + sy * pitch);
+    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
+    if (row >= hy0 && row < hy1) {
+      span(src, line, sy, sx0, hx0 - x);
+      span(src, line, sy, hx1 - x, sx1);
+    } else {
+      span(src, line, sy, sx0, sx1);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UnlockTexture(pick.texture);
+  ++stats_.direct;
+  return true;
+}
+
+void SdlRenderer::BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
+  // Per byte: (s·a + d·(255−a)) / 255, rounded, with a the source's alpha; for the alpha
+  // byte s counts as 255, so the result is a + d·(255−a)/255 as in SDL's blending. The sums
+  // stay below 2^16, so eight bytes are worked at once where the processor has 16-bit lanes.
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i opaque32 = _mm_set1_epi32(255);
+  auto half = [&](__m128i s16, __m128i d16) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+    __m128i sc = _mm_or_si128(_mm_andnot_si128(alphaLanes, s16), _mm_and_si128(alphaLanes, c255));
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))), c128);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i a32 = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;  // all clear
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaque32)) == 0xFFFF) {  // all opaque
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t s = src[i], a = s >> 24;
+    if (a == 0) continue;
+    if (a == 255) {
+      dst[i] = s;
+      continue;
+    }
+    const std::uint32_t d = dst[i];
+    std::uint32_t out = 0;
+    for (int b = 0; b < 4; ++b) {
+      const std::uint32_t sb = b == 3 ? 255u : (s >> (8 * b)) & 255u, db = (d >> (8 * b)) & 255u;
+      const std::uint32_t x = sb * a + db * (255 - a) + 128;
+      out |= (((x + (x >> 8)) >> 8) & 255u) << (8 * b);
+    }
+    dst[i] = out;
   }
 }
 

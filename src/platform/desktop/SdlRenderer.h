@@ -36,6 +36,7 @@ struct RenderStats {
   int widgets = 0;  // UI images, texts and sliders drawn
   int culled = 0;   // skipped as off screen or clipped away
   int hidden = 0;   // skipped as wholly under an opaque part of the interface
+  int direct = 0;   // copied into the target surface by our own code rather than SDL's
 };
 
 // Where the scene's screen (the camera's pixel size) lands in the output: uniformly scaled
@@ -87,9 +88,15 @@ class SdlRenderer {
   // In software, leave out what lies wholly under an opaque part of the interface still to be
   // drawn (on by default; the picture is the same either way).
   void SetOcclusion(bool on) { occlusion_ = on; }
+  // Whether 1:1 copies are put into the target surface here rather than by SDL (on by itself
+  // where the software renderer's textures can be read; off to compare against SDL's own).
+  void SetDirectCopy(bool on) { direct_ = on && readable_; }
   // `rect` of a 32-bit surface blended towards `colour` (its alpha the strength) in place:
   // what a translucent fill does, for every pixel format of four bytes.
   static void BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour);
+  // `n` ARGB8888 pixels blended over `dst` (ARGB8888 or XRGB8888): what SDL's blending does to
+  // a picture drawn 1:1, several pixels at a time.
+  static void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n);
 
  private:
   struct Clip {
@@ -126,6 +133,9 @@ class SdlRenderer {
   void DrawPicture(const void* who, const std::string& sprite, SDL_FRect dst, Color c, double angle,
                    SDL_RendererFlip flip);
   void CopyAroundSolid(const SpriteLibrary::Pick& pick, const SDL_FRect& dst);
+  // A copy made for its drawn size (alpha in its pixels, no modulation) put at output (x, y)
+  // straight into the target surface; false when that cannot be done here.
+  bool DirectCopy(const SpriteLibrary::Pick& pick, int x, int y);
   void DrawRadial(SDL_Texture* texture, const SDL_FRect& dst, float amount, Color c);
   void FillRect(const SDL_FRect& r, Color c);
   // A translucent fill blended straight into the target surface; false when there is none.
@@ -163,6 +173,8 @@ class SdlRenderer {
   std::vector<Occluder> occluders_;
   int pendingOccluders_ = 0;
   bool occlusion_ = true;
+  bool readable_ = false;  // the software renderer's textures can be read
+  bool direct_ = false;    // and 1:1 copies are drawn here
 
   struct Seen {
     int w = 0, h = 0;

@@ -210,7 +210,15 @@ SDL_Surface* SpriteLibrary::LoadPicture(const std::string& name) {
 }
 
 SDL_Texture* SpriteLibrary::Upload(SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* t = nullptr;
+  if (readable_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+  }
+  if (!t) t = SDL_CreateTextureFromSurface(renderer_, surface);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);

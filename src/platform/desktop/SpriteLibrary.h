@@ -49,6 +49,8 @@ class SpriteLibrary {
   Pick Own(const std::string& name);
   // Whether the name has a picture of its own (false: it draws as a fallback tile).
   bool HasPicture(const std::string& name);
+  // Whether its picture is opaque throughout (false for a fallback tile).
+  bool Opaque(const std::string& name) { return Find(name).opaque; }
   // Whether the picture is one colour throughout (a 1×1 picture stretched into a shade, or
   // the empty name's white), and which; such a picture is drawn as a plain fill.
   bool Uniform(const std::string& name, SDL_Color* colour);
@@ -69,6 +71,9 @@ class SpriteLibrary {
   // burst of new sizes (a whole board zooming) costs a little sharpness instead of a stall.
   static constexpr int kDefaultResampleBudget = 24;
   void SetResampleBudget(int perFrame) { budget_ = perFrame; }
+  // Textures made from now on can be locked and read (streaming textures), so that a software
+  // renderer's drawer may copy their pixels itself.
+  void SetReadable(bool on) { readable_ = on; }
   const std::string& artDir() const { return artDir_; }
 
   // Where the game's painted pictures are: $TINDLERS_ART_DIR, else an "Art" folder beside the
@@ -126,6 +131,7 @@ class SpriteLibrary {
   int madeThisFrame_ = 0;
   int budget_ = kDefaultResampleBudget;
   int decoded_ = 0;
+  bool readable_ = false;
   std::vector<std::string> firstPictures_;
 };
 

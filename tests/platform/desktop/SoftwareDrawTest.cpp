@@ -208,10 +208,9 @@ TEST(SoftwareDraw, PicturesDrawnOnlyThroughCopiesAreDroppedAndReadAgainWhenWante
   EXPECT_FALSE(lib.Uniform("panel", &colour));
 }
 
-TEST(SoftwareDraw, WhatAnOpaquePanelHidesIsLeftOutAndTheFrameIsTheSame) {
-  // The board under a popup: pets wholly under the panel, some half under it, a backdrop far
-  // taller than the screen, the shade over everything and the panel on top.
-  Scene scene{1};
+// The board under a popup: pets wholly under the panel, some half under it, one fading, a
+// backdrop far taller than the screen, the shade over everything and the panel on top.
+static void PopupOverBoard(Scene& scene) {
   scene.SetSortingLayers({"Background", "Cat"});
   auto sprite = [&](const std::string& name, Vector3 pos, Vector2 size, const std::string& layer) {
     auto* o = scene.CreateObject(name);
@@ -220,10 +219,12 @@ TEST(SoftwareDraw, WhatAnOpaquePanelHidesIsLeftOutAndTheFrameIsTheSame) {
     sr->sprite = name;
     sr->size = size;
     sr->sortingLayerName = layer;
+    return sr;
   };
   sprite("backdrop", {0, 0, 0}, {8, 200}, "Background");  // 148 × 3692 picture pixels
   for (int i = 0; i < 12; ++i)
     sprite("pet", {-6.0f + static_cast<float>(i % 4) * 4.0f, -6.0f + static_cast<float>(i / 4) * 6.0f, 0}, {2.5f, 2.5f}, "Cat");
+  sprite("pet", {-5.3f, 7.1f, 0}, {3.1f, 3.1f}, "Cat")->color = {1, 0.8f, 0.6f, 0.5f};
   auto* popup = scene.CreateObject("Popup");
   popup->AddComponent<Canvas>();
   popup->AddComponent<RectTransform>();
@@ -238,7 +239,11 @@ TEST(SoftwareDraw, WhatAnOpaquePanelHidesIsLeftOutAndTheFrameIsTheSame) {
   shade->sprite = "shade";
   shade->color = {0, 0, 0, 0.55f};
   rect("Panel", 900, 720)->sprite = "panel";
+}
 
+TEST(SoftwareDraw, WhatAnOpaquePanelHidesIsLeftOutAndTheFrameIsTheSame) {
+  Scene scene{1};
+  PopupOverBoard(scene);
   Screen with, without;
   without.renderer.SetOcclusion(false);
   for (int frame = 0; frame < 4; ++frame) {
@@ -257,6 +262,51 @@ TEST(SoftwareDraw, WhatAnOpaquePanelHidesIsLeftOutAndTheFrameIsTheSame) {
   std::uint32_t corner = At(with.surface, 2, 2);
   EXPECT_LT((corner >> 8) & 255u, 200u);
   EXPECT_LT(with.renderer.sprites().PixelBytes(), 148u * 3692 * 4 / 2);
+}
+
+TEST(SoftwareDraw, CopiesPutIntoTheSurfaceLookAsSdlDrawsThem) {
+  Scene scene{1};
+  PopupOverBoard(scene);
+  Screen direct, sdl;
+  sdl.renderer.SetDirectCopy(false);
+  for (int frame = 0; frame < 4; ++frame) {
+    direct.Draw(scene);
+    sdl.Draw(scene);
+  }
+  EXPECT_GT(direct.renderer.stats().direct, 0);
+  EXPECT_EQ(sdl.renderer.stats().direct, 0);
+  // SDL's own blend rounds a little differently; a misplaced, clipped or mis-blended copy is
+  // off by far more than that.
+  for (int y = 0; y < direct.surface->h; ++y)
+    for (int x = 0; x < direct.surface->w; ++x)
+      for (int b = 0; b < 32; b += 8) {
+        const int d = static_cast<int>((At(direct.surface, x, y) >> b) & 255u);
+        const int s = static_cast<int>((At(sdl.surface, x, y) >> b) & 255u);
+        ASSERT_LE(std::abs(d - s), 2) << "at " << x << "," << y << " byte " << b / 8;
+      }
+}
+
+TEST(SoftwareDraw, ARowOfPicturePixelsBlendsAsTheStandardBlend) {
+  // Groups of four wholly clear, wholly opaque and mixed, then a tail past the last group.
+  const std::vector<std::uint32_t> src = {0x00FFFFFFu, 0x00000000u, 0x00123456u, 0x00FFFFFFu,
+                                          0xFF102030u, 0xFFFFFFFFu, 0xFF000000u, 0xFF808080u,
+                                          0x80FF0000u, 0x0100FF00u, 0xFE0000FFu, 0x40FFFFFFu,
+                                          0x7F336699u, 0xFFABCDEFu, 0x00FFFFFFu};
+  for (std::uint32_t under : {0xFF000000u, 0xFFFFFFFFu, 0x80C08040u, 0x00000000u}) {
+    std::vector<std::uint32_t> dst(src.size());
+    for (std::size_t i = 0; i < dst.size(); ++i) dst[i] = under ^ static_cast<std::uint32_t>(i * 0x00050301u);
+    const std::vector<std::uint32_t> before = dst;
+    SdlRenderer::BlendRow(src.data(), dst.data(), static_cast<int>(src.size()));
+    for (std::size_t i = 0; i < src.size(); ++i) {
+      const double a = src[i] >> 24;
+      std::uint32_t want = 0;
+      for (int b = 0; b < 4; ++b) {
+        const double s = b == 3 ? 255 : (src[i] >> (8 * b)) & 255u, d = (before[i] >> (8 * b)) & 255u;
+        want |= static_cast<std::uint32_t>(std::lround((s * a + d * (255 - a)) / 255.0)) << (8 * b);
+      }
+      ASSERT_EQ(dst[i], want) << std::hex << "source " << src[i] << " over " << before[i];
+    }
+  }
 }
 
 TEST(SoftwareDraw, GlDriversThatDrawOnTheProcessorAreToldApart) {
