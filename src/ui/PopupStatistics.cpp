@@ -32,10 +32,9 @@ PlayerStatistics PlayerStatistics::FromSave() {
 
 const std::array<std::uint32_t, PopupStatistics::RowCount>& PopupStatistics::RowTexts() {
   namespace T = StatisticsTexts;
-  static const std::array<std::uint32_t, RowCount> ids{T::TimePlayed, T::DaysSinceFirstPlay, T::GoldEarned,
-                                                        T::GoldPerHour, T::Merges,         T::BoxesOpened,
-                                                        T::PetsBought,  T::BestPet,        T::OfflineCollected,
-                                                        T::BoostsUsed};
+  static const std::array<std::uint32_t, RowCount> ids{
+      T::TimePlayed,  T::DaysSinceFirstPlay, T::GoldEarned, T::GoldPerHour,      T::Merges,
+      T::BoxesOpened, T::PetsBought,         T::BestPet,    T::OfflineCollected, T::BoostsUsed};
   return ids;
 }
 

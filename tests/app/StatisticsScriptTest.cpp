@@ -39,17 +39,7 @@ constexpr double kPetPrice = 1570;  // the level-2 pet, first purchase
 const std::string kStats = "Popups/PopupStatistics/Main/";
 const std::string kSummary = "Popups/PopupBackEarn/Main/TextSummary";
 
-std::string Stand(int state, int level) {
-  return R"({"State":)" + std::to_string(state) + R"(,"BoxType":0,"Level":)" + std::to_string(level) + "}";
-}
-// Eight stands: the given ones first, the rest empty.
-std::string Board(std::initializer_list<std::string> first) {
-  std::string s = R"({"StandStateList":[)";
-  int n = 0;
-  for (const auto& e : first) s += (n++ ? "," : "") + e;
-  for (; n < 8; ++n) s += "," + Stand(0, 0);
-  return s + "]}";
-}
+using testsupport::Stands;
 
 const std::string kOpenBoosts = "click HUD/BottomRightGroup/ButtonDoubleMoney\n";
 const std::string kBuySpeedUp = "click Popups/PopupUpgradeBoosts/Main/RowSpeedUp/ButtonDiamonds\n";
@@ -75,9 +65,9 @@ class StatisticsRuns : public ::testing::Test {
       text += (line.rfind("DUMP ", 0) == 0 ? "dump " + (dir_ / (line.substr(5) + ".json")).string() : line) + "\n";
     const fs::path file = dir_ / (name + ".script");
     std::ofstream(file) << text;
-    const std::string cmd = std::string("\"") + TINDLERS_EXE + "\" --headless --data-dir \"" + (dir_ / "save").string() +
-                            "\" --time-url http://127.0.0.1:1/ --script \"" + file.string() + "\" 2>\"" +
-                            (dir_ / (name + ".log")).string() + "\"";
+    const std::string cmd = std::string("\"") + TINDLERS_EXE + "\" --headless --data-dir \"" +
+                            (dir_ / "save").string() + "\" --time-url http://127.0.0.1:1/ --script \"" + file.string() +
+                            "\" 2>\"" + (dir_ / (name + ".log")).string() + "\"";
     const int rc = std::system(cmd.c_str());
     std::ifstream log(dir_ / (name + ".log"));
     std::stringstream err;
@@ -97,18 +87,26 @@ class StatisticsRuns : public ::testing::Test {
 TEST_F(StatisticsRuns, ASessionsFiguresShowOnTheScreenAndSurviveARestart) {
   // Two pets to merge, a box to open; a speed-up bought for diamonds, a pet bought for gold,
   // ten minutes of play.
-  Run("play", "clock 2026-01-01T00:00:00Z\nseed 3\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 5\n"
-              "set Stage1Level int 3\nset Stage1Money string 100000\nset Stage1Diamond int 100\n"
-              "set Stage1StandState string " + Board({Stand(2, 1), Stand(2, 1), Stand(1, 1)}) + "\n"
-              "start\nframes 2\ntap-box 2\nseconds 1\ndrag 0 1\nseconds 1\n" +
-              kOpenBoosts + kBuySpeedUp + kCloseBoosts +
-              "click HUD/ButtonShop\nclick Popups/PopupShop/Main/Scroll/Content/Row_0/ButtonBuy\n"
-              "click Popups/PopupShop/Main/ButtonClose\nseconds 600\n" + kOpenStats + "DUMP played\nquit\n");
+  Run("play",
+      "clock 2026-01-01T00:00:00Z\nseed 3\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 5\n"
+      "set Stage1Level int 3\nset Stage1Money string 100000\nset Stage1Diamond int 100\n"
+      "set Stage1StandState string " +
+          Stands({{2, 1}, {2, 1}, {1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}) +
+          "\n"
+          "start\nframes 2\ntap-box 2\nseconds 1\ndrag 0 1\nseconds 1\n" +
+          kOpenBoosts + kBuySpeedUp + kCloseBoosts +
+          "click HUD/ButtonShop\nclick Popups/PopupShop/Main/Scroll/Content/Row_0/ButtonBuy\n"
+          "click Popups/PopupShop/Main/ButtonClose\nseconds 600\n" +
+          kOpenStats + "DUMP played\nquit\n");
   ASSERT_FALSE(HasFatalFailure());
   // Two days later: the speed-up ran out while away and the offline gold is collected.
-  Run("later", "clock 2026-01-03T00:00:00Z\nstart\nseconds 2\nclick Popups/PopupBackEarn/Main/ButtonCollect\n"
-               "click Popups/PopupBackEarnDoubleTips/Main/ButtonOK\n" + kOpenStats + "DUMP later\n"
-               "click " + kStats + "ButtonClose\nframes 1\nDUMP closed\nquit\n");
+  Run("later",
+      "clock 2026-01-03T00:00:00Z\nstart\nseconds 2\nclick Popups/PopupBackEarn/Main/ButtonCollect\n"
+      "click Popups/PopupBackEarnDoubleTips/Main/ButtonOK\n" +
+          kOpenStats +
+          "DUMP later\n"
+          "click " +
+          kStats + "ButtonClose\nframes 1\nDUMP closed\nquit\n");
   ASSERT_FALSE(HasFatalFailure());
 
   const Json played = Dump("played");
@@ -131,7 +129,8 @@ TEST_F(StatisticsRuns, ASessionsFiguresShowOnTheScreenAndSurviveARestart) {
 
   const Json later = Dump("later");
   const Json& t = later["statistics"];
-  for (const char* kept : {"merges", "petsBought", "boostsUsed", "bestPet", "boxesOpened"}) EXPECT_EQ(t[kept], s[kept]) << kept;
+  for (const char* kept : {"merges", "petsBought", "boostsUsed", "bestPet", "boxesOpened"})
+    EXPECT_EQ(t[kept], s[kept]) << kept;
   EXPECT_EQ(t["daysSinceFirstRun"], 2);
   EXPECT_GE(t["playSeconds"].get<int>(), playSeconds + 2);
   const double offline = t["offlineCollected"];
@@ -168,8 +167,8 @@ class AwaySummary : public testsupport::ScriptFixture {
     // Two pets and six free stands; double money and a speed-up running when the player leaves.
     Do("clock 2026-01-01T00:00:00Z\nseed 5\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 8\n"
        "set Stage1Level int 3\nset Stage1Diamond int 100\nset Stage1StandState string " +
-       Board({Stand(2, 6), Stand(2, 5)}) + "\nstart\nframes 2\n" + kOpenBoosts + kBuySpeedUp + kBuyDoubleMoney +
-       kCloseBoosts + "seconds 2\n");
+       Stands({{2, 6}, {2, 5}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}) + "\nstart\nframes 2\n" + kOpenBoosts +
+       kBuySpeedUp + kBuyDoubleMoney + kCloseBoosts + "seconds 2\n");
   }
   int Boxes() {
     int n = 0;
@@ -201,8 +200,8 @@ TEST_F(AwaySummary, AReturnFromTheBackgroundTellsOnlyWhatThatAbsenceDid) {
   const int dropped = Boxes() - before;
   EXPECT_GT(dropped, 0);
   const double paid = economy::AwayReport::Current().goldEarned;
-  EXPECT_EQ(Summary(), "Away for 1:00:00\nBoxes dropped: " + std::to_string(dropped) + "   Gold earned: " +
-                           SystemTools::ToUnitString(paid));
+  EXPECT_EQ(Summary(), "Away for 1:00:00\nBoxes dropped: " + std::to_string(dropped) +
+                           "   Gold earned: " + SystemTools::ToUnitString(paid));
   Do("click Popups/PopupBackEarn/Main/ButtonCollect\nclick Popups/PopupBackEarnDoubleTips/Main/ButtonOK\n");
   EXPECT_TRUE(economy::AwayReport::Empty());
 
@@ -267,8 +266,14 @@ TEST_F(FilledTextsFit, TheLongestFiguresAndAwaySummaryStayInsideTheirBoxes) {
   away.seconds = 9999LL * 3600;
   away.boxesDropped = 999;
   away.goldEarned = 999.99e63;
-  away.timersEnded = {economy::AwayReport::DoubleMoney, "SpeedUp", "SpeedUp4X", "SpeedUpX", "MoneyXTimer",
-                      "TapOpenAllBoxTimer", "TapMergePetTimer", economy::AwayReport::FreeGift};
+  away.timersEnded = {economy::AwayReport::DoubleMoney,
+                      "SpeedUp",
+                      "SpeedUp4X",
+                      "SpeedUpX",
+                      "MoneyXTimer",
+                      "TapOpenAllBoxTimer",
+                      "TapMergePetTimer",
+                      economy::AwayReport::FreeGift};
   ExpectFits(kSummary, rewards::PopupBackEarn::SummaryText(away));
 }
 
