@@ -18,7 +18,7 @@ PlayerStatistics PlayerStatistics::FromSave() {
   s.daysSinceFirstRun = std::max(PlayerPrefsManager::PlayedDays(), 0);
   s.goldEarned = PlayerPrefsManager::MoneyEarnedTotal();
   s.offlineCollected = PlayerPrefsManager::BackEarnTotal();
-  if (s.playSeconds >= 60) {
+  if (s.playSeconds >= kLeastSecondsForARate) {
     const double playing = std::max(s.goldEarned - s.offlineCollected, 0.0);
     s.goldPerHour = playing * 3600.0 / s.playSeconds;
   }
@@ -40,16 +40,13 @@ const std::array<std::uint32_t, PopupStatistics::RowCount>& PopupStatistics::Row
 
 std::array<std::string, PopupStatistics::RowCount> PopupStatistics::Shown(const PlayerStatistics& s) {
   using foundation::SystemTools;
-  return {SystemTools::TimeString(s.playSeconds),
-          std::to_string(s.daysSinceFirstRun),
+  return {SystemTools::TimeString(s.playSeconds), std::to_string(s.daysSinceFirstRun),
           SystemTools::ToUnitString(s.goldEarned),
-          SystemTools::ToUnitString(s.goldPerHour),
-          std::to_string(s.merges),
-          std::to_string(s.boxesOpened),
-          std::to_string(s.petsBought),
+          // Too early for a rate to mean anything: none rather than a misleading 0.
+          s.playSeconds >= PlayerStatistics::kLeastSecondsForARate ? SystemTools::ToUnitString(s.goldPerHour) : "-",
+          std::to_string(s.merges), std::to_string(s.boxesOpened), std::to_string(s.petsBought),
           LocaliztionManager::Format(ScreenTexts::LevelFmt, {std::to_string(s.bestPet)}),
-          SystemTools::ToUnitString(s.offlineCollected),
-          std::to_string(s.boostsUsed)};
+          SystemTools::ToUnitString(s.offlineCollected), std::to_string(s.boostsUsed)};
 }
 
 void PopupStatistics::Show() {

@@ -30,6 +30,8 @@ inline constexpr std::uint32_t FreeGiftReady = 1900116;  // "Free gift"
 
 // The figures of the statistics screen, read from the saved game.
 struct PlayerStatistics {
+  static constexpr std::int32_t kLeastSecondsForARate = 60;
+
   std::int32_t playSeconds = 0;
   std::int32_t daysSinceFirstRun = 0;
   double goldEarned = 0;
