@@ -25,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sim/SimAdNetworks.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "app/DebugPanelView.h"
 #include "platform/desktop/Screenshot.h"
@@ -92,7 +93,7 @@ void Driver::EndScene() {
   game_.reset();
 }
 
-bool Driver::Screenshot(const std::string& path, std::string* error) {
+bool Driver::Screenshot(const std::string& path, std::string* error, int width, int height) {
 #ifdef TINDLERS_HAS_DESKTOP
   if (!game_) {
     *error = "no game scene is running to take a picture of";
@@ -102,13 +103,15 @@ bool Driver::Screenshot(const std::string& path, std::string* error) {
   // A tester's run shows the debug panels that are open, as the window does.
   std::function<void(SDL_Renderer*)> overlay;
   if (debug::DebugTools::Enabled()) overlay = [](SDL_Renderer* r) { DrawDebugPanels(r); };
-  if (!platform::RenderToPng(game_->scene(), path, 540, 960, &why, platform::SpriteLibrary::DefaultArtDir(), overlay)) {
+  if (!platform::RenderToPng(game_->scene(), path, width, height, &why, platform::SpriteLibrary::DefaultArtDir(), overlay)) {
     *error = "cannot take the picture " + path + ": " + why;
     return false;
   }
   return true;
 #else
   (void)path;
+  (void)width;
+  (void)height;
   *error = "this build has no renderer for pictures";
   return false;
 #endif
@@ -185,6 +188,7 @@ const std::vector<Driver::Command>& Driver::Commands() {
          // A fresh process: every static, singleton and cached value is wiped; the store stays.
          platform::ProcessState::ResetAll();
          platform::Services::GameTime().Reset();
+         platform::SimAdNetworks::Relaunch();
          d.game_ = LaunchGame();
          if (!d.game_) {
            *error = "the game scene did not start";
@@ -388,9 +392,27 @@ const std::vector<Driver::Command>& Driver::Commands() {
       {"time-server", {{"YYYY-MM-DDTHH:MM:SSZ|off|real"}}, false,
        [](Driver&, const Values& a, std::string* error) { return TimeServerCommand({"time-server", a[0].text}, error); },
        "what the trusted time's web server answers from the next start: that date, no answer, or the real one"},
-      {"screenshot", {{"FILE.png"}}, true,
-       [](Driver& d, const Values& a, std::string* error) { return d.Screenshot(a[0].text, error); },
-       "draw the scene offscreen into a PNG picture"},
+      {"screenshot", {{"FILE.png [WxH]", Arg::Rest}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         // The picture is 540x960 unless a size is given: the screen is fitted into it, with
+         // bars where its shape differs, as the window does.
+         auto words = Split(a[0].text);
+         long w = 540, h = 960;
+         if (words.size() > 2) {
+           *error = "'screenshot' takes FILE.png and an optional size WxH";
+           return false;
+         }
+         if (words.size() == 2) {
+           auto x = words[1].find('x');
+           if (x == std::string::npos || !ParseLong(words[1].substr(0, x), &w) ||
+               !ParseLong(words[1].substr(x + 1), &h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+             *error = "'screenshot' needs a size like 1080x1920 (16 to 8192 each), not '" + words[1] + "'";
+             return false;
+           }
+         }
+         return d.Screenshot(words[0], error, static_cast<int>(w), static_cast<int>(h));
+       },
+       "draw the scene offscreen into a PNG picture, 540x960 or the size given"},
       {"try", {{"COMMAND...", Arg::Rest}}, false,
        [](Driver& d, const Values& a, std::string*) {
          // A move that may find nothing to do (no pet on that stand, a button not shown): the

@@ -26,7 +26,7 @@ class Driver {
   // One command; false with a reason for a bad command or argument.
   bool Execute(const std::vector<std::string>& words, std::string* error);
   // A picture of the running scene, drawn offscreen (no display needed).
-  bool Screenshot(const std::string& path, std::string* error);
+  bool Screenshot(const std::string& path, std::string* error, int width = 540, int height = 960);
   GameScene* Game() const { return game_.get(); }
   // One line per command: its arguments and what it does.
   static std::string Help();

@@ -11,6 +11,7 @@
 #include "boosts/PerksManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/StoreTransaction.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/LocaliztionManager.h"
@@ -43,7 +44,14 @@ void GameInfo::Start() {
 void GameInfo::RefreshMoney() {
   if (!moneyChanged) return;
   SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
+  // The gold and the total it adds to are kept together, or a kill between them would count
+  // the same gold twice or not at all.
+  platform::StoreTransaction together;
   PlayerPrefsManager::SetMoney(RealTimeMoney);
+  if (earnedUnstored_ > 0) {
+    PlayerPrefsManager::SetMoneyEarnedTotal(PlayerPrefsManager::MoneyEarnedTotal() + earnedUnstored_);
+    earnedUnstored_ = 0;
+  }
   moneyChanged = false;
 }
 

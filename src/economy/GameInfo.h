@@ -41,6 +41,8 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   // gold, and a result that is not a finite number leaves the gold as it was.
   void SetMoney(double v) {
     if (!(v >= 0 && v <= std::numeric_limits<double>::max())) v = UnsoundMoney(v);
+    // What comes in counts towards the gold earned in all, stored with the gold.
+    if (v > RealTimeMoney) earnedUnstored_ += v - RealTimeMoney;
     RealTimeMoney = v;
     moneyChanged = true;
   }
@@ -77,6 +79,7 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   double UnsoundMoney(double v);
   void RefreshMoney();
   bool warnedUnsoundMoney_ = false;
+  double earnedUnstored_ = 0;
   void ShowExpMax();
   platform::TweenPtr expTween_;
 };

@@ -95,6 +95,7 @@ void GameSystem::Start() {
     PlayerAction second;
     const int left = PlayerPrefsManager::DoubleMoneyTime();
     if (left > 0) PlayerPrefsManager::SetDoubleMoneyTime(left - 1);
+    PlayerPrefsManager::SetPlaySeconds(foundation::AddSaturated(PlayerPrefsManager::PlaySeconds(), 1));
     // The last moment the game is known to have run, stored with the gold: a game killed now
     // is paid at its next start for the time it was really away, not for the time it played.
     // Not while a return from the background is still to be paid for: that needs the moment
@@ -148,9 +149,11 @@ void GameSystem::CalcBackEarn() {
 void GameSystem::PayBackEarn(double earn, bool isVip, double offlineEarnAdd) {
   auto* info = GameInfo::Instance();
   if (!info) return;
+  const double before = info->Money();
   info->SetMoney(info->Money() + earn);
   if (isVip) info->SetMoney(info->Money() + earn * kVipBackEarnShare);
   info->SetMoney(info->Money() + earn * offlineEarnAdd);
+  PlayerPrefsManager::SetBackEarnTotal(PlayerPrefsManager::BackEarnTotal() + (info->Money() - before));
 }
 
 void GameSystem::ShowInterstitialAds() {

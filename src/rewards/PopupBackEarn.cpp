@@ -94,7 +94,11 @@ void PopupBackEarn::Reward3X() {
 
 void PopupBackEarn::RewardMoney(double earn, int x) {
   economy::PlayerAction action;
-  if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + ExtraFor(earn, x, IsVip()));
+  if (auto* wallet = economy::GameInfo::Instance()) {
+    const double before = wallet->Money();
+    wallet->SetMoney(wallet->Money() + ExtraFor(earn, x, IsVip()));
+    PlayerPrefsManager::SetBackEarnTotal(PlayerPrefsManager::BackEarnTotal() + (wallet->Money() - before));
+  }
   if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarnDoubleTips(earn, x);
 }
 

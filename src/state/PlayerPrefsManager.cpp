@@ -1,5 +1,6 @@
 #include "state/PlayerPrefsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -231,6 +232,18 @@ double PlayerPrefsManager::BreadMakerEarnRate() { return ReadDouble(StageKey("Br
 void PlayerPrefsManager::SetBreadMakerEarnRate(double v) { WriteDouble(StageKey("BreadMakerEarnRate"), v); }
 std::int32_t PlayerPrefsManager::BreadMakerEarnMinutes() { return ReadInt(StageKey("BreadMakerEarnMinutes"), 30); }
 void PlayerPrefsManager::SetBreadMakerEarnMinutes(std::int32_t v) { WriteInt(StageKey("BreadMakerEarnMinutes"), v); }
+std::int32_t PlayerPrefsManager::PlaySeconds() { return std::max(ReadInt(StageKey("PlaySeconds"), 0), 0); }
+void PlayerPrefsManager::SetPlaySeconds(std::int32_t v) { WriteInt(StageKey("PlaySeconds"), v); }
+double PlayerPrefsManager::MoneyEarnedTotal() {
+  const double v = ReadDouble(StageKey("MoneyEarnedTotal"), 0.0);
+  return IsSoundMoney(v) ? v : 0.0;
+}
+void PlayerPrefsManager::SetMoneyEarnedTotal(double v) { WriteDouble(StageKey("MoneyEarnedTotal"), v); }
+double PlayerPrefsManager::BackEarnTotal() {
+  const double v = ReadDouble(StageKey("BackEarnTotal"), 0.0);
+  return IsSoundMoney(v) ? v : 0.0;
+}
+void PlayerPrefsManager::SetBackEarnTotal(double v) { WriteDouble(StageKey("BackEarnTotal"), v); }
 DateTime PlayerPrefsManager::FirstTimeRunTime() { return ReadDateTime(StageKey("FirstTimeRunTime"), Now()); }
 void PlayerPrefsManager::SetFirstTimeRunTime(DateTime v) { WriteDateTime(StageKey("FirstTimeRunTime"), v); }
 
@@ -288,6 +301,15 @@ bool PlayerPrefsManager::IsMuteSound() { return ReadBool("IsMuteSound", false); 
 void PlayerPrefsManager::SetIsMuteSound(bool v) { WriteBool("IsMuteSound", v); }
 bool PlayerPrefsManager::IsRateUs() { return ReadBool("IsRateUs", false); }
 void PlayerPrefsManager::SetIsRateUs(bool v) { WriteBool("IsRateUs", v); }
+std::int32_t PlayerPrefsManager::TextSizePercent() {
+  const std::int32_t v = ReadInt("TextSizePercent", 100);
+  return v == 125 || v == 150 ? v : 100;
+}
+void PlayerPrefsManager::SetTextSizePercent(std::int32_t v) { WriteInt("TextSizePercent", v); }
+bool PlayerPrefsManager::IsReducedMotion() { return ReadBool("IsReducedMotion", false); }
+void PlayerPrefsManager::SetIsReducedMotion(bool v) { WriteBool("IsReducedMotion", v); }
+bool PlayerPrefsManager::IsHighContrast() { return ReadBool("IsHighContrast", false); }
+void PlayerPrefsManager::SetIsHighContrast(bool v) { WriteBool("IsHighContrast", v); }
 std::int32_t PlayerPrefsManager::DailyRewarded() { return ReadInt("DailyRewardedNew", 0); }
 void PlayerPrefsManager::SetDailyRewarded(std::int32_t v) { WriteInt("DailyRewardedNew", v); }
 

@@ -101,6 +101,15 @@ class PlayerPrefsManager {
   // Key "DailyRewardDayNew".
   static platform::DateTime DailyRewardDate();
   static void SetDailyRewardDate(platform::DateTime v);
+  // Statistics: seconds the game has run in front of the player, all the gold the wallet has
+  // taken in (income, rewards, offline earnings; never spending), and the offline earnings
+  // collected. Totals that cannot be amounts read as 0.
+  static std::int32_t PlaySeconds();
+  static void SetPlaySeconds(std::int32_t v);
+  static double MoneyEarnedTotal();
+  static void SetMoneyEarnedTotal(double v);
+  static double BackEarnTotal();
+  static void SetBackEarnTotal(double v);
   static float PreferCameraSize();
   static void SetPreferCameraSize(float v);
   static float PreferCameraY();
@@ -137,6 +146,14 @@ class PlayerPrefsManager {
   static void SetIsMuteSound(bool v);
   static bool IsRateUs();
   static void SetIsRateUs(bool v);
+  // Accessibility: text size in percent (100, 125 or 150; anything else reads as 100),
+  // reduced motion, high contrast.
+  static std::int32_t TextSizePercent();
+  static void SetTextSizePercent(std::int32_t v);
+  static bool IsReducedMotion();
+  static void SetIsReducedMotion(bool v);
+  static bool IsHighContrast();
+  static void SetIsHighContrast(bool v);
   // Key "DailyRewardedNew".
   static std::int32_t DailyRewarded();
   static void SetDailyRewarded(std::int32_t v);

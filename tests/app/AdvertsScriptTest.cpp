@@ -88,6 +88,21 @@ TEST_F(Adverts, WithNoFillAnywhereTheRequestFailsWithTheNotice) {
   EXPECT_TRUE(Dump()["ui"]["Popups/PopupCommonTips"]["shown"].get<bool>());
 }
 
+// The game clock starts again at every launch: a launch after one that quit in the middle of an
+// advert, late in a long session, finds every network as a new launch would, not still showing
+// that advert or connecting on the old clock.
+TEST_F(Adverts, AQuitInTheMiddleOfAnAdvertLeavesTheNextLaunchEveryNetwork) {
+  Do("ads viewer off\nseconds 600\n");
+  Ask();
+  Do("seconds 1\nquit\nstart\nseconds 10\n");
+  auto adapters = Dump()["ads"]["adapters"];
+  for (const char* network : {"Ads.AdMob", "Ads.AppLovin", "Ads.Tapjoy", "Ads.Vendor"})
+    EXPECT_TRUE(adapters[network]["ready"].get<bool>()) << network << ": " << adapters[network].dump();
+  Ask();
+  Do("seconds 8\n");
+  EXPECT_EQ(result, AdShowResult::Finished);
+}
+
 TEST_F(Adverts, TheDriverRefusesWhatItCannotDo) {
   std::string error;
   for (const char* line : {"ads fill AdMob 2", "ads fill Nowhere 0.5", "ads outcome maybe", "ads load all -1",
@@ -96,8 +111,9 @@ TEST_F(Adverts, TheDriverRefusesWhatItCannotDo) {
     EXPECT_EQ(driver.Run(in, "script"), 2) << line;
   }
   Do("ads outcome Ads.Tapjoy leave\nads fill vendor 0.25\n");
-  EXPECT_EQ(networks->Status("Tapjoy")->outcome, platform::AdPlayOutcome::LeaveApp);
-  EXPECT_EQ(networks->Status("Vendor")->fill, 0.25);
+  auto* installed = platform::Services::Get<platform::SimAdNetworks>();
+  EXPECT_EQ(installed->Status("Tapjoy")->outcome, platform::AdPlayOutcome::LeaveApp);
+  EXPECT_EQ(installed->Status("Vendor")->fill, 0.25);
   auto ads = Dump()["ads"];
   EXPECT_EQ(ads["adapters"].size(), 6u);
   EXPECT_EQ(ads["networks"]["Tapjoy"]["outcome"], "leave");

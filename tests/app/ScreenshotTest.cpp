@@ -96,6 +96,37 @@ TEST(Screenshot, AScriptedMergeDrawsAndPetLevelsLookDifferent) {
   if (::testing::Test::HasFailure()) std::printf("kept %s; spots (%d,%d) (%d,%d)\n", path.c_str(), x2, y2, x7, y7);
   else std::remove(path.c_str());
 }
+
+// A picture for a tall phone or a wide window: the size asked for, and a size that is no size
+// refused with the line named, nothing written.
+TEST(Screenshot, TakesTheSizeAskedForAndRefusesOneThatIsNone) {
+  ASSERT_TRUE(testsupport::InstallBuiltTables());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
+  const auto dir = std::filesystem::temp_directory_path() / ("tindlers-shot-size-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string tall = (dir / "tall.png").string(), bad = (dir / "bad.png").string();
+  {
+    std::ostringstream out, err;
+    app::Driver driver(out, err);
+    std::istringstream script("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 1\n"
+                              "screenshot " + tall + " 1080x1920\n");
+    ASSERT_EQ(driver.Run(script, "size"), 0) << err.str();
+    Picture pic;
+    pic.s = IMG_Load(tall.c_str());
+    ASSERT_NE(pic.s, nullptr) << IMG_GetError();
+    EXPECT_EQ(pic.s->w, 1080);
+    EXPECT_EQ(pic.s->h, 1920);
+  }
+  for (const char* size : {"1080", "0x960", "axb", "1080x99999", "540x960 extra"}) {
+    std::ostringstream out, err;
+    app::Driver driver(out, err);
+    std::istringstream script(std::string("clock 2026-01-01T00:00:00Z\nstart\nscreenshot ") + bad + " " + size + "\n");
+    EXPECT_EQ(driver.Run(script, "size"), 2) << size;
+    EXPECT_NE(err.str().find("screenshot"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(bad)) << size;
+  }
+  std::filesystem::remove_all(dir);
+}
 #else
 #include <gtest/gtest.h>
 

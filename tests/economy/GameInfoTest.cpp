@@ -7,6 +7,8 @@
 #include "economy/GameInfo.h"
 #include "platform/Log.h"
 #include "state/PlayerPrefsManager.h"
+#include "platform/MemoryStore.h"
+#include "support/DurableStore.h"
 #include "support/EconomyFixture.h"
 
 using economy::GameInfo;
@@ -175,4 +177,52 @@ TEST_F(WalletTest, GoldNotYetStoredIsWrittenWhenTheAppStops) {
   info->SetMoney(2000);
   scene->SendApplicationQuit();
   EXPECT_EQ(PlayerPrefsManager::Money(), 2000);
+}
+
+// The gold earned in all counts what comes in and never what is spent, and is stored with the
+// gold in one write, so a kill can neither lose it nor count it twice.
+TEST_F(WalletTest, GoldEarnedInAllCountsIncomeNotSpendingAndIsStoredWithTheGold) {
+  auto store = std::make_shared<support::DurableStore>();
+  platform::Services::SetStore(store);
+  run->Frames(1);
+  info->SetMoney(100);
+  info->SetMoney(info->Money() - 70);   // a purchase
+  info->SetMoney(info->Money() + 50);   // income again
+  info->SetMoney(std::numeric_limits<double>::quiet_NaN());  // refused: nothing came in
+  store->TakeStored();
+  run->Seconds(0.2);
+  auto stored = store->TakeStored();
+  ASSERT_EQ(stored.size(), 1u);  // one write holds both
+  auto both = support::Pick(stored[0], {"Stage1Money", "Stage1MoneyEarnedTotal"});
+  EXPECT_EQ(both.size(), 2u);
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::Money(), 80);
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 150);
+  info->SetMoney(0);
+  run->Seconds(0.2);
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 150);
+}
+
+TEST(StatisticsPrefs, TotalsAndAccessibilityValuesThatAreNoneOfTheGamesReadAsTheirDefaults) {
+  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+  auto& store = platform::Services::Store();
+  for (const char* text : {"nan", "-5", "inf", "gold"}) {
+    store.SetString("Stage1MoneyEarnedTotal", text);
+    store.SetString("Stage1BackEarnTotal", text);
+    EXPECT_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 0) << text;
+    EXPECT_EQ(PlayerPrefsManager::BackEarnTotal(), 0) << text;
+  }
+  store.SetInt("Stage1PlaySeconds", -40);
+  EXPECT_EQ(PlayerPrefsManager::PlaySeconds(), 0);
+  for (int percent : {0, 99, 101, 124, 200, -125}) {
+    store.SetInt("TextSizePercent", percent);
+    EXPECT_EQ(PlayerPrefsManager::TextSizePercent(), 100) << percent;
+  }
+  for (int percent : {100, 125, 150}) {
+    PlayerPrefsManager::SetTextSizePercent(percent);
+    EXPECT_EQ(PlayerPrefsManager::TextSizePercent(), percent);
+  }
+  store.SetInt("IsReducedMotion", 7);
+  EXPECT_FALSE(PlayerPrefsManager::IsReducedMotion());
+  PlayerPrefsManager::SetIsHighContrast(true);
+  EXPECT_TRUE(PlayerPrefsManager::IsHighContrast());
 }

@@ -375,3 +375,31 @@ TEST_F(LifecycleTest, ABreakTakenWhileTheLastOneIsBeingCaughtUpIsPaidOnce) {
 }
 
 }  // namespace
+
+// Time played counts the seconds the game runs in front of the player, not the time away.
+TEST_F(LifecycleTest, TimePlayedCountsRunningSecondsOnly) {
+  PlayerPrefsManager::SetIsFinishTutorial(true);
+  Boot();
+  const int first = PlayerPrefsManager::PlaySeconds();
+  run->Seconds(10);
+  EXPECT_EQ(PlayerPrefsManager::PlaySeconds(), first + 10);
+  scene->SendApplicationPause(true);
+  platform::Services::Clock().Advance(platform::TimeSpan::FromHours(3));
+  scene->SendApplicationPause(false);
+  run->Seconds(5);
+  EXPECT_EQ(PlayerPrefsManager::PlaySeconds(), first + 15);
+}
+
+// The offline earnings collected: the payout at the return and what a choice adds to it.
+TEST_F(LifecycleTest, OfflineEarningsCollectedAddUpThePayoutAndTheChosenExtra) {
+  Boot();
+  PlayerPrefsManager::SetMoneyEarn(10);
+  SavedAway(1000);
+  game->CalcBackEarn();
+  const double base = 0.6000000000000001 * 10000;
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::BackEarnTotal(), base);
+  popups->PopupBackEarnScript->Reward3X();  // three times: twice the base more
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::BackEarnTotal(), 3 * base);
+  run->Seconds(0.25);
+  EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 3 * base);
+}

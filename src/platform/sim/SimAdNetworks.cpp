@@ -50,7 +50,8 @@ SimAdNetworks::SimAdNetworks(std::uint64_t seed)
     : admob_(std::make_shared<SimAdMobSdk>(seed)),
       applovin_(std::make_shared<SimAppLovinSdk>(seed + 1)),
       tapjoy_(std::make_shared<SimTapjoySdk>(seed + 2)),
-      vendor_(std::make_shared<SimVendorAdsSdk>(seed + 3)) {}
+      vendor_(std::make_shared<SimVendorAdsSdk>(seed + 3)),
+      seed_(seed) {}
 
 std::shared_ptr<SimAdNetworks> SimAdNetworks::Install(std::uint64_t seed) {
   auto all = std::make_shared<SimAdNetworks>(seed);
@@ -61,6 +62,16 @@ std::shared_ptr<SimAdNetworks> SimAdNetworks::Install(std::uint64_t seed) {
   Services::Install<IAdNetworkControl>(all);
   Services::Install<SimAdNetworks>(all);
   return all;
+}
+
+void SimAdNetworks::Relaunch() {
+  auto old = Services::GetShared<SimAdNetworks>();
+  if (!old) return;
+  auto fresh = Install(old->seed_);
+  fresh->admob_->Core().Settings() = old->admob_->Core().Settings();
+  fresh->applovin_->Core().Settings() = old->applovin_->Core().Settings();
+  fresh->tapjoy_->Core().Settings() = old->tapjoy_->Core().Settings();
+  fresh->vendor_->Core().Settings() = old->vendor_->Core().Settings();
 }
 
 std::vector<std::string> SimAdNetworks::Networks() const { return {"AdMob", "AppLovin", "Tapjoy", "Vendor"}; }
@@ -93,6 +104,7 @@ bool SimAdNetworks::Configure(const nlohmann::json& simulation, std::string* err
       return false;
     }
     const auto seed = v.get<std::uint64_t>();
+    seed_ = seed;
     admob_->Core().Reseed(seed);
     applovin_->Core().Reseed(seed + 1);
     tapjoy_->Core().Reseed(seed + 2);

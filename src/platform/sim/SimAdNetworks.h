@@ -25,6 +25,11 @@ class SimAdNetworks : public IAdNetworkControl {
   explicit SimAdNetworks(std::uint64_t seed = 1);
 
   static std::shared_ptr<SimAdNetworks> Install(std::uint64_t seed = 1);
+  // The installed networks as the next launch of the game finds them: new SDKs with every
+  // setting of these, and nothing loading, playing or waiting to be answered. The game clock
+  // starts again at a launch, so a load or an advert left running would otherwise wait out
+  // the old clock.
+  static void Relaunch();
 
   // Applies settings; false with `error` naming the first bad field (the fields before it
   // stay applied, the rest keep their values).
@@ -50,6 +55,7 @@ class SimAdNetworks : public IAdNetworkControl {
   std::shared_ptr<SimAppLovinSdk> applovin_;
   std::shared_ptr<SimTapjoySdk> tapjoy_;
   std::shared_ptr<SimVendorAdsSdk> vendor_;
+  std::uint64_t seed_ = 1;
 };
 
 }  // namespace platform
