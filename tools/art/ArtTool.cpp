@@ -159,8 +159,7 @@ bool WriteSheet(const std::vector<Sprite>& sprites, const std::string& file, int
   return true;
 }
 
-bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<int>& sizes,
-                std::string& error) {
+bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<int>& sizes, std::string& error) {
   namespace fs = std::filesystem;
   auto makeDir = [&](const fs::path& dir) {
     std::error_code ec;

@@ -25,7 +25,6 @@ bool WriteSheet(const std::vector<Sprite>& sprites, const std::string& file, int
 
 // The application's icon in the freedesktop icon-theme layout under `folder`:
 // <N>x<N>/apps/<name>.png for each size, and scalable/apps/<name>.svg.
-bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<int>& sizes,
-                std::string& error);
+bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<int>& sizes, std::string& error);
 
 }  // namespace tools::art

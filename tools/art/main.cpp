@@ -37,7 +37,8 @@ int Paint(int argc, char** argv) {
   app.add_option("--cell", cell, "Cell size of the contact sheet in pixels")->check(CLI::Range(32, 1200));
   app.add_option("--only", only, "Keep only sprites whose name contains one of these texts");
   app.add_flag("--list", list, "Print the sprite names with their sizes");
-  app.add_option("--icons", icons, "Write the application icon into this icon-theme folder (<N>x<N>/apps/, scalable/apps/)");
+  app.add_option("--icons", icons,
+                 "Write the application icon into this icon-theme folder (<N>x<N>/apps/, scalable/apps/)");
   app.add_option("--icon-name", iconName, "File name of the icon, without extension");
   app.add_option("--icon-sizes", iconSizes, "Pixel sizes of the icon's pictures")->check(CLI::Range(8, 1024));
   CLI11_PARSE(app, argc, argv);
