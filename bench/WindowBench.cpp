@@ -7,7 +7,9 @@
 //    share of a core it takes at 60 frames a second; goal 10 %.
 //  - BM_PopupShade1080: a frame with the welcome-back popup and its full-screen shade over a
 //    full board at 1080×1920; its slowest percent of frames against a 60 Hz frame's budget;
-//    goal 25 %.
+//    goal 25 %. Timed on the drawing thread's own clock: on a shared machine the wall clock
+//    also counts other programs' turns, and one such wait is a whole percentile of 300
+//    frames (the wall clock's figure is shown beside it).
 //  - The renderer's pixels held (pictures, copies) on the idle board: what the drawing adds to
 //    the window's memory; goal 60 MB for the whole window.
 // The window itself (launch to first frame, resident memory, a core's share) is measured by
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,6 +92,12 @@ double P99(std::vector<double> v) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
 }
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+// Milliseconds of processor time this thread has used.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 void BM_FirstFrame540(benchmark::State& state) {
   std::vector<double> ms;
@@ -160,20 +169,23 @@ void BM_PopupShade1080(benchmark::State& state) {
     }
     auto& scene = driver.Game()->scene();
     platform::OffscreenRenderer screen(1080, 1920, platform::SpriteLibrary::DefaultArtDir());
-    auto frame = [&] {
+    std::vector<double> board, popup, popupWall;
+    auto frame = [&](std::vector<double>* cpu, std::vector<double>* wall) {
       scene.Step(1.0f / 60);
-      auto t0 = Clock::now();
+      const auto t0 = Clock::now();
+      const double c0 = ThreadMs();
       screen.Draw(scene);
-      return Ms(t0, Clock::now());
+      if (cpu) cpu->push_back(ThreadMs() - c0);
+      if (wall) wall->push_back(Ms(t0, Clock::now()));
     };
-    std::vector<double> board, popup;
-    for (int i = 0; i < 30; ++i) frame();
-    for (int i = 0; i < 120; ++i) board.push_back(frame());
+    for (int i = 0; i < 30; ++i) frame(nullptr, nullptr);
+    for (int i = 0; i < 120; ++i) frame(&board, nullptr);
     ui::PopupManager::Instance()->ShowPopupBackEarn(123456, "BackEarn");
-    for (int i = 0; i < 60; ++i) frame();  // opened, grown in, settled
-    for (auto _ : state) popup.push_back(frame());
+    for (int i = 0; i < 60; ++i) frame(nullptr, nullptr);  // opened, grown in, settled
+    for (auto _ : state) frame(&popup, &popupWall);
     state.counters["median_ms"] = Median(popup);
     state.counters["p99_ms"] = P99(popup);
+    state.counters["p99_wall_ms"] = P99(popupWall);
     state.counters["p99_of_budget"] = P99(popup) / kBudgetMs;
     state.counters["of_goal"] = P99(popup) / kBudgetMs / 0.25;
     state.counters["popup_over_board"] = Median(popup) / Median(board);
