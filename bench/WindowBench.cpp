@@ -21,76 +21,54 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
-#include "platform/Resources.h"
+#include "platform/ProcessEvent.h"
 #include "platform/Services.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/sim/SilentAudio.h"
-#include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 60;
 
-std::shared_ptr<platform::MemoryResources> Tables() {
-  static auto resources = [] {
-    auto r = std::make_shared<platform::MemoryResources>();
-    for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
-      if (entry.path().extension() != ".json") continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      r->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
-    }
-    return r;
-  }();
-  return resources;
-}
-
-// A returning player's save: the tutorial done, `pets` pets of levels 1, 1, 2, 2, 3, 3, … on
-// the stands, the player's level high enough for them.
-void Save(int pets) {
+// A returning player's save: the tutorial done, six pets of levels 1, 1, 2, 2, 3, 3 on the
+// stands.
+void SixPets() {
   platform::ProcessState::ResetAll();
   platform::Services::Reset();
   platform::Log::SetQuiet(true);
-  platform::Services::Install<platform::IResources>(Tables());
+  static const auto tables = bench::ShippedTables();
+  platform::Services::Install<platform::IResources>(tables);
   platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
   auto& store = platform::Services::Store();
   store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", pets > 6 ? 50 : 1);
-  store.SetInt("Stage1MaxLevel", pets > 6 ? 50 : 3);
+  store.SetInt("Stage1Level", 1);
+  store.SetInt("Stage1MaxLevel", 3);
   std::vector<state::StandStateStruct> stands;
-  for (int i = 0; i < pets; ++i) stands.emplace_back(2, 0, pets > 6 ? 1 + i % 50 : 1 + i / 2);
+  for (int i = 0; i < 6; ++i) stands.emplace_back(2, 0, 1 + i / 2);
   state::PlayerPrefsManager::SetStandState(stands);
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-double P99(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
-}
+double Median(std::vector<double> v) { return bench::Percentile(std::move(v), 0.5); }
+double P99(std::vector<double> v) { return bench::Percentile(std::move(v), 0.99); }
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 // Milliseconds of processor time this thread has used.
 double ThreadMs() {
@@ -102,7 +80,7 @@ double ThreadMs() {
 void BM_FirstFrame540(benchmark::State& state) {
   std::vector<double> ms;
   for (auto _ : state) {
-    Save(6);
+    SixPets();
     std::ostringstream out, err;
     auto t0 = Clock::now();
     {
@@ -125,7 +103,7 @@ void BM_FirstFrame540(benchmark::State& state) {
 }
 
 void BM_IdleBoard540(benchmark::State& state) {
-  Save(6);
+  SixPets();
   {
     std::ostringstream out, err;
     app::Driver driver(out, err);
@@ -158,7 +136,7 @@ void BM_IdleBoard540(benchmark::State& state) {
 }
 
 void BM_PopupShade1080(benchmark::State& state) {
-  Save(55);
+  bench::FullBoardWorld(55);
   {
     std::ostringstream out, err;
     app::Driver driver(out, err);
