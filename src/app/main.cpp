@@ -16,6 +16,7 @@
 #include "ui/LocaliztionManager.h"
 #include "ui/PopupDialog.h"
 #include "debug/DebugTools.h"
+#include "foundation/AppName.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
@@ -24,9 +25,12 @@
 #include "platform/RemoteSettings.h"
 #include "platform/UrlOpener.h"
 #include "platform/Audio.h"
+#include "platform/DeferredAudio.h"
+#include "platform/sim/SilentAudio.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/SoundCache.h"
 #include "platform/sim/SimPurchaseStore.h"
 #include "ui/GameSounds.h"
 #ifdef TINDLERS_HAS_DESKTOP
@@ -34,6 +38,7 @@
 #include "platform/desktop/AudioMixer.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/DesktopAppWindow.h"
+#include "platform/desktop/PictureReader.h"
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/desktop/XdgUrlOpener.h"
 #endif
@@ -78,14 +83,37 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
 }
 
 #ifdef TINDLERS_HAS_DESKTOP
+// What an earlier start left to make this one quicker (the rendered sounds, the list of the
+// first pictures): the user's cache folder.
+std::string CacheFolder() {
+  std::string app(foundation::AppName);
+  for (char& c : app) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return platform::SoundCache::UserCacheFolder(app);
+}
+
 int RunWindow(const std::string& storeUrl) {
-  if (auto mixer = platform::AudioMixer::Open(ui::GameSounds())) platform::Services::Install<platform::IAudio>(mixer);
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
+  // The pictures the last start drew first are read while the sound and the window open.
+  std::string cache = CacheFolder();
+  if (!cache.empty()) {
+    options.pictureListFile = cache + "/first-pictures.txt";
+    platform::PicturePrefetch::Start(options.artDir, platform::PicturePrefetch::ReadList(options.pictureListFile));
+  }
+  // The sound device opens once the first frame is up (opening it can take a tenth of a
+  // second); until then the game plays into the silent service, which keeps time.
+  std::shared_ptr<platform::IAudio> silent = platform::Services::GetShared<platform::IAudio>();
+  if (!silent) silent = std::make_shared<platform::SilentAudio>(ui::GameSounds());
+  auto audio = std::make_shared<platform::DeferredAudio>(silent);
+  platform::Services::Install<platform::IAudio>(audio);
+  bool soundOpened = false;
   platform::DesktopApp window(options);
   std::string why;
   if (!window.Open(&why)) {
-    std::cerr << "Tindlers cannot open its window: " << why << "\n";
+    platform::PicturePrefetch::Finish();
+    std::cerr << "Tindlers cannot open its window here: " << why << ".\n"
+              << "To play without a window, run a script of moves:\n"
+              << "  tindlers --headless --script FILE   (see README: \"Playing from a script\")\n";
     return 1;
   }
   // The desktop's own services where a window has them: dialogs the game draws, links in the
@@ -116,6 +144,10 @@ int RunWindow(const std::string& storeUrl) {
                // The frame-rate option may change while playing.
                if (window.FrameRateCap() != platform::FrameRate::Target())
                  window.SetFrameRateCap(platform::FrameRate::Target());
+               if (!soundOpened && window.FramesShown() > 0) {
+                 soundOpened = true;
+                 audio->Switch(platform::AudioMixer::Open(ui::GameSounds(), cache.empty() ? cache : cache + "/sounds"));
+               }
                game->scene().Step(dt);
              });
   game->scene().End();
@@ -198,7 +230,7 @@ int main(int argc, char** argv) {
 
 #ifdef TINDLERS_HAS_DESKTOP
   std::string why;
-  if (platform::DesktopApp::HasDisplay(&why)) return RunWindow(options.storeUrl);
+  if (platform::DesktopApp::HasDisplay(&why, /*probe=*/false)) return RunWindow(options.storeUrl);
   // Not a game played: said on standard error, and the exit status says so to a script too.
   std::cerr << "Tindlers cannot open its window here: " << why << ".\n"
             << "To play without a window, run a script of moves:\n"

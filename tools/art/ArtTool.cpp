@@ -49,13 +49,13 @@ std::vector<Sprite> AllSprites() {
 
 std::vector<std::string> ContractProblems(const std::vector<Sprite>& sprites) {
   std::vector<std::string> problems;
-  for (const auto& spec : ui::GameSprites()) {
-    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == spec.name; });
+  for (const auto& wanted : ui::GameSprites()) {
+    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == wanted.name; });
     if (it == sprites.end()) {
-      problems.push_back(spec.name + ": the game draws it, but nothing paints it");
-    } else if (spec.width > 0 && (it->width != spec.width || it->height != spec.height)) {
-      problems.push_back(spec.name + ": painted " + std::to_string(it->width) + "x" + std::to_string(it->height) +
-                         ", the game lays it out as " + std::to_string(spec.width) + "x" + std::to_string(spec.height));
+      problems.push_back(wanted.name + ": the game draws it, but nothing paints it");
+    } else if (wanted.width > 0 && (it->width != wanted.width || it->height != wanted.height)) {
+      problems.push_back(wanted.name + ": painted " + std::to_string(it->width) + "x" + std::to_string(it->height) +
+                         ", the game lays it out as " + std::to_string(wanted.width) + "x" + std::to_string(wanted.height));
     }
   }
   for (const auto& s : sprites)

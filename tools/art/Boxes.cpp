@@ -12,14 +12,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kSize = 220;
 
-void Stroke(cairo_t* cr, const Rgb& c, double w) {
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 struct BoxColors {
   Rgb frontLight, frontDark, topLight, topDark, outline;
 };

@@ -121,6 +121,22 @@ void SourceBall(cairo_t* cr, double cx, double cy, double r, const Rgb& light, c
   cairo_pattern_destroy(p);
 }
 
+void Stroke(cairo_t* cr, const Rgb& c, double width) {
+  SetColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+Place::Place(cairo_t* c, double cx, double cy, double size) : cr(c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, size / 100, size / 100);
+}
+
+Place::~Place() { cairo_restore(cr); }
+
 void FillStroke(cairo_t* cr, const Rgb& outline, double width) {
   cairo_fill_preserve(cr);
   SetColor(cr, outline);

@@ -41,6 +41,19 @@ void SourceVertical(cairo_t* cr, double y0, double y1, const Rgb& top, const Rgb
 // A radial gradient centred near the light (top-left), for rounded volumes.
 void SourceBall(cairo_t* cr, double cx, double cy, double r, const Rgb& light, const Rgb& base, const Rgb& dark);
 
+// Strokes the current path in one colour with round caps and joins (the path is consumed).
+void Stroke(cairo_t* cr, const Rgb& c, double width);
+
+// Icons are drawn in a 100-unit box centred on the origin, then placed at (cx, cy) and scaled
+// to `size`; the drawing state comes back when it goes out of scope.
+struct Place {
+  cairo_t* cr;
+  Place(cairo_t* c, double cx, double cy, double size);
+  ~Place();
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+};
+
 // Fills the current path with the current source, then outlines it (the path is consumed).
 void FillStroke(cairo_t* cr, const Rgb& outline, double width);
 // A soft drop shadow: an ellipse of blurred dark below a shape.

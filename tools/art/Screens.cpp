@@ -13,27 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void Line(cairo_t* cr, const Rgb& c, double w) {
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-// Drawing in a 100-unit box centred on (cx, cy).
-struct Box100 {
-  cairo_t* cr;
-  Box100(cairo_t* c, double cx, double cy, double size) : cr(c) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size / 100, size / 100);
-  }
-  ~Box100() { cairo_restore(cr); }
-  Box100(const Box100&) = delete;
-  Box100& operator=(const Box100&) = delete;
-};
-
 struct Metal {
   Rgb light, base, dark, outline;
 };
@@ -64,7 +43,7 @@ void Laurel(cairo_t* cr, double side, const Rgb& leaf, const Rgb& ol) {
 void PaintTrophy(cairo_t* cr, int tier) {
   const Metal& m = kTierMetal[tier - 1];
   SoftShadow(cr, 80, 148, 50, 8, 0.28);
-  Box100 p(cr, 80, 80, 140);
+  Place p(cr, 80, 80, 140);
   if (tier >= 3) {
     Laurel(cr, -1, Hex(0x5CCB3C), Hex(0x1F5A14));
     Laurel(cr, 1, Hex(0x5CCB3C), Hex(0x1F5A14));
@@ -72,10 +51,10 @@ void PaintTrophy(cairo_t* cr, int tier) {
   for (int side = -1; side <= 1; side += 2) {
     cairo_new_path(cr);
     cairo_arc(cr, side * 28, -18, 13, 0, 2 * kPi);
-    Line(cr, m.outline, 11);
+    Stroke(cr, m.outline, 11);
     cairo_new_path(cr);
     cairo_arc(cr, side * 28, -18, 13, 0, 2 * kPi);
-    Line(cr, m.base, 5);
+    Stroke(cr, m.base, 5);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, -32, -40);
@@ -141,11 +120,11 @@ void OffSlash(cairo_t* cr) {
   cairo_new_path(cr);
   cairo_move_to(cr, -40, -40);
   cairo_line_to(cr, 40, 40);
-  Line(cr, Hex(0xFFFFFF), 20);
+  Stroke(cr, Hex(0xFFFFFF), 20);
   cairo_new_path(cr);
   cairo_move_to(cr, -40, -40);
   cairo_line_to(cr, 40, 40);
-  Line(cr, Hex(0xE02A3A), 11);
+  Stroke(cr, Hex(0xE02A3A), 11);
 }
 
 void IconNote(cairo_t* cr) {
@@ -185,10 +164,10 @@ void IconSpeaker(cairo_t* cr, bool waves) {
   for (int i = 0; i < 2; ++i) {
     cairo_new_path(cr);
     cairo_arc(cr, 4, 0, 18 + i * 16, -0.8, 0.8);
-    Line(cr, ol, 11);
+    Stroke(cr, ol, 11);
     cairo_new_path(cr);
     cairo_arc(cr, 4, 0, 18 + i * 16, -0.8, 0.8);
-    Line(cr, Hex(0xFFFFFF), 5);
+    Stroke(cr, Hex(0xFFFFFF), 5);
   }
 }
 
@@ -208,7 +187,7 @@ void IconPhone(cairo_t* cr) {
       cairo_line_to(cr, x + side * 4, -6);
       cairo_line_to(cr, x - side * 2, 6);
       cairo_line_to(cr, x + side * 2, 18);
-      Line(cr, ol, 4.5);
+      Stroke(cr, ol, 4.5);
     }
 }
 
@@ -224,12 +203,12 @@ void IconGauge(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, std::cos(a) * 30, 10 + std::sin(a) * 30);
     cairo_line_to(cr, std::cos(a) * 36, 10 + std::sin(a) * 36);
-    Line(cr, ol, 4);
+    Stroke(cr, ol, 4);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 10);
   cairo_line_to(cr, std::cos(kPi * 1.72) * 30, 10 + std::sin(kPi * 1.72) * 30);
-  Line(cr, Hex(0xE02A3A), 6);
+  Stroke(cr, Hex(0xE02A3A), 6);
   Circle(cr, 0, 10, 6);
   SetColor(cr, ol);
   cairo_fill(cr);
@@ -247,20 +226,20 @@ void IconCloud(cairo_t* cr) {
   // Two arrows going round: the save going up and coming back.
   cairo_new_path(cr);
   cairo_arc(cr, 3, 6, 11, kPi * 1.1, kPi * 1.9);
-  Line(cr, ol, 4);
+  Stroke(cr, ol, 4);
   cairo_new_path(cr);
   cairo_arc(cr, 3, 6, 11, kPi * 0.1, kPi * 0.9);
-  Line(cr, ol, 4);
+  Stroke(cr, ol, 4);
 }
 
 void IconRestore(cairo_t* cr) {
   const Rgb ol = Hex(0x3E2470);
   cairo_new_path(cr);
   cairo_arc(cr, 0, 0, 30, kPi * 0.3, kPi * 1.85);
-  Line(cr, ol, 15);
+  Stroke(cr, ol, 15);
   cairo_new_path(cr);
   cairo_arc(cr, 0, 0, 30, kPi * 0.3, kPi * 1.85);
-  Line(cr, Hex(0xFFFFFF), 7);
+  Stroke(cr, Hex(0xFFFFFF), 7);
   cairo_new_path(cr);
   cairo_move_to(cr, 20, -40);
   cairo_line_to(cr, 40, -18);
@@ -273,7 +252,7 @@ void IconRestore(cairo_t* cr) {
 Sprite IconButton(const std::string& name, const Tone& tone, void (*icon)(cairo_t*), bool off = false) {
   return {name, 200, 200, [tone, icon, off](cairo_t* cr) {
             ButtonBody(cr, 10, 10, 180, 180, 40, off ? kGrey : tone);
-            Box100 p(cr, 100, 92, 128);
+            Place p(cr, 100, 92, 128);
             icon(cr);
             if (off) OffSlash(cr);
           }};
@@ -284,18 +263,18 @@ void PaintArrowButton(cairo_t* cr, bool right) {
   Circle(cr, 70, 66, 56);
   SourceBall(cr, 70, 66, 56, kOrange.light, kOrange.base, kOrange.dark);
   FillStroke(cr, kOrange.outline, 6);
-  Box100 p(cr, 70, 66, 100);
+  Place p(cr, 70, 66, 100);
   if (!right) cairo_scale(cr, -1, 1);
   cairo_new_path(cr);
   cairo_move_to(cr, -22, -30);
   cairo_line_to(cr, 22, 0);
   cairo_line_to(cr, -22, 30);
-  Line(cr, kOrange.outline, 22);
+  Stroke(cr, kOrange.outline, 22);
   cairo_new_path(cr);
   cairo_move_to(cr, -22, -30);
   cairo_line_to(cr, 22, 0);
   cairo_line_to(cr, -22, 30);
-  Line(cr, Hex(0xFFFFFF), 11);
+  Stroke(cr, Hex(0xFFFFFF), 11);
 }
 
 // A photo with its white border and a gentle tilt-free shadow; the pet is drawn over it.
@@ -314,7 +293,7 @@ void PaintPhotoFrame(cairo_t* cr) {
 // A clock whose time ran out: the notice after an advert or a purchase gave no answer.
 void PaintTimeout(cairo_t* cr) {
   SoftShadow(cr, 80, 146, 54, 9, 0.28);
-  Box100 p(cr, 80, 78, 140);
+  Place p(cr, 80, 78, 140);
   Circle(cr, 0, 0, 44);
   SourceBall(cr, 0, 0, 44, Hex(0xFFFFFF), Hex(0xE6ECF5), Hex(0xB9C4D6));
   FillStroke(cr, Hex(0x2A3446), 6);
@@ -323,14 +302,14 @@ void PaintTimeout(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, std::cos(a) * 34, std::sin(a) * 34);
     cairo_line_to(cr, std::cos(a) * (i % 3 == 0 ? 26 : 30), std::sin(a) * (i % 3 == 0 ? 26 : 30));
-    Line(cr, Hex(0x2A3446), 3.5);
+    Stroke(cr, Hex(0x2A3446), 3.5);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, 0, -26);
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, 18, 8);
-  Line(cr, Hex(0x2A3446), 6);
+  Stroke(cr, Hex(0x2A3446), 6);
   Circle(cr, 30, 30, 18);
   SetColor(cr, Hex(0xF04848));
   FillStroke(cr, Hex(0xFFFFFF), 4);
@@ -340,7 +319,7 @@ void PaintTimeout(cairo_t* cr) {
 // A warning sign: something could not be done.
 void PaintError(cairo_t* cr) {
   SoftShadow(cr, 80, 146, 54, 9, 0.28);
-  Box100 p(cr, 80, 80, 140);
+  Place p(cr, 80, 80, 140);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, -44);
   cairo_line_to(cr, 46, 38);
@@ -377,7 +356,7 @@ void AddScreens(std::vector<Sprite>& out) {
                    RoundedRect(cr, 10, 10, 180, 168, 40);
                    SourceVertical(cr, 10, 178, Hex(0xE6E9EE, 0.55), Hex(0x8C939E, 0.55));
                    cairo_fill(cr);
-                   Box100 p(cr, 100, 92, 128);
+                   Place p(cr, 100, 92, 128);
                    OffSlash(cr);
                  }});
   out.push_back(IconButton("btn_fps", kOrange, IconGauge));

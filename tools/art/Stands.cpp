@@ -81,14 +81,6 @@ void SourceTop(cairo_t* cr, const StandStyle& s) {
   cairo_pattern_destroy(p);
 }
 
-void Stroke(cairo_t* cr, const Rgb& c, double w) {
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 // A point on the top rim's front half, t from 0 (left) to 1 (right).
 Point FrontRim(double t, double dy = 0) {
   const double a = kPi - t * kPi;

@@ -15,27 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void Stroke(cairo_t* cr, const Rgb& c, double w) {
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-// Icons are drawn in a 100-unit box centred on the origin, then placed and scaled.
-struct Place {
-  cairo_t* cr;
-  Place(cairo_t* c, double cx, double cy, double size) : cr(c) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, size / 100, size / 100);
-  }
-  ~Place() { cairo_restore(cr); }
-  Place(const Place&) = delete;
-  Place& operator=(const Place&) = delete;
-};
-
 // ---- Money and marks -------------------------------------------------------------------------
 
 void PaintDiamondAt(cairo_t* cr, double cx, double cy, double size) {

@@ -3,14 +3,66 @@
 #include "platform/desktop/LibraryLogs.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include <unistd.h>
 
 #include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ServiceLoop.h"
+#include "platform/desktop/PictureReader.h"
 
 namespace platform {
+
+namespace {
+
+// Milliseconds since the kernel started this process (to its clock tick, a hundredth of a
+// second); -1 where that cannot be read.
+double ProcessAgeMs() {
+#if defined(__linux__)
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char buf[1024];
+  std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  // The fields after the program's name, which is in parentheses and may hold anything.
+  const char* p = std::strrchr(buf, ')');
+  if (!p) return -1;
+  unsigned long long start = 0;
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &start) != 1)
+    return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - static_cast<double>(start) / ticks) * 1000;
+#else
+  return -1;
+#endif
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The name the current GL context's driver gives itself; empty without one.
+std::string GlRendererName() {
+  if (!SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
 
 DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
@@ -21,7 +73,7 @@ DesktopApp::~DesktopApp() {
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool DesktopApp::HasDisplay(std::string* reason) {
+bool DesktopApp::HasDisplay(std::string* reason, bool probe) {
   auto say = [&](std::string why) {
     if (reason) *reason = std::move(why);
     return false;
@@ -36,6 +88,10 @@ bool DesktopApp::HasDisplay(std::string* reason) {
         "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set (start the game from a "
         "desktop session, or under Xvfb)");
 #endif
+  if (!probe) {
+    if (reason) reason->clear();
+    return true;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return say(std::string("cannot open the display: ") + SDL_GetError());
   int displays = SDL_GetNumVideoDisplays();
   std::string error = displays < 1 ? std::string(SDL_GetError()) : std::string();
@@ -67,15 +123,79 @@ bool DesktopApp::Open(std::string* error) {
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("cannot open the window");
+  windowShownMs_ = ProcessAgeMs();
   SDL_SetWindowMinimumSize(window_, 180, 320);
-  Uint32 flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!options_.softwareRenderer) sdl_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
-  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_SOFTWARE);
-  if (!sdl_) return fail("cannot make a renderer for the window");
+  if (!OpenRenderer(error)) return false;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_, &info);
   Log::Info("Window {0}x{1} drawn with the {2} renderer", w, h, info.name ? info.name : "unknown");
   renderer_ = std::make_unique<SdlRenderer>(sdl_, options_.artDir);
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    // The software renderer draws into the window's own surface; the renderer may blend
+    // there directly.
+    SDL_Window* window = window_;
+    renderer_->SetTargetSurface([window] { return SDL_GetWindowSurface(window); });
+  }
+  return true;
+}
+
+bool DesktopApp::IsSoftwareRasterizer(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "basic render driver", "swiftshader"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+bool DesktopApp::MayHaveGpu() {
+#if defined(__linux__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string name = entry.path().filename().string();
+    if ((name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) && access(entry.path().c_str(), R_OK | W_OK) == 0)
+      return true;
+  }
+  for (const char* device : {"/dev/nvidia0", "/dev/dxg"})
+    if (access(device, R_OK | W_OK) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+bool DesktopApp::OpenRenderer(std::string* error) {
+  Uint32 flags = options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool playerChose = chosen && *chosen;  // SDL_RENDER_DRIVER: the player's word is final
+  bool software = options_.softwareRenderer && !playerChose;
+  // A GL driver that draws on the processor costs a core's worth of frames and a hundred
+  // megabytes of its own; SDL's software renderer draws the same game for a fraction. Where
+  // there is no graphics card there is nothing to ask.
+  if (!software && !playerChose && !MayHaveGpu()) software = true;
+  if (!software) {
+    sdl_ = SDL_CreateRenderer(window_, -1, flags | (playerChose ? 0 : SDL_RENDERER_ACCELERATED));
+    std::string gl = sdl_ && !playerChose ? GlRendererName() : std::string();
+    if (IsSoftwareRasterizer(gl)) {
+      Log::Info("The GL driver \"{0}\" draws on the processor; the window uses the software renderer", gl);
+      SDL_DestroyRenderer(sdl_);
+      sdl_ = nullptr;
+    }
+  }
+  if (!sdl_) {
+    // The window's surface in the display server's own memory, rather than a GL texture
+    // standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+      // A display server without such surfaces (Wayland): SDL's texture stands in after all.
+      SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+      sdl_ = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (!sdl_) {
+    if (error) *error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
+    return false;
+  }
   return true;
 }
 
@@ -243,8 +363,8 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool wasPaused = false;
+  nextFrame_ = 0;
   while (running_) {
-    Uint64 frameStart = SDL_GetPerformanceCounter();
     Scene* scene = currentScene ? currentScene() : nullptr;
     if (!scene) break;
     SDL_Event e;
@@ -263,6 +383,7 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     if (!running_) break;
     if (paused_) {
       wasPaused = true;
+      nextFrame_ = 0;
       continue;
     }
     Uint64 now = SDL_GetPerformanceCounter();
@@ -280,17 +401,36 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     renderer_->Draw(*scene);
     if (onOverlay) onOverlay(sdl_);
     SDL_RenderPresent(sdl_);
-    if (options_.frameRateCap > 0) {
-      double target = 1.0 / options_.frameRateCap;
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq;
-      if (spent < target) {
-        double wait = target - spent;
-        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
-        while (static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / freq < target) SDL_Delay(0);
-      }
+    if (++framesShown_ == 1) {
+      firstFrameMs_ = ProcessAgeMs();
+      Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms)", firstFrameMs_,
+                windowShownMs_);
     }
+    if (framesShown_ == 3) {
+      // The start's pictures are all in: remember them for the next start, and let the
+      // read-ahead go.
+      if (!options_.pictureListFile.empty())
+        PicturePrefetch::WriteList(options_.pictureListFile, renderer_->sprites().FirstPictures());
+      PicturePrefetch::Finish();
+    }
+    PaceFrame();
   }
   running_ = false;
+}
+
+void DesktopApp::PaceFrame() {
+  // Frames fall on a steady beat of the frame-rate option. Where vsync holds and the screen
+  // is no faster than the option, the beat is always already due and nothing sleeps; where it
+  // does not (no vsync, a virtual display, a software renderer), the loop sleeps to the beat
+  // rather than drawing frames nobody sees. A frame that runs late moves the beat instead of
+  // hurrying the frames after it.
+  if (options_.frameRateCap <= 0) return;
+  const double period = 1.0 / options_.frameRateCap;
+  double now = SteadySeconds();
+  nextFrame_ = nextFrame_ > 0 ? nextFrame_ + period : now + period;
+  if (nextFrame_ < now - period) nextFrame_ = now;
+  if (nextFrame_ <= now) return;
+  std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
 }
 
 }  // namespace platform

@@ -22,12 +22,17 @@ struct DesktopOptions {
   bool vsync = true;
   // Frames per second at most (0: as fast as vsync allows). The game's frame-rate option.
   int frameRateCap = 0;
-  // Draw with SDL's software renderer even where a GPU one is available.
+  // Draw with SDL's software renderer even where a GPU one is available. Without this, the
+  // GPU is used where there is one, and the software renderer where the only GL driver draws
+  // on the processor (it is much cheaper than such a driver).
   bool softwareRenderer = false;
   // Folder of the sprites' PNG files (empty: fallback tiles only).
   std::string artDir;
   // A frame longer than this (a stall, a debugger stop) advances the game by this much only.
   float maxFrameSeconds = 0.1f;
+  // Where the pictures of the first frames are listed for the next start to read ahead
+  // (PicturePrefetch); empty: nowhere. Once they are drawn, the read-ahead is finished.
+  std::string pictureListFile;
 };
 
 // The game's window: turns the mouse, touches and keys into the scene's input, steps the
@@ -45,8 +50,10 @@ class DesktopApp {
   DesktopApp& operator=(const DesktopApp&) = delete;
 
   // Whether a window can be opened here; when not, `reason` says why in words a player can
-  // act on (no DISPLAY / WAYLAND_DISPLAY, or the video driver's own error).
-  static bool HasDisplay(std::string* reason = nullptr);
+  // act on (no DISPLAY / WAYLAND_DISPLAY, or the video driver's own error). Without `probe`
+  // only the environment is looked at, and Open says the rest: the video system is slow to
+  // start, and is then started once.
+  static bool HasDisplay(std::string* reason = nullptr, bool probe = true);
 
   // Opens the window and its renderer (Run does it when needed). False with `error` set when
   // that fails.
@@ -77,6 +84,11 @@ class DesktopApp {
   void SetFrameRateCap(int framesPerSecond);
   int FrameRateCap() const { return options_.frameRateCap; }
   bool Paused() const { return paused_; }
+  // Frames presented since the window opened.
+  int FramesShown() const { return framesShown_; }
+  // Milliseconds from the program's start to its first frame on screen (-1 before it, or
+  // where the system does not say when the program started).
+  double FirstFrameMs() const { return firstFrameMs_; }
 
   // Told after the scene heard the pause or resume.
   std::function<void(bool paused)> onPause;
@@ -86,6 +98,13 @@ class DesktopApp {
   std::function<bool(const SDL_Event&)> onEvent;
   // Draws over the finished frame (a debug overlay), in output pixels.
   std::function<void(SDL_Renderer*)> onOverlay;
+
+  // Whether a GL driver's name for itself (its GL_RENDERER string) is one that draws on the
+  // processor rather than on a graphics card.
+  static bool IsSoftwareRasterizer(const std::string& glRenderer);
+  // Whether this machine may have a graphics card driver: a DRM render node or card, or a
+  // vendor's device. Without one every GL driver draws on the processor.
+  static bool MayHaveGpu();
 
   // Window points (y down) to the scene's screen pixels (y up), through the letterbox.
   Vector2 WindowToScreen(Scene& scene, float windowX, float windowY) const;
@@ -100,6 +119,9 @@ class DesktopApp {
   void Release(Scene& scene, Vector2 pos);
   void SetPaused(Scene& scene, bool paused);
   void CloseRequested(Scene& scene);
+  bool OpenRenderer(std::string* error);
+  // Sleeps until the next frame is due at the frame-rate option.
+  void PaceFrame();
   bool InsideScreen(Scene& scene, Vector2 pos) const;
 
   DesktopOptions options_;
@@ -116,6 +138,10 @@ class DesktopApp {
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before full screen
   bool fingerDown_ = false;
   Vector2 lastPointer_{};
+  // When the next frame is due, in seconds of the steady clock (0: no beat yet).
+  double nextFrame_ = 0;
+  int framesShown_ = 0;
+  double windowShownMs_ = -1, firstFrameMs_ = -1;
 };
 
 }  // namespace platform

@@ -20,6 +20,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& a
     return;
   }
   renderer_ = std::make_unique<SdlRenderer>(sdl_, artDir);
+  SDL_Surface* surface = surface_;
+  renderer_->SetTargetSurface([surface] { return surface; });
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

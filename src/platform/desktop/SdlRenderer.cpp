@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -111,6 +116,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<SpriteLibrary> 
     : renderer_(renderer), sprites_(std::move(sprites)), texts_(std::make_unique<TextCache>(renderer)) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_) {
+    // Whether a locked texture shows its own pixels (it does in SDL's software renderer,
+    // where a texture is a surface; asked rather than assumed).
+    const std::uint32_t probe[2] = {0x12345678u, 0x9ABCDEF0u};
+    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 2, 1)) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_UpdateTexture(t, nullptr, probe, 8) == 0 && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        readable_ = direct_ = std::memcmp(pixels, probe, sizeof probe) == 0;
+        SDL_UnlockTexture(t);
+      }
+      SDL_DestroyTexture(t);
+    }
+    sprites_->SetReadable(readable_);
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -137,6 +157,7 @@ void SdlRenderer::Draw(Scene& scene) {
   // The bars around the screen, then the screen: each pixel written once.
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  clip_ = {0, 0, ow, oh};
   Color bars{style_.letterbox.r, style_.letterbox.g, style_.letterbox.b, 1};
   float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
   FillRect({0, 0, fw, screenClip_.y0}, bars);
@@ -144,13 +165,12 @@ void SdlRenderer::Draw(Scene& scene) {
   FillRect({0, screenClip_.y0, screenClip_.x0, screenClip_.y1 - screenClip_.y0}, bars);
   FillRect({screenClip_.x1, screenClip_.y0, fw - screenClip_.x1, screenClip_.y1 - screenClip_.y0}, bars);
   ApplyClip(screenClip_);
-  Color backdrop = style_.backdrop;
-  backdrop.a = 1;
-  FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
-           backdrop);
 
+  auto layers = CanvasesInDrawOrder(scene);
+  CollectOccluders(layers);
   DrawWorld(scene);
-  for (GameObject* layer : CanvasesInDrawOrder(scene)) DrawLayer(layer);
+  for (GameObject* layer : layers) DrawLayer(layer);
+  occluders_.clear();
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_->EndFrame();
@@ -161,7 +181,13 @@ void SdlRenderer::Draw(Scene& scene) {
 
 void SdlRenderer::DrawWorld(Scene& scene) {
   Camera& cam = scene.mainCamera();
-  if (cam.orthographicSize <= 0) return;
+  if (cam.orthographicSize <= 0) {
+    Color backdrop = style_.backdrop;
+    backdrop.a = 1;
+    FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
+             backdrop);
+    return;
+  }
   float ppu = cam.pixelHeight / (2 * cam.orthographicSize);
   struct Item {
     float layer;
@@ -175,6 +201,27 @@ void SdlRenderer::DrawWorld(Scene& scene) {
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
+  // The screen behind the world, unless the world's first picture is opaque and covers it all
+  // (the board's backdrop): then each pixel is written once.
+  bool covered = false;
+  if (!items.empty()) {
+    SpriteRenderer& first = *items.front().sr;
+    Transform& t = first.transform();
+    Vector3 s = t.lossyScale();
+    float w = first.size.x * std::abs(s.x) * ppu, h = first.size.y * std::abs(s.y) * ppu;
+    Vector3 sc = cam.WorldToScreenPoint(t.position());
+    SDL_FRect r = Snap(vp_.RectToOutput(sc.x - w / 2, sc.y - h / 2, w, h));
+    bool upright = true;
+    for (Transform* p = &t; p; p = p->parent()) upright = upright && std::fmod(p->localEulerAngles().z, 360.0f) == 0;
+    covered = upright && first.color.a >= 1 && sprites_->Opaque(first.sprite) && r.x <= screenClip_.x0 &&
+              r.y <= screenClip_.y0 && r.x + r.w >= screenClip_.x1 && r.y + r.h >= screenClip_.y1;
+  }
+  if (!covered) {
+    Color backdrop = style_.backdrop;
+    backdrop.a = 1;
+    FillRect({screenClip_.x0, screenClip_.y0, screenClip_.x1 - screenClip_.x0, screenClip_.y1 - screenClip_.y0},
+             backdrop);
+  }
   for (const Item& it : items) {
     SpriteRenderer& sr = *it.sr;
     Transform& t = sr.transform();
@@ -196,12 +243,96 @@ void SdlRenderer::DrawWorld(Scene& scene) {
       ++stats_.culled;
       continue;
     }
+    if (HiddenBy(bounds)) {
+      ++stats_.hidden;
+      continue;
+    }
     int flip = SDL_FLIP_NONE;
     if (s.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (s.y < 0) flip |= SDL_FLIP_VERTICAL;
     DrawPicture(&sr, Presentation::Shown(sr.sprite), dst, sr.color, angle, static_cast<SDL_RendererFlip>(flip));
     ++stats_.sprites;
   }
+}
+
+void SdlRenderer::CollectOccluders(const std::vector<GameObject*>& layers) {
+  occluders_.clear();
+  pendingOccluders_ = 0;
+  if (!software_ || !occlusion_) return;
+  for (GameObject* layer : layers) {
+    if (!AncestorsActive(layer)) continue;
+    bool scrolled = false;  // a list's edges cut what it holds: nothing there hides anything
+    for (GameObject* o = layer->parent(); o && !scrolled; o = o->parent())
+      scrolled = o->GetComponent<ScrollRect>() != nullptr;
+    if (!scrolled) CollectOccluders(layer, Color::White(), true);
+  }
+  pendingOccluders_ = static_cast<int>(occluders_.size());
+}
+
+void SdlRenderer::CollectOccluders(GameObject* obj, Color tint, bool isLayerRoot) {
+  // The same objects DrawTree draws, and the same tint: a disabled button is translucent.
+  if (!obj->activeSelf() || obj->IsDestroyed()) return;
+  if (!isLayerRoot && IsOverrideCanvas(obj)) return;
+  auto* rect = obj->GetComponent<RectTransform>();
+  if (!rect) {
+    for (GameObject* child : obj->children()) CollectOccluders(child, tint, false);
+    return;
+  }
+  const Image* image = nullptr;
+  for (auto& c : obj->components()) {
+    if (c->IsDestroyed() || !c->enabled()) continue;
+    if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable) tint = Mul(tint, style_.disabledTint);
+    else if (dynamic_cast<ScrollRect*>(c.get())) return;  // a list's content is clipped: none of it counts
+    else if (auto* im = dynamic_cast<Image*>(c.get()); im && !image) image = im;
+  }
+  SDL_FRect solid{0, 0, 1, 1};
+  SDL_Color one{255, 255, 255, 255};
+  // Only a picture drawn upright covers its rectangle (a spinner turns).
+  bool whole = image && (image->fillMethod == FillMethod::None || image->fillAmount >= 1) &&
+               std::fmod(image->transform().localEulerAngles().z, 360.0f) == 0;
+  bool plain = whole && (image->sprite.empty() || sprites_->Uniform(image->sprite, &one));
+  if (whole && Mul(image->color, tint).a >= 1 &&
+      (plain ? one.a == 255 : sprites_->SolidFraction(image->sprite, &solid))) {
+    auto b = rect->WorldRect();
+    SDL_FRect dst = Normalised(vp_.RectToOutput(b.x, b.y, b.w, b.h));
+    // A few pixels in from the scaled edges, for what filtering and rounding soften there.
+    const float margin = plain ? 1 : 3;
+    SDL_FRect r{dst.x + solid.x * dst.w + margin, dst.y + solid.y * dst.h + margin, solid.w * dst.w - 2 * margin,
+                solid.h * dst.h - 2 * margin};
+    if (r.w >= 32 && r.h >= 32) occluders_.push_back({obj, r, false});
+  }
+  for (GameObject* child : obj->children()) CollectOccluders(child, tint, false);
+}
+
+void SdlRenderer::PassOccluder(const GameObject* obj) {
+  if (pendingOccluders_ == 0) return;
+  for (Occluder& o : occluders_)
+    if (o.obj == obj && !o.passed) {
+      o.passed = true;
+      --pendingOccluders_;
+    }
+}
+
+const SdlRenderer::Occluder* SdlRenderer::HiddenBy(const SDL_FRect& r) const {
+  if (pendingOccluders_ == 0) return nullptr;
+  for (const Occluder& o : occluders_)
+    if (!o.passed && r.x >= o.rect.x && r.y >= o.rect.y && r.x + r.w <= o.rect.x + o.rect.w &&
+        r.y + r.h <= o.rect.y + o.rect.h)
+      return &o;
+  return nullptr;
+}
+
+const SdlRenderer::Occluder* SdlRenderer::LargestOver(const SDL_FRect& r) const {
+  if (pendingOccluders_ == 0) return nullptr;
+  const Occluder* best = nullptr;
+  float bestArea = 0;
+  for (const Occluder& o : occluders_) {
+    if (o.passed) continue;
+    float w = std::min(r.x + r.w, o.rect.x + o.rect.w) - std::max(r.x, o.rect.x);
+    float h = std::min(r.y + r.h, o.rect.y + o.rect.h) - std::max(r.y, o.rect.y);
+    if (w > 0 && h > 0 && w * h > bestArea) best = &o, bestArea = w * h;
+  }
+  return best;
 }
 
 void SdlRenderer::DrawLayer(GameObject* layer) {
@@ -224,6 +355,7 @@ void SdlRenderer::DrawLayer(GameObject* layer) {
 void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerRoot, float baseScale) {
   if (!obj->activeSelf() || obj->IsDestroyed()) return;
   if (!isLayerRoot && IsOverrideCanvas(obj)) return;  // drawn as a layer of its own
+  PassOccluder(obj);
   auto* rect = obj->GetComponent<RectTransform>();
   SDL_FRect dst{};
   bool scrolls = false;
@@ -231,6 +363,10 @@ void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerR
     auto b = rect->WorldRect();
     dst = Normalised(vp_.RectToOutput(b.x, b.y, b.w, b.h));
     bool onScreen = clip.Overlaps(dst);
+    if (onScreen && HiddenBy(dst)) {  // wholly under an opaque panel still to come
+      onScreen = false;
+      ++stats_.hidden;
+    }
     bool hasImage = false;
     for (auto& c : obj->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
@@ -269,16 +405,21 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
   FillMethod method = f >= 1 ? FillMethod::None : image.fillMethod;
   if (method != FillMethod::None && f <= 0) return;
   ++stats_.widgets;
-  if (method == FillMethod::None && image.sprite.empty()) {
-    // A plain panel. Opaque, or on the GPU, a fill is cheapest; a translucent one (a popup's
-    // dimmer) is blended far faster by the software renderer from a made copy, unless its
-    // colour is changing (a fade).
+  SDL_Color one{255, 255, 255, 255};
+  if (method == FillMethod::None && (image.sprite.empty() || sprites_->Uniform(image.sprite, &one))) {
+    // A plain panel (or a picture of one colour stretched over it). Opaque, or on the GPU, a
+    // fill is cheapest; a translucent one (a popup's shade) is blended straight into the
+    // software renderer's surface, or else from a made copy unless its colour is changing (a
+    // fade).
+    c = Mul(c, {one.r / 255.0f, one.g / 255.0f, one.b / 255.0f, one.a / 255.0f});
+    if (c.a <= 0) return;
     SDL_FRect r = software_ ? Snap(dst) : dst;
     Uint8 a = Byte(c.a);
     if (!software_ || a == 255) {
       FillRect(r, c);
       return;
     }
+    if (BlendIntoTarget(r, c)) return;
     SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), a};
     std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
                            (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
@@ -455,8 +596,32 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
                               SDL_RendererFlip flip) {
   if (software_) dst = Snap(dst);
   if (dst.w <= 0 || dst.h <= 0) return;
-  SpriteLibrary::Pick pick = Prepare(who, sprite, static_cast<int>(dst.w), static_cast<int>(dst.h), c);
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  SDL_Rect shown{0, 0, w, h};
+  if (software_ && angle == 0 && flip == SDL_FLIP_NONE &&
+      static_cast<double>(w) * h > 2.0 * static_cast<double>(clip_.w) * clip_.h) {
+    // Far larger than what shows of it (the world's backdrop while the camera is close):
+    // only the part inside the clip is made, as long as it holds still.
+    SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, visible;
+    if (!SDL_IntersectRect(&at, &clip_, &visible)) return;
+    shown = {visible.x - at.x, visible.y - at.y, visible.w, visible.h};
+  }
+  bool windowed = shown.w != w || shown.h != h;
+  SpriteLibrary::Pick pick = Prepare(who, sprite, w, h, c, windowed ? &shown : nullptr,
+                                     static_cast<int>(dst.x), static_cast<int>(dst.y));
   if (!pick.texture) return;
+  if (windowed) {
+    if (!pick.exact) {  // moving or changing: its own picture, scaled by SDL for the moment
+      SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+      return;
+    }
+    dst = {dst.x + static_cast<float>(shown.x), dst.y + static_cast<float>(shown.y), static_cast<float>(shown.w),
+           static_cast<float>(shown.h)};
+    if (DirectCopy(pick, static_cast<int>(dst.x), static_cast<int>(dst.y))) return;
+    if (!pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
+    else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+    return;
+  }
   if (software_ && pick.exact) {
     // A copy from the size ladder is drawn 1:1 about the same centre: a couple of percent off
     // in size for a frame of motion, but an unscaled copy is several times faster.
@@ -466,11 +631,148 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
     dst = {std::round(cx - static_cast<float>(tw) / 2), std::round(cy - static_cast<float>(th) / 2),
            static_cast<float>(tw), static_cast<float>(th)};
   }
-  if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    if (software_ && pick.exact && DirectCopy(pick, static_cast<int>(dst.x), static_cast<int>(dst.y))) return;
+    if (software_ && pick.exact && !pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
+    else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+  }
 }
 
-SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& sprite, int w, int h, Color c) {
+bool SdlRenderer::DirectCopy(const SpriteLibrary::Pick& pick, int x, int y) {
+  if (!direct_ || !target_) return false;
+  SDL_Surface* surface = target_();
+  if (!surface) return false;
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+  Uint32 textureFormat = 0;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(pick.texture, &textureFormat, nullptr, &tw, &th) != 0 || textureFormat != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  SDL_Rect at{x, y, tw, th}, whole{0, 0, surface->w, surface->h}, onSurface, r;
+  if (!SDL_IntersectRect(&at, &whole, &onSurface) || !SDL_IntersectRect(&onSurface, &clip_, &r)) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(pick.texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  // What an opaque panel still to come will cover is left out (a backdrop half under a popup).
+  int hx0 = 0, hx1 = 0, hy0 = 0, hy1 = 0;  // output pixels
+  SDL_FRect area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  if (const Occluder* o = LargestOver(area)) {
+    hx0 = std::max(r.x, static_cast<int>(std::ceil(o->rect.x)));
+    hy0 = std::max(r.y, static_cast<int>(std::ceil(o->rect.y)));
+    hx1 = std::min(r.x + r.w, static_cast<int>(std::floor(o->rect.x + o->rect.w)));
+    hy1 = std::min(r.y + r.h, static_cast<int>(std::floor(o->rect.y + o->rect.h)));
+    if (hx1 <= hx0 || hy1 <= hy0) hx0 = hx1 = hy0 = hy1 = 0;
+  }
+  // The solid middle, in this draw's own columns, is copied; the rest blended.
+  const SDL_Rect& m = pick.solid;
+  auto span = [&](const std::uint32_t* src, std::uint32_t* line, int sy, int a, int b) {  // source columns a … b−1
+    if (b <= a) return;
+    auto dst = [&](int sx) { return line + (x + sx); };  // the surface pixel under source column sx
+    if (pick.opaque) {
+      std::memcpy(dst(a), src + a, static_cast<std::size_t>(b - a) * 4);
+      return;
+    }
+    const int ma = std::clamp(m.x, a, b), mb = std::clamp(m.x + m.w, a, b);
+    if (m.w > 0 && sy >= m.y && sy < m.y + m.h && mb > ma) {
+      BlendRow(src + a, dst(a), ma - a);
+      std::memcpy(dst(ma), src + ma, static_cast<std::size_t>(mb - ma) * 4);
+      BlendRow(src + mb, dst(mb), b - mb);
+    } else {
+      BlendRow(src + a, dst(a), b - a);
+    }
+  };
+  const int sx0 = r.x - x, sx1 = sx0 + r.w;
+  for (int row = r.y; row < r.y + r.h; ++row) {
+    const int sy = row - y;
+    const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + sy * pitch);
+    auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
+    if (row >= hy0 && row < hy1) {
+      span(src, line, sy, sx0, hx0 - x);
+      span(src, line, sy, hx1 - x, sx1);
+    } else {
+      span(src, line, sy, sx0, sx1);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UnlockTexture(pick.texture);
+  ++stats_.direct;
+  return true;
+}
+
+void SdlRenderer::BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
+  // Per byte: (s·a + d·(255−a)) / 255, rounded, with a the source's alpha; for the alpha
+  // byte s counts as 255, so the result is a + d·(255−a)/255 as in SDL's blending. The sums
+  // stay below 2^16, so eight bytes are worked at once where the processor has 16-bit lanes.
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+  const __m128i opaque32 = _mm_set1_epi32(255);
+  auto half = [&](__m128i s16, __m128i d16) {
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+    __m128i sc = _mm_or_si128(_mm_andnot_si128(alphaLanes, s16), _mm_and_si128(alphaLanes, c255));
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))), c128);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i a32 = _mm_srli_epi32(s, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;  // all clear
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaque32)) == 0xFFFF) {  // all opaque
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) {
+    const std::uint32_t s = src[i], a = s >> 24;
+    if (a == 0) continue;
+    if (a == 255) {
+      dst[i] = s;
+      continue;
+    }
+    const std::uint32_t d = dst[i];
+    std::uint32_t out = 0;
+    for (int b = 0; b < 4; ++b) {
+      const std::uint32_t sb = b == 3 ? 255u : (s >> (8 * b)) & 255u, db = (d >> (8 * b)) & 255u;
+      const std::uint32_t x = sb * a + db * (255 - a) + 128;
+      out |= (((x + (x >> 8)) >> 8) & 255u) << (8 * b);
+    }
+    dst[i] = out;
+  }
+}
+
+void SdlRenderer::CopyAroundSolid(const SpriteLibrary::Pick& pick, const SDL_FRect& dst) {
+  // Drawn 1:1: the solid middle is copied, only the edges around it are blended.
+  const SDL_Rect& m = pick.solid;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(pick.texture, nullptr, nullptr, &tw, &th);
+  auto part = [&](int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect src{x, y, w, h};
+    SDL_FRect d{dst.x + static_cast<float>(x), dst.y + static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+  };
+  part(0, 0, tw, m.y);
+  part(0, m.y + m.h, tw, th - m.y - m.h);
+  part(0, m.y, m.x, m.h);
+  part(m.x + m.w, m.y, tw - m.x - m.w, m.h);
+  SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_NONE);
+  part(m.x, m.y, m.w, m.h);
+  SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_BLEND);
+}
+
+SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& sprite, int w, int h, Color c,
+                                         const SDL_Rect* window, int x, int y) {
   SDL_Color tint{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
   std::uint32_t packed = (static_cast<std::uint32_t>(tint.r) << 24) | (static_cast<std::uint32_t>(tint.g) << 16) |
                          (static_cast<std::uint32_t>(tint.b) << 8) | tint.a;
@@ -485,6 +787,12 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
       else if (m == Motion::Resizing) pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), {255, 255, 255, 255});
       pick.exact = false;  // the tint is still the GPU's to apply
     }
+  } else if (window) {
+    // A part is only worth making while the whole stands still: moving, each frame would
+    // show another part.
+    bool still = Track(who, w, h, packed) == Motion::Still;
+    if (Placed(who, x, y) && still) pick = sprites_->Made(sprite, w, h, tint, window);
+    else pick = sprites_->Own(sprite);
   } else {
     switch (Track(who, w, h, packed)) {
       case Motion::Still: pick = sprites_->Made(sprite, w, h, tint); break;
@@ -504,11 +812,25 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
   return pick;
 }
 
+bool SdlRenderer::Placed(const void* who, int x, int y) {
+  // After Track, which has made this frame's entry.
+  auto before = seen_.find(who);
+  Seen& now = seenNext_[who];
+  now.x = x;
+  now.y = y;
+  now.placed = before != seen_.end() && before->second.x == x && before->second.y == y ? before->second.placed + 1 : 0;
+  return still_ || now.placed >= 2;
+}
+
 SdlRenderer::Motion SdlRenderer::Track(const void* who, int w, int h, std::uint32_t colour) {
-  int frames = 0;
+  // Seen for the first time, a drawer counts as holding still: most do (the whole screen at
+  // a start), and the one extra copy a tween's first frame costs is cheaper than making every
+  // picture of a start twice.
+  int frames = 2;
   bool recoloured = false;
   auto it = seen_.find(who);
   if (it != seen_.end()) {
+    frames = 0;
     recoloured = it->second.colour != colour;
     if (!recoloured && it->second.w == w && it->second.h == h) frames = it->second.frames + 1;
   }
@@ -565,6 +887,83 @@ void SdlRenderer::FillRect(const SDL_FRect& r, Color c) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
+bool SdlRenderer::BlendIntoTarget(const SDL_FRect& r, Color c) {
+  if (!target_) return false;
+  SDL_Surface* surface = target_();
+  if (!surface || surface->format->BytesPerPixel != 4) return false;
+  SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+  SDL_Rect clipped;
+  if (!SDL_IntersectRect(&area, &clip_, &clipped)) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
+  SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  SDL_FRect under{static_cast<float>(clipped.x), static_cast<float>(clipped.y), static_cast<float>(clipped.w),
+                 static_cast<float>(clipped.h)};
+  if (const Occluder* o = LargestOver(under)) {
+    // The shade under a panel still to come is not blended: only the frame around it.
+    int x0 = std::max(clipped.x, static_cast<int>(std::ceil(o->rect.x)));
+    int y0 = std::max(clipped.y, static_cast<int>(std::ceil(o->rect.y)));
+    int x1 = std::min(clipped.x + clipped.w, static_cast<int>(std::floor(o->rect.x + o->rect.w)));
+    int y1 = std::min(clipped.y + clipped.h, static_cast<int>(std::floor(o->rect.y + o->rect.h)));
+    if (x1 > x0 && y1 > y0) {
+      BlendRect(surface, {clipped.x, clipped.y, clipped.w, y0 - clipped.y}, colour);
+      BlendRect(surface, {clipped.x, y1, clipped.w, clipped.y + clipped.h - y1}, colour);
+      BlendRect(surface, {clipped.x, y0, x0 - clipped.x, y1 - y0}, colour);
+      BlendRect(surface, {x1, y0, clipped.x + clipped.w - x1, y1 - y0}, colour);
+      return true;
+    }
+  }
+  BlendRect(surface, clipped, colour);
+  return true;
+}
+
+void SdlRenderer::BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour) {
+  if (!surface || surface->format->BytesPerPixel != 4 || colour.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  SDL_Rect whole{0, 0, surface->w, surface->h}, r;
+  if (!SDL_IntersectRect(&rect, &whole, &r)) return;
+  // Per byte: (d·(255−a) + c·a) / 255, rounded. The colour's own alpha byte is 255, so an
+  // opaque picture stays opaque, as SDL's blending keeps it. Every sum stays below 2^16, so
+  // eight bytes are worked at once in 16-bit lanes where the processor has them.
+  const std::uint32_t packed = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
+  const std::uint16_t keep = static_cast<std::uint16_t>(255 - colour.a);
+  std::uint16_t add[4];
+  for (int b = 0; b < 4; ++b)
+    add[b] = static_cast<std::uint16_t>(((packed >> (8 * b)) & 255u) * colour.a + 128);
+  auto one = [&](std::uint32_t d) {
+    std::uint32_t out = 0;
+    for (int b = 0; b < 4; ++b) {
+      std::uint32_t x = ((d >> (8 * b)) & 255u) * keep + add[b];
+      out |= (((x + (x >> 8)) >> 8) & 255u) << (8 * b);
+    }
+    return out;
+  };
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+#if defined(__SSE2__)
+  const __m128i vkeep = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i vadd = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
+                                      static_cast<short>(add[2]), static_cast<short>(add[3]),
+                                      static_cast<short>(add[0]), static_cast<short>(add[1]),
+                                      static_cast<short>(add[2]), static_cast<short>(add[3]));
+  const __m128i zero = _mm_setzero_si128();
+  auto half = [&](__m128i d16) {
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, vkeep), vadd);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+#endif
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + r.x;
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= r.w; x += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < r.w; ++x) row[x] = one(row[x]);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
 void SdlRenderer::FillPill(const SDL_FRect& rf, Color c) {
   SDL_FRect r = Snap(rf);
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
@@ -606,6 +1005,7 @@ void SdlRenderer::ApplyClip(const Clip& c) {
   SDL_Rect r{static_cast<int>(std::floor(c.x0)), static_cast<int>(std::floor(c.y0)), 0, 0};
   r.w = std::max(0, static_cast<int>(std::ceil(c.x1)) - r.x);
   r.h = std::max(0, static_cast<int>(std::ceil(c.y1)) - r.y);
+  clip_ = r;
   SDL_RenderSetClipRect(renderer_, &r);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,8 @@ struct RenderStats {
   int sprites = 0;  // world sprites drawn
   int widgets = 0;  // UI images, texts and sliders drawn
   int culled = 0;   // skipped as off screen or clipped away
+  int hidden = 0;   // skipped as wholly under an opaque part of the interface
+  int direct = 0;   // copied into the target surface by our own code rather than SDL's
 };
 
 // Where the scene's screen (the camera's pixel size) lands in the output: uniformly scaled
@@ -78,6 +81,22 @@ class SdlRenderer {
   // The software renderer does not filter when it scales; pictures are then resampled to
   // the size they are drawn at.
   bool software() const { return software_; }
+  // The surface the software renderer draws into (the window's, or a picture's), so that
+  // translucent panels (a popup's shade over the whole screen) are blended there directly,
+  // several times faster than SDL blends them. Without it SDL does all the drawing.
+  void SetTargetSurface(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
+  // In software, leave out what lies wholly under an opaque part of the interface still to be
+  // drawn (on by default; the picture is the same either way).
+  void SetOcclusion(bool on) { occlusion_ = on; }
+  // Whether 1:1 copies are put into the target surface here rather than by SDL (on by itself
+  // where the software renderer's textures can be read; off to compare against SDL's own).
+  void SetDirectCopy(bool on) { direct_ = on && readable_; }
+  // `rect` of a 32-bit surface blended towards `colour` (its alpha the strength) in place:
+  // what a translucent fill does, for every pixel format of four bytes.
+  static void BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour);
+  // `n` ARGB8888 pixels blended over `dst` (ARGB8888 or XRGB8888): what SDL's blending does to
+  // a picture drawn 1:1, several pixels at a time.
+  static void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n);
 
  private:
   struct Clip {
@@ -89,6 +108,20 @@ class SdlRenderer {
     Clip Intersect(const SDL_FRect& r) const;
   };
 
+  // Opaque parts of the interface drawn over what comes before them (a popup's panel over
+  // its shade and the board): in software, what lies wholly under one is not drawn at all.
+  struct Occluder {
+    const GameObject* obj;
+    SDL_FRect rect;  // output pixels
+    bool passed;     // drawn already: it hides nothing drawn after it
+  };
+  void CollectOccluders(const std::vector<GameObject*>& layers);
+  void CollectOccluders(GameObject* obj, Color tint, bool isLayerRoot);
+  void PassOccluder(const GameObject* obj);
+  // The occluder still to be drawn that hides `r` whole, or null.
+  const Occluder* HiddenBy(const SDL_FRect& r) const;
+  // The occluder still to be drawn that covers most of `r`, or null.
+  const Occluder* LargestOver(const SDL_FRect& r) const;
   void DrawWorld(Scene& scene);
   void DrawLayer(GameObject* layer);
   void DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerRoot, float baseScale);
@@ -99,18 +132,28 @@ class SdlRenderer {
   void DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage);
   void DrawPicture(const void* who, const std::string& sprite, SDL_FRect dst, Color c, double angle,
                    SDL_RendererFlip flip);
+  void CopyAroundSolid(const SpriteLibrary::Pick& pick, const SDL_FRect& dst);
+  // A copy made for its drawn size (alpha in its pixels, no modulation) put at output (x, y)
+  // straight into the target surface; false when that cannot be done here.
+  bool DirectCopy(const SpriteLibrary::Pick& pick, int x, int y);
   void DrawRadial(SDL_Texture* texture, const SDL_FRect& dst, float amount, Color c);
   void FillRect(const SDL_FRect& r, Color c);
+  // A translucent fill blended straight into the target surface; false when there is none.
+  bool BlendIntoTarget(const SDL_FRect& r, Color c);
   void FillPill(const SDL_FRect& r, Color c);
   void ApplyClip(const Clip& c);
   // A picture texture ready to draw at w × h in colour c (blend mode and modulation set).
   // The software renderer scales and tints slowly, so there it is a copy made for that size
   // and tint once they have held still for a couple of frames (a tween in flight would
   // otherwise cost a new copy every frame).
-  SpriteLibrary::Pick Prepare(const void* who, const std::string& sprite, int w, int h, Color c);
+  // With `window`, only that part of the w × h picture drawn at output (x, y) is wanted.
+  SpriteLibrary::Pick Prepare(const void* who, const std::string& sprite, int w, int h, Color c,
+                              const SDL_Rect* window = nullptr, int x = 0, int y = 0);
   enum class Motion { Still, Resizing, Recolouring };
   // How a drawer's size and colour compare with the frames before.
   Motion Track(const void* who, int w, int h, std::uint32_t colour);
+  // Whether a drawer stood at output (x, y) for the frames before too; after Track.
+  bool Placed(const void* who, int x, int y);
   bool Settled(const void* who, int w, int h, std::uint32_t colour) {
     return Track(who, w, h, colour) == Motion::Still;
   }
@@ -125,11 +168,19 @@ class SdlRenderer {
   RenderStats stats_;
   Viewport vp_;
   Clip screenClip_{};
+  SDL_Rect clip_{};  // the clip rectangle last applied, output pixels
+  std::function<SDL_Surface*()> target_;
+  std::vector<Occluder> occluders_;
+  int pendingOccluders_ = 0;
+  bool occlusion_ = true;
+  bool readable_ = false;  // the software renderer's textures can be read
+  bool direct_ = false;    // and 1:1 copies are drawn here
 
   struct Seen {
     int w = 0, h = 0;
     std::uint32_t colour = 0;
     int frames = 0;
+    int x = 0, y = 0, placed = 0;
   };
   std::unordered_map<const void*, Seen> seen_, seenNext_;
   std::unordered_map<int, SDL_Texture*> discs_;

@@ -1,5 +1,8 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,9 +12,12 @@
 #include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "platform/ServiceLoop.h"
+#include "platform/SoundCache.h"
 #include "platform/desktop/AudioMixer.h"
 #include "support/TestSoundBank.h"
 
@@ -101,5 +107,50 @@ TEST(AudioMixerTest, PlaysRenderedClipsOnARealMixer) {
   music.reset();
   fx.reset();
   audio.reset();
+  std::filesystem::remove(out);
+}
+
+TEST(AudioMixerTest, ClipsAreMadeAwayFromTheGameAndKeptForTheNextStart) {
+  auto out = std::filesystem::temp_directory_path() / "tindlers-audio-cache-test.raw";
+  auto folder = std::filesystem::temp_directory_path() / ("tindlers-audio-cache-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  EnvVar driver("SDL_AUDIODRIVER", "disk");
+  EnvVar file("SDL_DISKAUDIOFILE", out.string());
+  SoundCache names(folder.string());
+  // Plays as soon as the clip is made, without the caller doing anything more; a bounded
+  // wait, in case the clip never comes.
+  auto playsSoon = [] {
+    for (int i = 0; i < 2000 && Mix_Playing(-1) == 0; ++i) {
+      ServiceLoop::RunOnce();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Mix_Playing(-1) > 0;
+  };
+  std::filesystem::file_time_type madeAt;
+  {
+    auto audio = AudioMixer::Open(testsupport::TestSoundBank(), folder.string());
+    if (!audio) GTEST_SKIP() << "SDL has no disk audio driver here";
+    auto music = audio->CreateSource();
+    music->SetClip(audio->Clip("Hum"));
+    music->SetLoop(true);
+    music->Play();  // returns at once; the song is still being made
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(playsSoon());
+    ASSERT_TRUE(std::filesystem::exists(names.PathOf("Hum")));
+    madeAt = std::filesystem::last_write_time(names.PathOf("Hum"));
+    music->Stop();
+    EXPECT_FALSE(music->isPlaying());
+  }
+  {
+    auto audio = AudioMixer::Open(testsupport::TestSoundBank(), folder.string());
+    ASSERT_TRUE(audio);
+    auto fx = audio->CreateSource();
+    fx->PlayOneShot(audio->Clip("Hum"));
+    EXPECT_TRUE(playsSoon());
+    // Read back, not rendered and written again.
+    EXPECT_EQ(std::filesystem::last_write_time(names.PathOf("Hum")), madeAt);
+    EXPECT_TRUE(std::filesystem::exists(names.PathOf("Beep")));  // effects are made at once
+  }
+  std::filesystem::remove_all(folder);
   std::filesystem::remove(out);
 }

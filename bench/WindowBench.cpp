@@ -1,0 +1,190 @@
+// What the window costs, measured offscreen with the real game scene and the real art, each
+// figure beside its goal (a ratio to it: below 1 meets it):
+//  - BM_FirstFrame540: from creating the game scene to its first frame drawn at 540×960,
+//    pictures read from their files (the window also opens its display and reads ahead the
+//    pictures meanwhile, which this leaves out); goal 150 ms from launch.
+//  - BM_IdleBoard540: one frame of a board of six pets (the game's step and the drawing); the
+//    share of a core it takes at 60 frames a second; goal 10 %.
+//  - BM_PopupShade1080: a frame with the welcome-back popup and its full-screen shade over a
+//    full board at 1080×1920; its slowest percent of frames against a 60 Hz frame's budget;
+//    goal 25 %.
+//  - The renderer's pixels held (pictures, copies) on the idle board: what the drawing adds to
+//    the window's memory; goal 60 MB for the whole window.
+// The window itself (launch to first frame, resident memory, a core's share) is measured by
+// bench/window-figures.sh, which scripts/bench runs where a virtual display can be started.
+#if TINDLERS_HAS_DESKTOP
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameScene.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/desktop/SpriteLibrary.h"
+#include "platform/sim/SilentAudio.h"
+#include "state/OrvEncryption.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/GameSounds.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr double kBudgetMs = 1000.0 / 60;
+
+std::shared_ptr<platform::MemoryResources> Tables() {
+  static auto resources = [] {
+    auto r = std::make_shared<platform::MemoryResources>();
+    for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      r->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
+    }
+    return r;
+  }();
+  return resources;
+}
+
+// A returning player's save: the tutorial done, `pets` pets of levels 1, 1, 2, 2, 3, 3, … on
+// the stands, the player's level high enough for them.
+void Save(int pets) {
+  platform::ProcessState::ResetAll();
+  platform::Services::Reset();
+  platform::Log::SetQuiet(true);
+  platform::Services::Install<platform::IResources>(Tables());
+  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
+  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
+  auto& store = platform::Services::Store();
+  store.SetInt("IsFinishTutorial", 1);
+  store.SetInt("Stage1Level", pets > 6 ? 50 : 1);
+  store.SetInt("Stage1MaxLevel", pets > 6 ? 50 : 3);
+  std::vector<state::StandStateStruct> stands;
+  for (int i = 0; i < pets; ++i) stands.emplace_back(2, 0, pets > 6 ? 1 + i % 50 : 1 + i / 2);
+  state::PlayerPrefsManager::SetStandState(stands);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+double P99(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
+}
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+void BM_FirstFrame540(benchmark::State& state) {
+  std::vector<double> ms;
+  for (auto _ : state) {
+    Save(6);
+    std::ostringstream out, err;
+    auto t0 = Clock::now();
+    {
+      app::Driver driver(out, err);
+      std::string error;
+      if (!driver.Execute({"start"}, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      auto& scene = driver.Game()->scene();
+      scene.Step(1.0f / 60);
+      platform::OffscreenRenderer screen(540, 960, platform::SpriteLibrary::DefaultArtDir());
+      screen.Draw(scene);
+      ms.push_back(Ms(t0, Clock::now()));
+    }
+    platform::ProcessState::ResetAll();
+  }
+  state.counters["first_frame_ms"] = Median(ms);
+  state.counters["of_goal"] = Median(ms) / 150;
+}
+
+void BM_IdleBoard540(benchmark::State& state) {
+  Save(6);
+  {
+    std::ostringstream out, err;
+    app::Driver driver(out, err);
+    std::string error;
+    if (!driver.Execute({"start"}, &error) || !driver.Execute({"seconds", "2"}, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    auto& scene = driver.Game()->scene();
+    platform::OffscreenRenderer screen(540, 960, platform::SpriteLibrary::DefaultArtDir());
+    for (int i = 0; i < 60; ++i) {  // the caches fill
+      scene.Step(1.0f / 60);
+      screen.Draw(scene);
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+      auto t0 = Clock::now();
+      scene.Step(1.0f / 60);
+      screen.Draw(scene);
+      ms.push_back(Ms(t0, Clock::now()));
+    }
+    const double share = Median(ms) * 60 / 1000;
+    state.counters["frame_ms"] = Median(ms);
+    state.counters["core_share"] = share;
+    state.counters["of_goal"] = share / 0.10;
+    const double held = static_cast<double>(screen.renderer().sprites().PixelBytes()) / (1024 * 1024);
+    state.counters["pixels_held_MB"] = held;
+  }
+  platform::ProcessState::ResetAll();
+}
+
+void BM_PopupShade1080(benchmark::State& state) {
+  Save(55);
+  {
+    std::ostringstream out, err;
+    app::Driver driver(out, err);
+    std::string error;
+    if (!driver.Execute({"start"}, &error) || !driver.Execute({"seconds", "3"}, &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    auto& scene = driver.Game()->scene();
+    platform::OffscreenRenderer screen(1080, 1920, platform::SpriteLibrary::DefaultArtDir());
+    auto frame = [&] {
+      scene.Step(1.0f / 60);
+      auto t0 = Clock::now();
+      screen.Draw(scene);
+      return Ms(t0, Clock::now());
+    };
+    std::vector<double> board, popup;
+    for (int i = 0; i < 30; ++i) frame();
+    for (int i = 0; i < 120; ++i) board.push_back(frame());
+    ui::PopupManager::Instance()->ShowPopupBackEarn(123456, "BackEarn");
+    for (int i = 0; i < 60; ++i) frame();  // opened, grown in, settled
+    for (auto _ : state) popup.push_back(frame());
+    state.counters["median_ms"] = Median(popup);
+    state.counters["p99_ms"] = P99(popup);
+    state.counters["p99_of_budget"] = P99(popup) / kBudgetMs;
+    state.counters["of_goal"] = P99(popup) / kBudgetMs / 0.25;
+    state.counters["popup_over_board"] = Median(popup) / Median(board);
+  }
+  platform::ProcessState::ResetAll();
+}
+
+}  // namespace
+
+BENCHMARK(BM_FirstFrame540)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopupShade1080)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+#endif  // TINDLERS_HAS_DESKTOP

@@ -1,0 +1,176 @@
+#include "platform/desktop/PictureReader.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "platform/desktop/SpriteLibrary.h"
+
+namespace platform {
+
+SDL_Surface* ReadPng(const std::string& path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  auto fail = [&](const std::string& why) -> SDL_Surface* {
+    if (error) *error = why;
+    png_image_free(&image);
+    return nullptr;
+  };
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(image.message);
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384)
+    return fail("picture size out of range");
+  // SDL's ARGB8888 is one 32-bit word per pixel: in memory B, G, R, A on a little-endian
+  // machine, A, R, G, B on a big-endian one.
+  image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return fail(SDL_GetError());
+  if (!png_image_finish_read(&image, nullptr, s->pixels, s->pitch, nullptr)) {
+    SDL_FreeSurface(s);
+    return fail(image.message);
+  }
+  return s;
+}
+
+namespace {
+
+struct Prefetch {
+  std::mutex m;
+  std::condition_variable cv;
+  std::deque<std::string> queue;                  // paths still to read
+  std::map<std::string, SDL_Surface*> done;       // read (null: could not be)
+  std::map<std::string, bool> asked;              // every path of this prefetch
+  std::vector<std::thread> workers;
+  bool stop = false;
+  int taken = 0;
+};
+
+Prefetch& State() {
+  static Prefetch p;
+  return p;
+}
+
+void Work() {
+  Prefetch& p = State();
+  for (;;) {
+    std::string path;
+    {
+      std::lock_guard<std::mutex> lock(p.m);
+      if (p.stop || p.queue.empty()) return;
+      path = p.queue.front();
+      p.queue.pop_front();
+    }
+    SDL_Surface* s = ReadPng(path);
+    {
+      std::lock_guard<std::mutex> lock(p.m);
+      p.done[path] = s;
+    }
+    p.cv.notify_all();
+  }
+}
+
+}  // namespace
+
+void PicturePrefetch::Start(const std::string& artDir, const std::vector<std::string>& names, int threads) {
+  Finish();
+  if (artDir.empty() || names.empty()) return;
+  Prefetch& p = State();
+  {
+    std::lock_guard<std::mutex> lock(p.m);
+    p.stop = false;
+    p.taken = 0;
+    for (const auto& name : names) {
+      if (!SpriteLibrary::IsSafeName(name)) continue;
+      std::string path = artDir + "/" + name + ".png";
+      if (p.asked.emplace(path, true).second) p.queue.push_back(path);
+    }
+  }
+  for (int i = 0; i < std::max(1, threads); ++i) p.workers.emplace_back(Work);
+}
+
+SDL_Surface* PicturePrefetch::Take(const std::string& path) {
+  Prefetch& p = State();
+  std::unique_lock<std::mutex> lock(p.m);
+  if (!p.asked.count(path)) return nullptr;
+  // Not begun yet: read here rather than wait behind the queue.
+  auto queued = std::find(p.queue.begin(), p.queue.end(), path);
+  if (queued != p.queue.end()) {
+    p.queue.erase(queued);
+    p.asked.erase(path);
+    lock.unlock();
+    SDL_Surface* s = ReadPng(path);
+    lock.lock();
+    if (s) ++p.taken;
+    return s;
+  }
+  p.cv.wait(lock, [&] { return p.done.count(path) > 0; });
+  SDL_Surface* s = p.done[path];
+  p.done.erase(path);
+  p.asked.erase(path);
+  if (s) ++p.taken;
+  return s;
+}
+
+void PicturePrefetch::Finish() {
+  Prefetch& p = State();
+  {
+    std::lock_guard<std::mutex> lock(p.m);
+    p.stop = true;
+  }
+  for (auto& t : p.workers) t.join();
+  p.workers.clear();
+  std::lock_guard<std::mutex> lock(p.m);
+  for (auto& [path, s] : p.done)
+    if (s) SDL_FreeSurface(s);
+  p.done.clear();
+  p.queue.clear();
+  p.asked.clear();
+}
+
+int PicturePrefetch::Taken() {
+  Prefetch& p = State();
+  std::lock_guard<std::mutex> lock(p.m);
+  return p.taken;
+}
+
+std::vector<std::string> PicturePrefetch::ReadList(const std::string& file) {
+  std::vector<std::string> names;
+  std::ifstream in(file);
+  std::string line;
+  while (names.size() < 512 && std::getline(in, line))
+    if (line.size() < 256 && SpriteLibrary::IsSafeName(line)) names.push_back(line);
+  return names;
+}
+
+bool PicturePrefetch::WriteList(const std::string& file, const std::vector<std::string>& names) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(fs::path(file).parent_path(), ec);
+  std::random_device rd;
+  const std::string tmp = file + ".tmp-" + std::to_string(rd());
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    for (const auto& n : names)
+      if (SpriteLibrary::IsSafeName(n)) out << n << '\n';
+    if (!out.flush()) {
+      out.close();
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, file, ec);
+  if (ec) fs::remove(tmp, ec);
+  return !ec;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace platform {
+
+// Reads PNG files into ARGB8888 surfaces, safely from any thread (libpng's own reader, no
+// state shared between calls).
+SDL_Surface* ReadPng(const std::string& path, std::string* error = nullptr);
+
+// The pictures a start is about to draw, read on worker threads while the window and the
+// sound device open, so that the first frame finds them decoded. Which ones: those the last
+// start drew in its first frames, remembered in a list file.
+//
+//   PicturePrefetch::Start(artDir, PicturePrefetch::ReadList(listFile));
+//   ... SpriteLibrary takes them as it draws ...
+//   PicturePrefetch::WriteList(listFile, library.FirstPictures());
+//   PicturePrefetch::Finish();  // frees what nothing took
+class PicturePrefetch {
+ public:
+  // Starts reading `<artDir>/<name>.png` for each name (plain relative names only) on
+  // `threads` workers. A running prefetch is finished first.
+  static void Start(const std::string& artDir, const std::vector<std::string>& names, int threads = 2);
+  // The picture at `path` if it was asked for (waiting until it is read), handed over to the
+  // caller; null when it was not, or could not be read.
+  static SDL_Surface* Take(const std::string& path);
+  // Waits for the workers and frees what was read but not taken.
+  static void Finish();
+  // How many pictures were asked for and taken since Start.
+  static int Taken();
+
+  // The names in a list file (one a line, at most a few hundred; anything that is not a
+  // plain relative name is skipped); empty when there is none.
+  static std::vector<std::string> ReadList(const std::string& file);
+  // Writes the list (replacing the old one); false when the folder cannot take it.
+  static bool WriteList(const std::string& file, const std::vector<std::string>& names);
+};
+
+}  // namespace platform
