@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ProgressAssembly.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupStatistics.h"
@@ -35,8 +36,11 @@ void BuildRows(UiBuilder& ui, ui::PopupStatistics* p) {
 void BuildOptionsButton(UiBuilder& ui, ui::PopupManager& pm) {
   auto* options = pm.PopupOptionScript;
   if (!options || !options->MainGroup) return;
-  auto* b = ui.Button(options->MainGroup, "ButtonStatistics", "btn_blue", L::OptionsButtonPos, L::OptionsButtonSize);
-  auto* t = ui.Label(&b->gameObject(), "Text", ui::StatisticsTexts::Title, {0, 0}, L::OptionsButtonSize, 44);
+  // The place the options keep for it, under the services' row.
+  const platform::Vector2 size = ProgressLayout::OptionStatisticsSize;
+  auto* b = ui.Button(options->MainGroup, "ButtonStatistics", "btn_blue", ProgressLayout::OptionStatisticsPos, size);
+  // Inside the button's rounded ends and rim, as the other wide buttons' captions.
+  auto* t = ui.Label(&b->gameObject(), "Text", ui::StatisticsTexts::Title, {0, 4}, {size.x - 48, size.y - 34}, 44);
   t->bold = true;
   ui::Popup::AddClickEvent(&b->gameObject(), [&pm](GameObject*) { pm.ShowPopupStatistics(); });
 }

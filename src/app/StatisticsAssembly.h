@@ -26,9 +26,6 @@ inline constexpr Vector2 NamePos{-150, 0};
 inline constexpr Vector2 NameSize{480, 64};
 inline constexpr Vector2 ValuePos{245, 0};
 inline constexpr Vector2 ValueSize{290, 64};
-// In the options, between the frame-rate and restore buttons' labels and the services' row.
-inline constexpr Vector2 OptionsButtonPos{0, -178};
-inline constexpr Vector2 OptionsButtonSize{380, 96};
 }  // namespace StatisticsLayout
 
 }  // namespace app

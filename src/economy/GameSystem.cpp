@@ -81,6 +81,7 @@ void GameSystem::Awake() {
 
 void GameSystem::Start() {
   ui::PopupOption::SetupFPS();
+  ui::PopupOption::ApplyAccessibility();
   CalcBackEarn();
   CheckRecoverDoubleMoney();
   CheckRecoverFreeGiftTime();
