@@ -108,3 +108,20 @@ TEST_F(Hud, TheBreadMakerMarkerShowsAMinuteAfterTheLastCollection) {
   page->CheckShowBreadMakerTip();
   EXPECT_TRUE(page->BreadMakerTips->activeSelf());
 }
+
+TEST_F(Hud, TheSpawnerHandCountsOnlyQuietTimeWithTheBoardInView) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 8\n");
+  const char* hand = "HUD/ButtonSpawnBox/ImageTipsHand";
+  EXPECT_EQ(Ui()[hand]["active"], true);
+  // A popup over the board hides it, and the time under the popup is not quiet time.
+  Do("click HUD/BottomLeftGroup/ButtonAchievement\nseconds 10\n");
+  EXPECT_EQ(Ui()[hand]["active"], false);
+  Game().Popups()->CloseAllPage();
+  Do("seconds 6\n");
+  EXPECT_EQ(Ui()[hand]["active"], false);
+  Do("seconds 1.5\n");
+  EXPECT_EQ(Ui()[hand]["active"], true);
+  // Nor while the boxes are held back.
+  Do("click HUD/ButtonLockSpawnBox\nseconds 10\n");
+  EXPECT_EQ(Ui()[hand]["active"], false);
+}
