@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "app/HouseAdvert.h"
@@ -39,45 +40,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kBudgetMs = 1000.0 / 60;
 
-std::shared_ptr<platform::MemoryResources> Tables() {
-  auto resources = std::make_shared<platform::MemoryResources>();
-  for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    resources->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
-  }
-  return resources;
-}
-
-void FullBoard() {
-  platform::ProcessState::ResetAll();
-  platform::Services::Reset();
-  platform::Log::SetQuiet(true);
-  platform::Services::Install<platform::IResources>(Tables());
-  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
-  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
-  auto& store = platform::Services::Store();
-  store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", 50);
-  store.SetInt("Stage1MaxLevel", 50);
-  std::vector<state::StandStateStruct> stands;
-  for (int i = 0; i < 55; ++i) stands.emplace_back(2, 0, 1 + i % 50);
-  state::PlayerPrefsManager::SetStandState(stands);
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-double P99(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
-}
-
 void Frames(benchmark::State& state, int width, int height) {
-  FullBoard();
+  bench::FullBoardWorld();
   {
     std::ostringstream out, err;
     app::Driver driver(out, err);
@@ -107,10 +71,10 @@ void Frames(benchmark::State& state, int width, int height) {
     app::HouseAdvertOverlay::Instance()->Present(r);
     for (int i = 0; i < 30; ++i) frame();
     for (auto _ : state) advert.push_back(frame());
-    state.counters["median_ms"] = Median(advert);
-    state.counters["p99_ms"] = P99(advert);
-    state.counters["p99_of_budget"] = P99(advert) / kBudgetMs;
-    state.counters["advert_over_board"] = Median(advert) / Median(plain);
+    state.counters["median_ms"] = bench::Percentile(advert, 0.5);
+    state.counters["p99_ms"] = bench::Percentile(advert, 0.99);
+    state.counters["p99_of_budget"] = bench::Percentile(advert, 0.99) / kBudgetMs;
+    state.counters["advert_over_board"] = bench::Percentile(advert, 0.5) / bench::Percentile(plain, 0.5);
   }
   platform::ProcessState::ResetAll();
 }

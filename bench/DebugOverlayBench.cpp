@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "app/DebugPanelView.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
@@ -43,38 +44,9 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kBudgetMs = 1000.0 / 60;
 
-std::shared_ptr<platform::MemoryResources> Tables() {
-  auto resources = std::make_shared<platform::MemoryResources>();
-  for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    resources->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
-  }
-  return resources;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * p))];
-}
-
 void BM_DebugOverlay540(benchmark::State& state) {
-  platform::ProcessState::ResetAll();
-  platform::Services::Reset();
-  platform::Log::SetQuiet(true);
-  platform::Services::Install<platform::IResources>(Tables());
-  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
+  bench::FullBoardWorld();
   platform::SimAdNetworks::Install();
-  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
-  auto& store = platform::Services::Store();
-  store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", 50);
-  store.SetInt("Stage1MaxLevel", 50);
-  std::vector<state::StandStateStruct> stands;
-  for (int i = 0; i < 55; ++i) stands.emplace_back(2, 0, 1 + i % 50);
-  state::PlayerPrefsManager::SetStandState(stands);
   debug::DebugTools::SetEnabled(true);
 
   std::ostringstream out, err;
@@ -119,12 +91,12 @@ void BM_DebugOverlay540(benchmark::State& state) {
       sceneMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
       overlayMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    const double overlayMedian = Percentile(overlayMs, 0.5), overlayP99 = Percentile(overlayMs, 0.99);
+    const double overlayMedian = bench::Percentile(overlayMs, 0.5), overlayP99 = bench::Percentile(overlayMs, 0.99);
     state.counters["overlay_median_ms"] = overlayMedian;
     state.counters["overlay_p99_ms"] = overlayP99;
     state.counters["overlay_p99_of_budget"] = overlayP99 / kBudgetMs;  // below 1: inside a 60 Hz frame
-    state.counters["overlay_of_scene"] = overlayMedian / Percentile(sceneMs, 0.5);
-    state.counters["layout_median_ms"] = Percentile(layoutMs, 0.5);
+    state.counters["overlay_of_scene"] = overlayMedian / bench::Percentile(sceneMs, 0.5);
+    state.counters["layout_median_ms"] = bench::Percentile(layoutMs, 0.5);
     state.counters["panel_drawn"] = imgui.HasWindows() ? 1 : 0;
   }
   debug::DebugTools::SetEnabled(false);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "board/Cat.h"
@@ -39,37 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
 constexpr int kStands = 55;
-
-// The shipped tables, enciphered as the build does it.
-std::shared_ptr<platform::MemoryResources> ShippedTables() {
-  auto resources = std::make_shared<platform::MemoryResources>();
-  for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    resources->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
-  }
-  return resources;
-}
-
-// A fresh world with a top-level player whose 55 stands all hold pets (levels 1 to 50 and again
-// 1 to 5, so there is no dead end to stop play).
-void FullBoardSave() {
-  platform::ProcessState::ResetAll();
-  platform::Services::Reset();
-  platform::Log::SetQuiet(true);
-  platform::Services::Install<platform::IResources>(ShippedTables());
-  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
-  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
-  auto& store = platform::Services::Store();
-  store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", 50);
-  store.SetInt("Stage1MaxLevel", 50);
-  std::vector<state::StandStateStruct> stands;
-  for (int i = 0; i < kStands; ++i) stands.emplace_back(2, 0, 1 + i % 50);
-  state::PlayerPrefsManager::SetStandState(stands);
-}
 
 class ScriptedGame {
  public:
@@ -97,7 +67,7 @@ class ScriptedGame {
 };
 
 void BM_DriverHourOnFullBoard(benchmark::State& state) {
-  FullBoardSave();
+  bench::FullBoardWorld(kStands);
   {
     ScriptedGame game;
     if (!game.Do("start", state) || !game.FullBoard(state)) return;
@@ -116,7 +86,7 @@ void BM_DriverHourOnFullBoard(benchmark::State& state) {
 BENCHMARK(BM_DriverHourOnFullBoard)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_DriverFrameWithEveryBoost(benchmark::State& state) {
-  FullBoardSave();
+  bench::FullBoardWorld(kStands);
   auto& store = platform::Services::Store();
   // The six boost counters, long enough to outlast the run.
   for (const char* counter :

@@ -14,16 +14,7 @@
 
 namespace {
 
-std::string Stands(std::initializer_list<std::pair<int, int>> pets) {
-  std::string s = R"({"StandStateList":[)";
-  bool first = true;
-  for (auto [state, level] : pets) {
-    if (!first) s += ",";
-    first = false;
-    s += R"({"State":)" + std::to_string(state) + R"(,"BoxType":0,"Level":)" + std::to_string(level) + "}";
-  }
-  return s + "]}";
-}
+using testsupport::Stands;
 
 const std::string kDiscountRow = "Popups/PopupBoosts/Main/RowBuyPetDiscount/";
 const std::string kOpenUpgrades =

@@ -19,16 +19,7 @@ constexpr const char* kBuySpeed = "click Popups/PopupUpgradeBox/Main/OfferSpeed/
 constexpr const char* kOpenDiamondShop =
     "click HUD/BottomRightGroup/ButtonDoubleMoney\nclick Popups/PopupUpgradeBoosts/Main/RowDoubleMoney/ButtonDiamonds\n";
 
-std::string Stands(std::initializer_list<std::tuple<int, int>> entries) {
-  std::string s = R"({"StandStateList":[)";
-  bool first = true;
-  for (auto [state, level] : entries) {
-    if (!first) s += ",";
-    first = false;
-    s += R"({"State":)" + std::to_string(state) + R"(,"BoxType":0,"Level":)" + std::to_string(level) + "}";
-  }
-  return s + "]}";
-}
+using testsupport::Stands;
 
 // The real scene with the simulated store, its receipts in a folder of the test's own.
 class Purchases : public testsupport::ScriptFixture {

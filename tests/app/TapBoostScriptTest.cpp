@@ -17,16 +17,7 @@
 
 namespace {
 
-std::string Stands(std::initializer_list<std::pair<int, int>> entries) {
-  std::string s = R"({"StandStateList":[)";
-  bool first = true;
-  for (auto [state, level] : entries) {
-    if (!first) s += ",";
-    first = false;
-    s += R"({"State":)" + std::to_string(state) + R"(,"BoxType":0,"Level":)" + std::to_string(level) + "}";
-  }
-  return s + "]}";
-}
+using testsupport::Stands;
 
 class TapBoosts : public testsupport::ScriptFixture {
  protected:

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
@@ -16,6 +18,18 @@
 #include "ui/GameSounds.h"
 
 namespace testsupport {
+
+// A saved board as the save keeps it: one (state, level) pair per stand, every box a plain one.
+inline std::string Stands(std::initializer_list<std::pair<int, int>> stands) {
+  std::string s = R"({"StandStateList":[)";
+  bool first = true;
+  for (auto [state, level] : stands) {
+    if (!first) s += ",";
+    first = false;
+    s += R"({"State":)" + std::to_string(state) + R"(,"BoxType":0,"Level":)" + std::to_string(level) + "}";
+  }
+  return s + "]}";
+}
 
 // The real game scene driven in-process by the automation driver, on the built data tables,
 // an in-memory save and silent audio.

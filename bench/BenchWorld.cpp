@@ -1,0 +1,55 @@
+#include "BenchWorld.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/ProcessEvent.h"
+#include "platform/Services.h"
+#include "platform/sim/SilentAudio.h"
+#include "state/OrvEncryption.h"
+#include "state/PlayerPrefsManager.h"
+#include "ui/GameSounds.h"
+
+namespace bench {
+
+std::shared_ptr<platform::MemoryResources> ShippedTables() {
+  namespace fs = std::filesystem;
+  auto resources = std::make_shared<platform::MemoryResources>();
+  for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    resources->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
+  }
+  return resources;
+}
+
+void FullBoardWorld(int stands) {
+  platform::ProcessState::ResetAll();
+  platform::Services::Reset();
+  platform::Log::SetQuiet(true);
+  platform::Services::Install<platform::IResources>(ShippedTables());
+  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
+  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
+  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
+  auto& store = platform::Services::Store();
+  store.SetInt("IsFinishTutorial", 1);
+  store.SetInt("Stage1Level", 50);
+  store.SetInt("Stage1MaxLevel", 50);
+  std::vector<state::StandStateStruct> list;
+  for (int i = 0; i < stands; ++i) list.emplace_back(2, 0, 1 + i % 50);
+  state::PlayerPrefsManager::SetStandState(list);
+}
+
+double Percentile(std::vector<double> samples, double p) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  return samples[std::min(samples.size() - 1, static_cast<std::size_t>(static_cast<double>(samples.size()) * p))];
+}
+
+}  // namespace bench
