@@ -102,6 +102,9 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   if (!popup) return;
   GameObject* main = MainOf(popup);
   popup->ButtonX = TakeOverClose(popup);
+  if (auto* panel = platform::RectTransform::Of(main->Find("Panel"))) panel->sizeDelta = L::OptionPanelSize;
+  if (auto* title = platform::RectTransform::Of(main->Find("TextTitle"))) title->SetAnchoredPosition(L::OptionTitlePos);
+  if (auto* close = platform::RectTransform::Of(popup->ButtonX)) close->SetAnchoredPosition(L::OptionClosePos);
   auto slot = [&](const char* name, const char* sprite, Vector2 pos, Vector2 labelSize, std::uint32_t textId) {
     auto* b = ui.Button(main, name, sprite, pos, L::OptionButtonSize);
     Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize, 34,
@@ -121,6 +124,23 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   popup->FpsText = Plain(ui, popup->ButtonFps, "FpsText", {0, -52}, {160, 42}, 30, {1, 1, 1, 1}, true);
   popup->ButtonRestorePurchase =
       slot("ButtonRestorePurchase", "btn_restore", middle(1), L::OptionMiddleLabelSize, T::RestorePurchases);
+  Label(ui, main, "TextAccessibility", T::Accessibility, L::AccessibilityTitlePos, L::AccessibilityTitleSize, 44,
+        L::Ink, true);
+  auto row = [&](int i, const char* name, std::uint32_t textId, platform::Text** value) {
+    const float y = L::AccessibilityFirstY - L::AccessibilityStep * static_cast<float>(i);
+    auto* label = Label(ui, main, std::string(name) + "Label", textId, {L::AccessibilityNamePos.x, y},
+                        L::AccessibilityNameSize, 40, L::Ink, true);
+    label->alignment = platform::TextAlign::Left;
+    auto* b =
+        ui.Button(main, name, popup->SpriteSwitch[0], {L::AccessibilitySwitchPos.x, y}, L::AccessibilitySwitchSize);
+    *value = Plain(ui, &b->gameObject(), "Value", {0, 4}, L::AccessibilitySwitchLabelSize, 42, {1, 1, 1, 1}, true);
+    return &b->gameObject();
+  };
+  popup->ButtonTextSize = row(0, "ButtonTextSize", T::TextSize, &popup->TextSizeValue);
+  platform::Image* sizeBack = popup->ButtonTextSize->GetComponent<platform::Image>();
+  sizeBack->sprite = "btn_blue";
+  popup->ButtonReducedMotion = row(1, "ButtonReducedMotion", T::ReducedMotion, &popup->ReducedMotionValue);
+  popup->ButtonHighContrast = row(2, "ButtonHighContrast", T::HighContrast, &popup->HighContrastValue);
   // The cloud save has its own button in the services' row below.
   popup->DebugText = Plain(ui, main, "DebugText", L::DebugTextPos, L::DebugTextSize, 24);
 }

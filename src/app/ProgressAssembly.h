@@ -23,7 +23,8 @@ namespace app {
 //   Popups/PopupAchievement/Main/ButtonClose
 //   Popups/PopupAchievement/Main/Row_<i>/ButtonReward             (i = 0..5, achievement i + 1)
 //   Popups/PopupOption/Main/ButtonClose | ButtonBGM | ButtonSound | ButtonVibrate | ButtonFps
-//                         | ButtonRestorePurchase
+//                         | ButtonRestorePurchase | ButtonTextSize | ButtonReducedMotion
+//                         | ButtonHighContrast
 //   Popups/PopupPhotoBook/Main/ButtonClose | ButtonNext | ButtonBack
 //   Popups/PopupPhotoBook/Main/Photo_<k>/ElementBack              (k = 1..10, the page's slots)
 //   Popups/PopupSharePhoto/Main/ButtonClose | ButtonShare
@@ -66,17 +67,35 @@ inline constexpr Vector2 ClaimCoinSize{40, 40};
 inline constexpr Vector2 ClaimGetPos{18, -22};
 inline constexpr Vector2 ClaimGetSize{130, 40};
 
-// Sound, music and vibration on the top row; frame rate and restoring purchases below; the
-// leaderboard, cloud-save and version rows of the services sit under them.
-inline constexpr float OptionTopY = 320;
+// A panel taller than the others. Sound, music and vibration on the top row; frame rate and
+// restoring purchases below; then the accessibility rows, each a name and a button that shows
+// its setting; the leaderboard and cloud-save buttons of the services under them, a place for
+// one more wide button (the statistics), the version and the debug line at the bottom.
+inline constexpr Vector2 OptionPanelSize{920, 1560};
+inline constexpr Vector2 OptionTitlePos{0, 700};
+inline constexpr Vector2 OptionClosePos{400, 720};
+inline constexpr float OptionTopY = 490;
 inline constexpr float OptionTopColumn = 280;
-inline constexpr float OptionMiddleY = 40;
+inline constexpr float OptionMiddleY = 230;
 inline constexpr float OptionMiddleColumn = 200;
 inline constexpr Vector2 OptionButtonSize{170, 170};
 inline constexpr float OptionLabelBelow = 116;
 inline constexpr Vector2 OptionTopLabelSize{270, 52};
 inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
-inline constexpr Vector2 DebugTextPos{0, -520};
+inline constexpr Vector2 AccessibilityTitlePos{0, 20};
+inline constexpr Vector2 AccessibilityTitleSize{760, 66};
+inline constexpr float AccessibilityFirstY = -75;
+inline constexpr float AccessibilityStep = 100;
+inline constexpr Vector2 AccessibilityNamePos{-165, 0};
+inline constexpr Vector2 AccessibilityNameSize{450, 70};
+inline constexpr Vector2 AccessibilitySwitchPos{235, 0};
+inline constexpr Vector2 AccessibilitySwitchSize{290, 88};
+inline constexpr Vector2 AccessibilitySwitchLabelSize{250, 60};
+inline constexpr float OptionServicesY = -400;
+inline constexpr Vector2 OptionStatisticsPos{0, -530};
+inline constexpr Vector2 OptionStatisticsSize{380, 110};
+inline constexpr float OptionVersionY = -650;
+inline constexpr Vector2 DebugTextPos{0, -730};
 inline constexpr Vector2 DebugTextSize{760, 40};
 
 inline constexpr float PhotoColumn = 176;

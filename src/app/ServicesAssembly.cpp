@@ -1,6 +1,7 @@
 #include "app/ServicesAssembly.h"
 
 #include "app/HudLayout.h"
+#include "app/ProgressAssembly.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/Services.h"
 #include "services/GameNotify.h"
@@ -29,8 +30,8 @@ constexpr float kCloudButtonsY = -440;
 constexpr float kBoardFirstY = 360;
 constexpr float kBoardStep = 76;
 constexpr Vector2 kOptionButtonSize{380, 110};
-constexpr float kOptionButtonsY = -300;
-constexpr float kVersionY = -440;
+constexpr float kOptionButtonsY = ProgressLayout::OptionServicesY;
+constexpr float kVersionY = ProgressLayout::OptionVersionY;
 
 namespace T = services::Texts;
 
@@ -58,7 +59,8 @@ platform::Text* Label(UiBuilder& ui, platform::GameObject* parent, const char* n
 platform::GameObject* TextButton(UiBuilder& ui, platform::GameObject* parent, const char* name, const char* sprite,
                                  std::uint32_t textId, Vector2 pos, Vector2 size) {
   auto* b = ui.Button(parent, name, sprite, pos, size);
-  auto* t = ui.Text(&b->gameObject(), "Text", "", {0, 0}, size, 44);
+  // Inside the button's rounded ends and its rim, so a long or enlarged caption stays on it.
+  auto* t = ui.Text(&b->gameObject(), "Text", "", {0, 4}, {size.x - 48, size.y - 34}, 44);
   t->bold = true;
   if (textId) Caption(t, textId);
   return &b->gameObject();

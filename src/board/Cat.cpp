@@ -13,6 +13,7 @@
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
+#include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "rewards/BallnoonReward.h"
@@ -69,6 +70,8 @@ void Cat::UpdateEarning(float cycleSeconds) {
   double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) *
                   boosts::PerksManager::TotalMoneyXRate();
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + amount);
+  // With reduced motion no amount floats up: the wallet's count still rises.
+  if (platform::Presentation::ReducedMotion()) return;
   auto* hud = ui::UIManager::Instance();
   if (auto* earn = hud ? hud->CreateHUDText() : nullptr)
     earn->SetMoenyEarn(scene().mainCamera().WorldToScreenPoint(transform().position()), amount);

@@ -79,6 +79,7 @@ void GameSystem::Awake() {
 
 void GameSystem::Start() {
   ui::PopupOption::SetupFPS();
+  ui::PopupOption::ApplyAccessibility();
   CalcBackEarn();
   CheckRecoverDoubleMoney();
   CheckRecoverFreeGiftTime();

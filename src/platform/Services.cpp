@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/MemoryStore.h"
+#include "platform/Presentation.h"
 #include "platform/Resources.h"
 
 namespace platform {
@@ -85,6 +86,7 @@ std::vector<std::function<void()>>& Resets() {
 
 void ProcessState::OnReset(std::function<void()> fn) { Resets().push_back(std::move(fn)); }
 void ProcessState::ResetAll() {
+  Presentation::Reset();
   for (auto& f : Resets()) f();
 }
 

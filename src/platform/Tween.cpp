@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
+#include "platform/Presentation.h"
 #include "platform/Slider.h"
 
 namespace platform {
@@ -52,8 +53,10 @@ void Tween::Kill(bool complete) {
 }
 
 TweenPtr TweenManager::Add(GameObject* target, std::function<Tween::Values()> get,
-                           std::function<void(const Tween::Values&)> set, Tween::Values to, float duration) {
+                           std::function<void(const Tween::Values&)> set, Tween::Values to, float duration,
+                           bool motion) {
   auto t = std::make_shared<Tween>();
+  t->motion_ = motion;
   t->target_ = target;
   t->get_ = std::move(get);
   t->set_ = std::move(set);
@@ -69,12 +72,13 @@ void TweenManager::Tick(float dt) {
     TweenPtr t = tweens_[i];  // keep alive while its callback runs
     if (!t->alive_) continue;
     t->elapsed_ += dt;
-    if (t->elapsed_ < t->delay_) continue;
+    const bool still = t->motion_ && Presentation::ReducedMotion();
+    if (!still && t->elapsed_ < t->delay_) continue;
     if (!t->started_) {
       t->started_ = true;
       t->from_ = t->get_();
     }
-    float p = t->duration_ <= 0 ? 1.0f : std::min(1.0f, (t->elapsed_ - t->delay_) / t->duration_);
+    float p = still || t->duration_ <= 0 ? 1.0f : std::min(1.0f, (t->elapsed_ - t->delay_) / t->duration_);
     if (p >= 1.0f) {
       t->Finish();
       continue;
@@ -109,17 +113,17 @@ Vector3 ToV3(const Tween::Values& v) { return {v[0], v[1], v[2]}; }
 TweenPtr TweenManager::Move(Transform& tr, Vector3 to, float d) {
   Transform* t = &tr;
   return Add(&tr.gameObject(), [t] { return V3(t->position()); }, [t](auto& v) { t->SetPosition(ToV3(v)); }, V3(to),
-             d);
+             d, true);
 }
 TweenPtr TweenManager::MoveLocal(Transform& tr, Vector3 to, float d) {
   Transform* t = &tr;
   return Add(&tr.gameObject(), [t] { return V3(t->localPosition()); },
-             [t](auto& v) { t->SetLocalPosition(ToV3(v)); }, V3(to), d);
+             [t](auto& v) { t->SetLocalPosition(ToV3(v)); }, V3(to), d, true);
 }
 TweenPtr TweenManager::Scale(Transform& tr, Vector3 to, float d) {
   Transform* t = &tr;
   return Add(&tr.gameObject(), [t] { return V3(t->localScale()); }, [t](auto& v) { t->SetLocalScale(ToV3(v)); },
-             V3(to), d);
+             V3(to), d, true);
 }
 TweenPtr TweenManager::Fade(Graphic& gr, float alpha, float d) {
   Graphic* g = &gr;
@@ -129,7 +133,7 @@ TweenPtr TweenManager::Fade(Graphic& gr, float alpha, float d) {
 TweenPtr TweenManager::CameraSize(Camera& cam, float size, float d) {
   Camera* c = &cam;
   return Add(nullptr, [c] { return Tween::Values{c->orthographicSize, 0, 0, 0}; },
-             [c](auto& v) { c->orthographicSize = v[0]; }, {size, 0, 0, 0}, d);
+             [c](auto& v) { c->orthographicSize = v[0]; }, {size, 0, 0, 0}, d, true);
 }
 TweenPtr TweenManager::SliderValue(Slider& sl, float value, float d) {
   Slider* s = &sl;

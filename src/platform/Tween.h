@@ -34,6 +34,12 @@ class Tween {
     onComplete_ = std::move(fn);
     return *this;
   }
+  // A move the player follows to play (a target that drifts to be caught) keeps its time even
+  // with reduced motion: jumping would only make it harder to catch.
+  Tween& KeepTime() {
+    motion_ = false;
+    return *this;
+  }
   void Kill(bool complete = false);
   bool IsActive() const { return alive_; }
   bool IsComplete() const { return completed_; }
@@ -49,13 +55,17 @@ class Tween {
   float duration_ = 0, delay_ = 0, elapsed_ = 0;
   Ease ease_ = Ease::OutQuad;
   bool started_ = false, alive_ = true, completed_ = false;
+  // Moves, grows or zooms: with reduced motion it takes no time and waits for nothing.
+  bool motion_ = false;
   std::function<void()> onComplete_;
   void Finish();
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
 
-// Ticks every tween of a scene once per frame. Tweens tied to an object die with it.
+// Ticks every tween of a scene once per frame. Tweens tied to an object die with it. While the
+// player asks for reduced motion (Presentation), moves, scales and camera zooms reach their end
+// on their next tick, delay or not; fades and values keep their time.
 class TweenManager {
  public:
   TweenPtr Move(Transform& t, Vector3 worldTarget, float duration);
@@ -78,7 +88,7 @@ class TweenManager {
 
  private:
   TweenPtr Add(GameObject* target, std::function<Tween::Values()> get, std::function<void(const Tween::Values&)> set,
-               Tween::Values to, float duration);
+               Tween::Values to, float duration, bool motion = false);
   std::vector<TweenPtr> tweens_;
 };
 

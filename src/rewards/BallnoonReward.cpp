@@ -71,6 +71,7 @@ void BallnoonReward::Drift() {
   const float y = rng.Range(MoveRangeY.x * cam.pixelHeight, MoveRangeY.y * cam.pixelHeight);
   if (move_) move_->Kill();
   move_ = scene().tweens().Move(Icon->gameObject().transform(), {x, y, 0}, duration);
+  move_->KeepTime();
   driftStep_ = After(duration, [this] { Drift(); });
 }
 

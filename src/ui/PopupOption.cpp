@@ -4,6 +4,7 @@
 
 #include "monetization/PurchaserManager.h"
 #include "platform/FrameRate.h"
+#include "platform/Presentation.h"
 #include "platform/Services.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
@@ -45,6 +46,36 @@ void PopupOption::ToggleFPS() {
   MusicManager::Play(SoundName::Buttons);
 }
 
+void PopupOption::ApplyAccessibility() {
+  platform::Presentation::SetTextScale(static_cast<float>(PlayerPrefsManager::TextSizePercent()) / 100.0f);
+  platform::Presentation::SetReducedMotion(PlayerPrefsManager::IsReducedMotion());
+  platform::Presentation::SetHighContrast(PlayerPrefsManager::IsHighContrast());
+  // The notice badges and the full tag, drawn as black, white and yellow.
+  platform::Presentation::SetHighContrastSprites({{"badge", "badge_contrast"}, {"full", "full_contrast"}});
+}
+
+void PopupOption::CycleTextSize() {
+  MusicManager::Play(SoundName::Buttons);
+  const int now = PlayerPrefsManager::TextSizePercent();
+  PlayerPrefsManager::SetTextSizePercent(now == 100 ? 125 : now == 125 ? 150 : 100);
+  ApplyAccessibility();
+  UpdateUI();
+}
+
+void PopupOption::ToggleReducedMotion() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetIsReducedMotion(!PlayerPrefsManager::IsReducedMotion());
+  ApplyAccessibility();
+  UpdateUI();
+}
+
+void PopupOption::ToggleHighContrast() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetIsHighContrast(!PlayerPrefsManager::IsHighContrast());
+  ApplyAccessibility();
+  UpdateUI();
+}
+
 void PopupOption::Start() {
   auto down = [this](platform::GameObject* o) { OnDownEvent(o); };
   AddDownEvent(ButtonBGM, down);
@@ -56,6 +87,9 @@ void PopupOption::Start() {
   AddClickEvent(ButtonVibrate, [this](platform::GameObject*) { _ToggleVibrate(); });
   AddClickEvent(ButtonFps, [this](platform::GameObject*) { ToggleFPS(); });
   AddClickEvent(ButtonCloudSave, [this](platform::GameObject*) { _SyncCloudSave(); });
+  AddClickEvent(ButtonTextSize, [this](platform::GameObject*) { CycleTextSize(); });
+  AddClickEvent(ButtonReducedMotion, [this](platform::GameObject*) { ToggleReducedMotion(); });
+  AddClickEvent(ButtonHighContrast, [this](platform::GameObject*) { ToggleHighContrast(); });
   UpdateUI();
 }
 
@@ -99,6 +133,16 @@ void PopupOption::UpdateUI() {
   if (VibrateMark) VibrateMark->SetActive(!PlayerPrefsManager::Vibrate());
   if (DebugText) DebugText->text.clear();
   SetupFPS();
+  if (TextSizeValue)
+    TextSizeValue->text =
+        LocaliztionManager::Format(ScreenTexts::PercentFmt, {std::to_string(PlayerPrefsManager::TextSizePercent())});
+  auto showSwitch = [this](platform::GameObject* button, platform::Text* value, bool on) {
+    if (value) value->text = LocaliztionManager::Text(on ? ScreenTexts::On : ScreenTexts::Off);
+    if (auto* image = button ? button->GetComponent<platform::Image>() : nullptr)
+      image->sprite = SpriteSwitch[on ? 1 : 0];
+  };
+  showSwitch(ButtonReducedMotion, ReducedMotionValue, PlayerPrefsManager::IsReducedMotion());
+  showSwitch(ButtonHighContrast, HighContrastValue, PlayerPrefsManager::IsHighContrast());
 }
 
 void PopupOption::_ToggleVibrate() {

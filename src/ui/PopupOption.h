@@ -10,7 +10,8 @@
 
 namespace ui {
 
-// Settings: music, sound, vibration, frame rate, cloud save and restoring purchases.
+// Settings: music, sound, vibration, frame rate, cloud save and restoring purchases, and how the
+// game looks and moves (text size, reduced motion, high contrast).
 class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
  public:
   platform::GameObject* ButtonBGM = nullptr;
@@ -29,6 +30,15 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   platform::GameObject* ButtonVibrate = nullptr;
   platform::GameObject* ButtonFps = nullptr;
   platform::GameObject* ButtonCloudSave = nullptr;
+  // Accessibility: each button shows its setting in words (and on or off by its colour too).
+  platform::GameObject* ButtonTextSize = nullptr;
+  platform::GameObject* ButtonReducedMotion = nullptr;
+  platform::GameObject* ButtonHighContrast = nullptr;
+  platform::Text* TextSizeValue = nullptr;
+  platform::Text* ReducedMotionValue = nullptr;
+  platform::Text* HighContrastValue = nullptr;
+  // Off, then on.
+  std::array<std::string, 2> SpriteSwitch{"btn_grey", "btn_green"};
 
   // The saved frame-rate level (0..5) and the frames per second it stands for.
   static int FPSLevel();
@@ -37,6 +47,13 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   // Applies the saved frame-rate level to the window (and the FPS text when the popup exists).
   static void SetupFPS();
   void ToggleFPS();
+  // The saved accessibility settings, handed to the renderer and the tweens: at start and on
+  // every change.
+  static void ApplyAccessibility();
+  // 100, 125, 150, then 100 again.
+  void CycleTextSize();
+  void ToggleReducedMotion();
+  void ToggleHighContrast();
   void _ToggleVibrate();
   void _SyncCloudSave();
   void _RateUs();

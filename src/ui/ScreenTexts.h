@@ -33,6 +33,13 @@ inline constexpr std::uint32_t TimeoutDetail = 1600016;  // " time out, please c
 inline constexpr std::uint32_t RewardPet = 1600017;
 inline constexpr std::uint32_t PageFmt = 1600018;  // "Page {0} of {1}"
 inline constexpr std::uint32_t QuitGame = 1600019;
+inline constexpr std::uint32_t Accessibility = 1610001;
+inline constexpr std::uint32_t TextSize = 1610002;
+inline constexpr std::uint32_t ReducedMotion = 1610003;
+inline constexpr std::uint32_t HighContrast = 1610004;
+inline constexpr std::uint32_t PercentFmt = 1610005;  // "{0}%"
+inline constexpr std::uint32_t On = 1610006;
+inline constexpr std::uint32_t Off = 1610007;
 }  // namespace ScreenTexts
 
 }  // namespace ui

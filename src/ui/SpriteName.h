@@ -57,6 +57,8 @@ inline const std::vector<SpriteSpec>& GameSprites() {
     // The plus beside an amount, and the spawner's on/off switch.
     s.push_back({"btn_add", 96, 96});
     for (const char* n : {"toggle_on", "toggle_off"}) s.push_back({n, 200, 110});
+    // Drawn instead of the badge and the full tag while high contrast is on.
+    for (const char* n : {"badge_contrast", "full_contrast"}) s.push_back({n, 0, 0});
     // The toys a stand can hold.
     for (const char* n : {"wool_green", "wool_purple", "ball_blue", "ball_yellow", "bell", "stair_left", "stair_right"})
       s.push_back({n, 0, 0});

@@ -10,12 +10,16 @@
 #include "app/StoreSetup.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
+#include "board/MoneyEarn.h"
+#include "economy/GameInfo.h"
+#include "foundation/PrefabObjectPool.h"
 #include "platform/AnalyticsTrackers.h"
 #include "platform/AppWindow.h"
 #include "platform/FrameRate.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Presentation.h"
 #include "platform/Text.h"
 #include "platform/sim/SimAppWindow.h"
 #include "platform/sim/SimTrackers.h"
@@ -127,6 +131,73 @@ TEST_F(ProgressScreens, VibrationAndRestoringPurchasesAnswerTheTouch) {
   EXPECT_EQ(hit.category + "/" + hit.action + "/" + hit.label + "/" + std::to_string(hit.value), "IAPRestore/Click/Value/0");
   ASSERT_TRUE(Popups().PopupCommonTips->IsShow());
   EXPECT_EQ(Popups().PopupCommonTips->Detail, "Not available");
+}
+
+TEST_F(ProgressScreens, AccessibilityOptionsSayTheirSettingApplyAtOnceAndComeBackAtTheNextStart) {
+  using platform::Presentation;
+  const std::string at = "Popups/PopupOption/Main/";
+  Start();
+  Do("click HUD/ButtonOptions\n");
+  EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), "100%");
+  EXPECT_EQ(TextOf(at + "ButtonReducedMotion/Value"), "Off");
+  EXPECT_EQ(SpriteOf(at + "ButtonHighContrast"), "btn_grey");
+  for (const auto& [percent, scale] : {std::pair{"125%", 1.25f}, {"150%", 1.5f}}) {
+    Do("click " + at + "ButtonTextSize\n");
+    EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), percent);
+    EXPECT_EQ(Presentation::TextScale(), scale);
+  }
+  Do("click " + at + "ButtonReducedMotion\nclick " + at + "ButtonHighContrast\n");
+  EXPECT_EQ(TextOf(at + "ButtonReducedMotion/Value"), "On");
+  EXPECT_EQ(SpriteOf(at + "ButtonHighContrast"), "btn_green");
+  EXPECT_TRUE(Presentation::ReducedMotion());
+  EXPECT_TRUE(Presentation::HighContrast());
+  EXPECT_EQ(Presentation::Shown("badge"), "badge_contrast");
+  EXPECT_EQ(Presentation::Shown("coin"), "coin");
+
+  // A new launch starts from the defaults and takes the saved settings back.
+  Do("quit\n");
+  Start();
+  EXPECT_EQ(Presentation::TextScale(), 1.5f);
+  EXPECT_TRUE(Presentation::ReducedMotion());
+  EXPECT_TRUE(Presentation::HighContrast());
+  Do("click HUD/ButtonOptions\nclick " + at + "ButtonTextSize\nclick " + at + "ButtonHighContrast\n");
+  EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), "100%");
+  EXPECT_EQ(Presentation::TextScale(), 1.0f);
+  EXPECT_FALSE(Presentation::HighContrast());
+  EXPECT_EQ(Presentation::Shown("badge"), "badge");
+  EXPECT_EQ(PlayerPrefsManager::TextSizePercent(), 100);
+  EXPECT_TRUE(PlayerPrefsManager::IsReducedMotion());
+}
+
+// Earning pets float their amounts up; with reduced motion nothing floats, and the gold still
+// comes in and shows in the wallet.
+TEST_F(ProgressScreens, ReducedMotionFloatsNoAmountsWhileTheGoldStillComesIn) {
+  Start(
+      R"(set Stage1StandState string {"StandStateList":[{"State":2,"BoxType":0,"Level":5},{"State":2,"BoxType":0,"Level":6}]}
+)");
+  // Amounts on screen: the pool keeps the spent ones, parked out of sight.
+  auto floating = [&] {
+    const auto all = Game().scene().FindObjectsOfType<board::MoneyEarn>();
+    return std::count_if(all.begin(), all.end(), [](board::MoneyEarn* m) {
+      return m->transform().position() != foundation::PrefabObjectPool::OutOfScreenPos;
+    });
+  };
+  std::ptrdiff_t most = 0;
+  for (int i = 0; i < 40; ++i) {
+    Do("frames 6\n");
+    most = std::max(most, floating());
+  }
+  EXPECT_GT(most, 0);
+  Do("click HUD/ButtonOptions\nclick Popups/PopupOption/Main/ButtonReducedMotion\n"
+     "click Popups/PopupOption/Main/ButtonClose\nseconds 2\n");
+  const double before = economy::GameInfo::Instance()->Money();
+  most = 0;
+  for (int i = 0; i < 40; ++i) {
+    Do("frames 6\n");
+    most = std::max(most, floating());
+  }
+  EXPECT_EQ(most, 0);
+  EXPECT_GT(economy::GameInfo::Instance()->Money(), before);
 }
 
 // ---- Loading ---------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// Every text of the text table fits the label that shows it, in every language and at every
-// window size the game supports, set the way the window's renderer sets it.
+// Every text of the text table fits the label that shows it, in every language, at every window
+// size the game supports and at every text size the player may choose, set the way the window's
+// renderer sets it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -41,22 +42,25 @@ class TextFitInLabels : public testsupport::ScriptFixture {
     ASSERT_NE(rect, nullptr) << label->gameObject().Path();
     // The game's screen is 1080 x 1920 canvas units; a window shows it scaled to fit.
     const float canvas = std::abs(label->transform().lossyScale().y);
-    for (float window : {360.0f / 1080, 540.0f / 1080, 1.0f}) {
-      const float unit = canvas * window;
-      for (const char* language : state::Localiztion::Languages) {
-        const std::string* text = row->second.Column(language);
-        if (!text || text->empty()) continue;
-        const std::string shown = state::Localiztion::WithLineBreaks(*text);
-        auto req = platform::TextCache::RequestFor(*label, unit, rect->size().x * unit, rect->size().y * unit);
-        const auto& layout = out_.renderer().texts().Fit(shown, req);
-        if (!layout.fits)
-          misfits.push_back(label->gameObject().Path() + " [" + language + " at " +
-                            std::to_string(static_cast<int>(1080 * window)) + " px wide]: \"" + shown + "\" needs " +
-                            std::to_string(layout.width) + " x " + std::to_string(layout.height) + " px in " +
-                            std::to_string(static_cast<int>(rect->size().x * unit)) + " x " +
-                            std::to_string(static_cast<int>(rect->size().y * unit)));
+    for (float window : {360.0f / 1080, 540.0f / 1080, 1.0f})
+      for (int percent : {100, 125, 150}) {
+        const float unit = canvas * window;
+        for (const char* language : state::Localiztion::Languages) {
+          const std::string* text = row->second.Column(language);
+          if (!text || text->empty()) continue;
+          const std::string shown = state::Localiztion::WithLineBreaks(*text);
+          auto req = platform::TextCache::RequestFor(*label, unit, rect->size().x * unit, rect->size().y * unit,
+                                                     static_cast<float>(percent) / 100);
+          const auto& layout = out_.renderer().texts().Fit(shown, req);
+          if (!layout.fits)
+            misfits.push_back(label->gameObject().Path() + " [" + language + " at " +
+                              std::to_string(static_cast<int>(1080 * window)) + " px wide, text at " +
+                              std::to_string(percent) + "%]: \"" + shown + "\" needs " + std::to_string(layout.width) +
+                              " x " + std::to_string(layout.height) + " px in " +
+                              std::to_string(static_cast<int>(rect->size().x * unit)) + " x " +
+                              std::to_string(static_cast<int>(rect->size().y * unit)));
+        }
       }
-    }
   }
 
   Text* At(const std::string& path) {
@@ -86,6 +90,11 @@ TEST_F(TextFitInLabels, EveryTableTextFitsItsLabelInEveryLanguageAndWindowSize) 
       Check(At("Popups/PopupShop/Main/Scroll/Content/Row_0/TextName"), 1100000 + level, misfits);
   }
   Check(At("Popups/PopupShop/Main/Scroll/Content/Gift/TextTime"), 1000009, misfits);
+  // The accessibility switches: "{0}%", "On" and "Off".
+  for (std::uint32_t id = 1610005; id <= 1610007; ++id) {
+    Check(At("Popups/PopupOption/Main/ButtonTextSize/Value"), id, misfits);
+    Check(At("Popups/PopupOption/Main/ButtonReducedMotion/Value"), id, misfits);
+  }
 
   std::string all;
   for (auto& m : misfits) all += "\n  " + m;

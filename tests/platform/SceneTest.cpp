@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -117,6 +119,28 @@ TEST_F(SceneFixture, TweensCompleteExactlyAndKillStopsThem) {
   EXPECT_EQ(o->transform().localScale().x, at);
   EXPECT_GT(at, 1.0f);
   EXPECT_LT(at, 2.0f);
+}
+
+// With reduced motion a move, a growth or a zoom lands on its end at the next frame, delay or
+// not, and still reports completion; a fade and a move marked to keep its time run as usual.
+TEST_F(SceneFixture, ReducedMotionLandsMovesAtOnceButKeepsFadesAndChasedMoves) {
+  Presentation::SetReducedMotion(true);
+  auto* o = scene.CreateObject("Mover");
+  auto* chased = scene.CreateObject("Balloon");
+  auto* picture = o->AddComponent<Image>();
+  bool moved = false;
+  scene.tweens().MoveLocal(o->transform(), {3, 0, 0}, 2.0f)->SetDelay(1).OnComplete([&] { moved = true; });
+  scene.tweens().Scale(o->transform(), {2, 2, 1}, 2.0f);
+  scene.tweens().Fade(*picture, 0, 1.0f)->SetEase(Ease::Linear);
+  scene.tweens().MoveLocal(chased->transform(), {4, 0, 0}, 1.0f)->SetEase(Ease::Linear).KeepTime();
+  run.Frames(1);
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(o->transform().localPosition().x, 3.0f);
+  EXPECT_EQ(o->transform().localScale().x, 2.0f);
+  run.Seconds(0.5);
+  EXPECT_NEAR(picture->color.a, 0.5f, 0.05f);
+  EXPECT_NEAR(chased->transform().localPosition().x, 2.0f, 0.2f);
+  Presentation::Reset();
 }
 
 TEST_F(SceneFixture, DestroyCancelsTheOwnersWaitsAndTweensAndDetachesAtOnce) {

@@ -139,6 +139,44 @@ TEST_F(ArtTool, NoTwoPetLevelsLookAlikeAndEachBlinksWithTheSameBody) {
   }
 }
 
+// Colour is never the only thing that tells two pets apart: seen in shades of grey, or only as
+// a silhouette, any two levels still differ, and every pet carries its own number in its badge
+// (the top right corner), which differs from every other level's.
+TEST_F(ArtTool, PetsDifferWithoutColourAndCarryTheirLevel) {
+  std::vector<Picture> pets;
+  for (int level = 1; level <= 50; ++level) pets.push_back(Sprite(std::to_string(2 * level - 1)));
+  // Light over a white ground, as a colour-blind eye or a grey screen would see it.
+  auto grey = [](std::uint32_t px) {
+    const int a = static_cast<int>(px >> 24), r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+    return (299 * r + 587 * g + 114 * b) / 1000 + (255 - a);  // premultiplied: add the white behind
+  };
+  auto solid = [](std::uint32_t px) { return (px >> 24) >= 128; };
+  struct Region {
+    int x0, y0, x1, y1;
+  };
+  const int w = pets[0].width, h = pets[0].height;
+  const Region whole{0, 0, w, h}, badge{w * 175 / 256, 0, w, h * 82 / 256};
+  auto share = [&](const Picture& a, const Picture& b, Region r, auto differs) {
+    long n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+      for (int x = r.x0; x < r.x1; ++x) n += differs(a.At(x, y), b.At(x, y));
+    return static_cast<double>(n) / ((r.x1 - r.x0) * (r.y1 - r.y0));
+  };
+  auto inGrey = [&](std::uint32_t p, std::uint32_t q) { return std::abs(grey(p) - grey(q)) > 40; };
+  auto inShape = [&](std::uint32_t p, std::uint32_t q) { return solid(p) != solid(q); };
+  for (std::size_t a = 0; a < pets.size(); ++a)
+    for (std::size_t b = a + 1; b < pets.size(); ++b) {
+      SCOPED_TRACE("levels " + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+      const double g = share(pets[a], pets[b], whole, inGrey), s = share(pets[a], pets[b], whole, inShape),
+                   n = share(pets[a], pets[b], badge, inGrey);
+      // The closest pair today: 9 % of the picture in grey, 1.8 % of the outline, 3.4 % of the
+      // badge; half of that is the least a new drawing may leave.
+      EXPECT_GT(g, 0.045);
+      EXPECT_GT(s, 0.009);
+      EXPECT_GT(n, 0.017);
+    }
+}
+
 TEST_F(ArtTool, StandFrontIsTheLowerHalfOfItsStand) {
   for (int i = 0; i <= 8; ++i) {
     SCOPED_TRACE(i);

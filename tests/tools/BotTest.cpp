@@ -168,6 +168,8 @@ TEST_F(BotFiles, BadInputIsOneMessageAndExitTwoWithNothingWritten) {
         Case{"--sessions 4x15" + png, "--sessions"}, Case{"--speed 2" + png, "--speed"},
         Case{"--csv " + testsupport::Quoted(missing) + png, "there is no folder"},
         Case{"--csv " + testsupport::Quoted(dir_) + png, "it is a folder"},
+        // Not writable even for root.
+        Case{"--csv /proc/p.csv" + png, "not writable"},
         Case{"--start yesterday" + png, "--start"}}) {
     auto run = Bot(c.args);
     EXPECT_EQ(run.status, 2) << c.args;

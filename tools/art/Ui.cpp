@@ -187,6 +187,33 @@ void PaintFull(cairo_t* cr) {
   Gloss(cr, 110, 20, 64, 6, 0.4);
 }
 
+// The high-contrast versions: black with a white ring and white marks, readable on any ground.
+void PaintBadgeContrast(cairo_t* cr) {
+  SoftShadow(cr, 32, 36, 29, 27, 0.3);
+  Circle(cr, 32, 31, 27);
+  SourceBall(cr, 32, 31, 27, Hex(0x3A3A3A), Hex(0x000000), Hex(0x000000));
+  FillStroke(cr, Hex(0xFFFFFF), 5);
+  CenteredText(cr, "!", 32, 32, 38, Hex(0xFFFFFF));
+}
+
+void PaintFullContrast(cairo_t* cr) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 34, 10);
+  cairo_line_to(cr, 180, 10);
+  cairo_arc(cr, 180, 24, 14, -kPi / 2, 0);
+  cairo_line_to(cr, 194, 62);
+  cairo_arc(cr, 180, 62, 14, 0, kPi / 2);
+  cairo_line_to(cr, 34, 76);
+  cairo_line_to(cr, 6, 43);
+  cairo_close_path(cr);
+  SetColor(cr, Hex(0x000000));
+  FillStroke(cr, Hex(0xFFFFFF), 5);
+  Circle(cr, 30, 43, 7);
+  SetColor(cr, Hex(0xFFFFFF));
+  cairo_fill(cr);
+  CenteredText(cr, "FULL", 114, 44, 40, Hex(0xFFFFFF));
+}
+
 void PaintRing(cairo_t* cr) {
   SoftShadow(cr, 128, 134, 122, 118, 0.2);
   Circle(cr, 128, 128, 112);
@@ -1187,6 +1214,8 @@ void AddUi(std::vector<Sprite>& out) {
   out.push_back({"hand", 160, 160, PaintHand});
   out.push_back({"lock", 128, 128, [](cairo_t* cr) { PaintLockAt(cr, 64, 60, 112); }});
   out.push_back({"full", 200, 90, PaintFull});
+  out.push_back({"badge_contrast", 64, 64, PaintBadgeContrast});
+  out.push_back({"full_contrast", 200, 90, PaintFullContrast});
   out.push_back({"ring", 256, 256, PaintRing});
   out.push_back({"panel", 920, 1200, PaintPanel});
   out.push_back({"panel_money", 360, 96, [](cairo_t* cr) { PaintPill(cr, Hex(0x6B4A2A, 0.8), Hex(0x3E2614, 0.85)); }});

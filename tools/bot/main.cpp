@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #include <cairo.h>
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include "bot/Bot.h"
 #include "bot/Pacing.h"
@@ -22,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Refuses an output path the run could not write at the end: an existing folder, a folder that
-// is not there, or one this user may not write in. Nothing is created to find out.
+// is not there, or one this user may not write in. The last is tried for real (root passes
+// every permission check, not a read-only disk): a file of our own is made beside the target
+// and removed at once, so nothing is left behind.
 std::string Unwritable(const std::string& path, const char* what) {
   if (path.empty()) return std::string(what) + " needs a file name";
   std::error_code ec;
@@ -36,6 +40,11 @@ std::string Unwritable(const std::string& path, const char* what) {
     return fmt::format("cannot write the {} {}: the folder {} is not writable", what, path, dir.string());
   if (fs::exists(p, ec) && access(p.c_str(), W_OK) != 0)
     return fmt::format("cannot write the {} {}: the file is not writable", what, path);
+  std::string probe = (dir / ".tindlers-bot-XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return fmt::format("cannot write the {} {}: the folder {} is not writable", what, path, dir.string());
+  close(fd);
+  unlink(probe.c_str());
   return {};
 }
 
@@ -67,9 +76,7 @@ class ProgressBar {
   std::chrono::steady_clock::time_point begun_, last_{};
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Play(int argc, char** argv) {
   CLI::App cli{"tindlers-bot: plays Tindlers headless, a simple player for a span of days, and plots the pacing."};
   std::string days = "30", sessions = "4x15m", csv = "pacing.csv", png = "pacing.png", resources, start;
   std::uint64_t seed = 1;
@@ -156,6 +163,15 @@ int main(int argc, char** argv) {
   if (!quiet)
     std::cout << bot::Summary(player.Samples(), player.Counted())
               << fmt::format("played in {:.1f} s; wrote {} and {}\n", spent, csv, png);
-  cairo_debug_reset_static_data();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rc = Play(argc, argv);
+  // Hand back Cairo's and the fonts' caches, so a leak checker sees only real leaks.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return rc;
 }

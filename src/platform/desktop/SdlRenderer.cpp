@@ -13,6 +13,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
@@ -249,7 +250,7 @@ void SdlRenderer::DrawWorld(Scene& scene) {
     int flip = SDL_FLIP_NONE;
     if (s.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (s.y < 0) flip |= SDL_FLIP_VERTICAL;
-    DrawPicture(&sr, sr.sprite, dst, sr.color, angle, static_cast<SDL_RendererFlip>(flip));
+    DrawPicture(&sr, Presentation::Shown(sr.sprite), dst, sr.color, angle, static_cast<SDL_RendererFlip>(flip));
     ++stats_.sprites;
   }
 }
@@ -437,12 +438,13 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
   if (method == FillMethod::None) {
     // A picture turned about the axis facing the viewer (a spinner) turns on screen too.
     double angle = std::fmod(-static_cast<double>(image.transform().localEulerAngles().z), 360.0);
-    DrawPicture(&image, image.sprite, dst, c, angle, SDL_FLIP_NONE);
+    DrawPicture(&image, Presentation::Shown(image.sprite), dst, c, angle, SDL_FLIP_NONE);
     return;
   }
   SDL_FRect r = software_ ? Snap(dst) : dst;
   if (r.w <= 0 || r.h <= 0) return;
-  SpriteLibrary::Pick pick = Prepare(&image, image.sprite, static_cast<int>(r.w), static_cast<int>(r.h), c);
+  SpriteLibrary::Pick pick =
+      Prepare(&image, Presentation::Shown(image.sprite), static_cast<int>(r.w), static_cast<int>(r.h), c);
   if (!pick.texture) return;
   if (method == FillMethod::Radial360) {
     DrawRadial(pick.texture, r, f, pick.exact ? Color::White() : c);
@@ -478,13 +480,25 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   // rather than rasterised anew every frame.
   int px = (truePx == basePx || Settled(&text, truePx, 0, 0)) ? truePx : basePx;
   if (px < 1) return;
-  if (HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
+  // High contrast: black or white, whichever the colour is nearer to, ringed in the other; the
+  // coloured parts of a rich line give way to it.
+  const bool contrast = Presentation::HighContrast();
+  Color ring = text.outlineColor;
+  if (contrast) {
+    const bool light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b >= 0.5f;
+    const Color white{1, 1, 1, c.a}, black{0, 0, 0, c.a};
+    c = light ? white : black;
+    ring = light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
+  }
+  if (!contrast && HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
   float ratio = exact / static_cast<float>(px);
   bool oneToOne = std::abs(ratio - 1) < 0.02f;
   if (oneToOne) ratio = 1;
 
   // Set in the rectangle at the raster size: wrapped and shrunk as the text asks.
-  const TextCache::LayoutRequest req = TextCache::RequestFor(text, unit / ratio, dst.w / ratio, dst.h / ratio);
+  const TextCache::LayoutRequest req =
+      TextCache::RequestFor(text, unit / ratio, dst.w / ratio, dst.h / ratio, Presentation::TextScale(),
+                            contrast ? Presentation::ContrastOutline : 0);
   const int outline = req.outline;
   std::string shown = PlainText(text.text);
   int rasterPx = px;
@@ -526,7 +540,7 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
       drawBlock(*shadow, sc, text.shadowOffset.x * unit, text.shadowOffset.y * unit, 0);
   }
   if (outline > 0) {
-    Color oc = text.outlineColor;
+    Color oc = ring;
     oc.a *= c.a;
     if (const auto* ring = texts_->Get(shown, rasterPx, text.bold, opaque(oc), outline))
       drawBlock(*ring, oc, 0, 0, outline);

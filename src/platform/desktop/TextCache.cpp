@@ -253,14 +253,17 @@ std::string TextCache::Wrap(const std::string& text, TTF_Font* font, int outline
   return out;
 }
 
-TextCache::LayoutRequest TextCache::RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH) {
+TextCache::LayoutRequest TextCache::RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH,
+                                               float textScale, float leastOutline) {
   auto px = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * rasterPerUnit))); };
   LayoutRequest r;
-  r.pixelSize = px(static_cast<float>(text.fontSize));
-  r.minPixelSize = text.shrinkToFit ? px(static_cast<float>(text.MinFontSize())) : r.pixelSize;
+  const float scale = text.shrinkToFit && textScale > 0 ? textScale : 1;
+  r.pixelSize = px(static_cast<float>(text.fontSize) * scale);
+  r.minPixelSize = text.shrinkToFit ? std::min(r.pixelSize, px(static_cast<float>(text.MinFontSize()))) : r.pixelSize;
   r.bold = text.bold;
   r.wrap = text.wrap;
-  r.outline = text.outlineWidth > 0 ? px(text.outlineWidth) : 0;
+  const float outline = std::max(text.outlineWidth, leastOutline);
+  r.outline = outline > 0 ? px(outline) : 0;
   r.maxW = maxW;
   r.maxH = maxH;
   return r;
