@@ -259,7 +259,7 @@ void GameScene::BuildHud() {
 namespace {
 
 // Gives a notice a panel of its own size, with the title and the close button on its top edge.
-void FitNoticePanel(ui::PopupTips* tips, Vector2 size, Vector2 closePos) {
+void FitNoticePanel(ui::Popup* tips, Vector2 size, Vector2 closePos) {
   auto* main = tips->MainGroup;
   if (auto* panel = platform::RectTransform::Of(main->Find("Panel"))) panel->sizeDelta = size;
   if (auto* close = platform::RectTransform::Of(main->Find("ButtonClose"))) close->SetAnchoredPosition(closePos);
@@ -297,6 +297,13 @@ void GameScene::BuildNotices(ui::PopupManager& pm) {
   money->Pictures = {ui_.Image(money->MainGroup, "ImageIcon", "icon_money", L::NoticePicturePos, L::NoticeIconSize)};
   for (auto* tips : {land, money})
     for (auto* picture : tips->Pictures) picture->raycastTarget = false;
+  // The shop's opening: what it is for, over the button that opens it (added as the scene starts).
+  if (auto* shopTips = pm.PopupShopTipsScript) {
+    FitNoticePanel(shopTips, L::NoticePanelSize, L::NoticeClosePos);
+    auto* message = ui_.Label(shopTips->MainGroup, "TextMessage", Texts::ShopOpenMessage, L::NoticePicturePos,
+                              L::NoticeShopMessageSize, 56);
+    message->color = L::PopupTitleColor;
+  }
 }
 
 void GameScene::BuildPopups() {

@@ -105,6 +105,7 @@ inline constexpr Vector2 NoticeStandFrontSize{450, 150};
 inline constexpr Vector2 NoticeIconSize{260, 260};
 inline constexpr Vector2 NoticeMessagePos{0, -245};
 inline constexpr Vector2 NoticeMessageSize{760, 200};
+inline constexpr Vector2 NoticeShopMessageSize{760, 300};
 
 inline constexpr Vector2 NewCatImagePos{0, 60};
 inline constexpr Vector2 NewCatImageSize{520, 520};

@@ -37,6 +37,7 @@
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
+#include "shop/PopupShopTips.h"
 #include "ui/PopupTips.h"
 #include "ui/TextLocalization.h"
 
@@ -330,15 +331,17 @@ TEST_F(ProgressScreens, TheNoticesFitTheirPanelsAndThoseWithATitleShowWhatHappen
   Start();
   auto& pm = Popups();
   struct Case {
-    ui::PopupTips* tips;
+    ui::Popup* popup;
     const char* name;
     bool titled;
+    std::size_t pictures;
   };
-  for (const Case& c : {Case{pm.PopupNewLandScript, "PopupNewLand", true},
-                        Case{pm.Popup2XMoneyActiveScript, "Popup2XMoneyActive", true},
-                        Case{pm.PopupNotEnoughLandScript, "PopupNotEnoughLand", false},
-                        Case{pm.PopupNoMoreMoveScript, "PopupNoMoreMove", false}}) {
-    c.tips->ShowTips(nullptr);
+  for (const Case& c : {Case{pm.PopupNewLandScript, "PopupNewLand", true, 2},
+                        Case{pm.Popup2XMoneyActiveScript, "Popup2XMoneyActive", true, 1},
+                        Case{pm.PopupShopTipsScript, "PopupShopTips", true, 0},
+                        Case{pm.PopupNotEnoughLandScript, "PopupNotEnoughLand", false, 0},
+                        Case{pm.PopupNoMoreMoveScript, "PopupNoMoreMove", false, 0}}) {
+    c.popup->MoveInScreen();
     Do("seconds 1\n");
     const std::string main = std::string("Popups/") + c.name + "/Main/";
     auto panel = platform::RectTransform::Of(Find(main + "Panel"))->WorldRect();
@@ -355,10 +358,12 @@ TEST_F(ProgressScreens, TheNoticesFitTheirPanelsAndThoseWithATitleShowWhatHappen
     EXPECT_FALSE(message.empty()) << c.name;
     if (c.titled) {
       EXPECT_NE(message, TextOf(main + "TextTitle")) << c.name;
-      EXPECT_FALSE(c.tips->Pictures.empty()) << c.name << " has no picture";
+    }
+    if (auto* tips = dynamic_cast<ui::PopupTips*>(c.popup)) {
+      EXPECT_EQ(tips->Pictures.size(), c.pictures) << c.name;
     }
     Do(std::string("click ") + main + "ButtonClose\nseconds 1\n");
-    EXPECT_FALSE(c.tips->IsShow()) << c.name;
+    EXPECT_FALSE(c.popup->IsShow()) << c.name;
   }
 }
 
