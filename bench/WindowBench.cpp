@@ -7,7 +7,9 @@
 //    share of a core it takes at 60 frames a second; goal 10 %.
 //  - BM_PopupShade1080: a frame with the welcome-back popup and its full-screen shade over a
 //    full board at 1080×1920; its slowest percent of frames against a 60 Hz frame's budget;
-//    goal 25 %.
+//    goal 25 %. Timed on the drawing thread's own clock: on a shared machine the wall clock
+//    also counts other programs' turns, and one such wait is a whole percentile of 300
+//    frames (the wall clock's figure is shown beside it).
 //  - The renderer's pixels held (pictures, copies) on the idle board: what the drawing adds to
 //    the window's memory; goal 60 MB for the whole window.
 // The window itself (launch to first frame, resident memory, a core's share) is measured by
@@ -18,82 +20,67 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ctime>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "app/Driver.h"
 #include "app/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
-#include "platform/Resources.h"
+#include "platform/ProcessEvent.h"
 #include "platform/Services.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/sim/SilentAudio.h"
-#include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 60;
 
-std::shared_ptr<platform::MemoryResources> Tables() {
-  static auto resources = [] {
-    auto r = std::make_shared<platform::MemoryResources>();
-    for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
-      if (entry.path().extension() != ".json") continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      r->Put("Config/" + entry.path().stem().string(), state::OrvEncryption::SimpleEncryptBytes(bytes));
-    }
-    return r;
-  }();
-  return resources;
-}
-
-// A returning player's save: the tutorial done, `pets` pets of levels 1, 1, 2, 2, 3, 3, … on
-// the stands, the player's level high enough for them.
-void Save(int pets) {
+// A returning player's save: the tutorial done, six pets of levels 1, 1, 2, 2, 3, 3 on the
+// stands.
+void SixPets() {
   platform::ProcessState::ResetAll();
   platform::Services::Reset();
   platform::Log::SetQuiet(true);
-  platform::Services::Install<platform::IResources>(Tables());
+  static const auto tables = bench::ShippedTables();
+  platform::Services::Install<platform::IResources>(tables);
   platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
   auto& store = platform::Services::Store();
   store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", pets > 6 ? 50 : 1);
-  store.SetInt("Stage1MaxLevel", pets > 6 ? 50 : 3);
+  store.SetInt("Stage1Level", 1);
+  store.SetInt("Stage1MaxLevel", 3);
   std::vector<state::StandStateStruct> stands;
-  for (int i = 0; i < pets; ++i) stands.emplace_back(2, 0, pets > 6 ? 1 + i % 50 : 1 + i / 2);
+  for (int i = 0; i < 6; ++i) stands.emplace_back(2, 0, 1 + i / 2);
   state::PlayerPrefsManager::SetStandState(stands);
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-double P99(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(static_cast<double>(v.size()) * 0.99))];
-}
+double Median(std::vector<double> v) { return bench::Percentile(std::move(v), 0.5); }
+double P99(std::vector<double> v) { return bench::Percentile(std::move(v), 0.99); }
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+// Milliseconds of processor time this thread has used.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 void BM_FirstFrame540(benchmark::State& state) {
   std::vector<double> ms;
   for (auto _ : state) {
-    Save(6);
+    SixPets();
     std::ostringstream out, err;
     auto t0 = Clock::now();
     {
@@ -116,7 +103,7 @@ void BM_FirstFrame540(benchmark::State& state) {
 }
 
 void BM_IdleBoard540(benchmark::State& state) {
-  Save(6);
+  SixPets();
   {
     std::ostringstream out, err;
     app::Driver driver(out, err);
@@ -149,7 +136,7 @@ void BM_IdleBoard540(benchmark::State& state) {
 }
 
 void BM_PopupShade1080(benchmark::State& state) {
-  Save(55);
+  bench::FullBoardWorld(55);
   {
     std::ostringstream out, err;
     app::Driver driver(out, err);
@@ -160,20 +147,23 @@ void BM_PopupShade1080(benchmark::State& state) {
     }
     auto& scene = driver.Game()->scene();
     platform::OffscreenRenderer screen(1080, 1920, platform::SpriteLibrary::DefaultArtDir());
-    auto frame = [&] {
+    std::vector<double> board, popup, popupWall;
+    auto frame = [&](std::vector<double>* cpu, std::vector<double>* wall) {
       scene.Step(1.0f / 60);
-      auto t0 = Clock::now();
+      const auto t0 = Clock::now();
+      const double c0 = ThreadMs();
       screen.Draw(scene);
-      return Ms(t0, Clock::now());
+      if (cpu) cpu->push_back(ThreadMs() - c0);
+      if (wall) wall->push_back(Ms(t0, Clock::now()));
     };
-    std::vector<double> board, popup;
-    for (int i = 0; i < 30; ++i) frame();
-    for (int i = 0; i < 120; ++i) board.push_back(frame());
+    for (int i = 0; i < 30; ++i) frame(nullptr, nullptr);
+    for (int i = 0; i < 120; ++i) frame(&board, nullptr);
     ui::PopupManager::Instance()->ShowPopupBackEarn(123456, "BackEarn");
-    for (int i = 0; i < 60; ++i) frame();  // opened, grown in, settled
-    for (auto _ : state) popup.push_back(frame());
+    for (int i = 0; i < 60; ++i) frame(nullptr, nullptr);  // opened, grown in, settled
+    for (auto _ : state) frame(&popup, &popupWall);
     state.counters["median_ms"] = Median(popup);
     state.counters["p99_ms"] = P99(popup);
+    state.counters["p99_wall_ms"] = P99(popupWall);
     state.counters["p99_of_budget"] = P99(popup) / kBudgetMs;
     state.counters["of_goal"] = P99(popup) / kBudgetMs / 0.25;
     state.counters["popup_over_board"] = Median(popup) / Median(board);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -77,18 +78,22 @@ std::string& Notice() {
   return notice;
 }
 
-std::string ExecutableDir() {
-  std::error_code ec;
-  auto p = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string(".") : p.parent_path().string();
+// The folder given, else the first that holds Config/: beside the program, the installed data
+// folder, the working folder. An installed game never reads a Config/ that happens to be in
+// the folder it was started from while its own is there.
+std::vector<std::string> ResourceCandidates(const std::string& given) {
+  if (!given.empty()) return {given};
+  auto candidates = platform::AppInfo::ResourceDirs();
+  candidates.push_back(".");
+  return candidates;
 }
 
 std::string ResourceRoot(const std::string& given) {
-  if (!given.empty()) return given;
+  const auto candidates = ResourceCandidates(given);
   std::error_code ec;
-  for (const auto& candidate : {ExecutableDir(), std::string(".")})
+  for (const auto& candidate : candidates)
     if (fs::is_directory(fs::path(candidate) / "Config", ec)) return candidate;
-  return ExecutableDir();
+  return candidates.front();
 }
 
 }  // namespace
@@ -162,12 +167,17 @@ std::string InstallServices(const StartupOptions& options) {
   InstallStore(dataDir);
   // Silent until a window with a sound device replaces it.
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
-  platform::Services::Install<platform::IResources>(
-      std::make_shared<platform::FolderResources>(ResourceRoot(options.resourceDir)));
+  const std::string resourceRoot = ResourceRoot(options.resourceDir);
+  platform::Services::Install<platform::IResources>(std::make_shared<platform::FolderResources>(resourceRoot));
   auto problems = state::ConfigTables::ValidateForStart();
   if (!problems.empty()) {
     std::string why = "The game's data tables are missing or damaged:";
     for (auto& p : problems) why += "\n  " + p;
+    // Where they were looked for, so a broken install or a wrong --resources is plain to see.
+    std::string looked;
+    for (const auto& dir : ResourceCandidates(options.resourceDir))
+      looked += (looked.empty() ? "" : ", ") + (fs::path(dir) / "Config").lexically_normal().string();
+    why += "\n(looked in " + looked + "; --resources names the folder that holds Config/)";
     return why;
   }
   return {};

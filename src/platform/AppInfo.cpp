@@ -1,5 +1,7 @@
 #include "platform/AppInfo.h"
 
+#include <filesystem>
+
 #ifndef TINDLERS_VERSION_NAME
 #define TINDLERS_VERSION_NAME "0.0.0"
 #endif
@@ -19,5 +21,20 @@ std::string AppInfo::VersionName() { return TINDLERS_VERSION_NAME; }
 int AppInfo::VersionCode() { return TINDLERS_VERSION_CODE; }
 const std::string& AppInfo::StorePage() { return StorePageValue(); }
 void AppInfo::SetStorePage(std::string url) { StorePageValue() = std::move(url); }
+
+std::string AppInfo::ProgramDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec || exe.parent_path().empty() ? std::string(".") : exe.parent_path().string();
+}
+
+std::vector<std::string> AppInfo::ResourceDirs() {
+  const std::filesystem::path program = ProgramDir();
+  std::vector<std::string> dirs{program.string()};
+#ifdef TINDLERS_DATA_FROM_PROGRAM
+  dirs.push_back((program / TINDLERS_DATA_FROM_PROGRAM).lexically_normal().string());
+#endif
+  return dirs;
+}
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,13 @@ class AppInfo {
   // across process-state resets, like every command-line setting.
   static const std::string& StorePage();
   static void SetStorePage(std::string url);
+
+  // The folder of the running program, or "." when it cannot be read.
+  static std::string ProgramDir();
+  // Where the shipped resources (Config/, Art/) may be, most likely first: beside the program
+  // (a build tree), then the installed data folder found from it (<prefix>/share/… beside
+  // <prefix>/bin), so an installed copy works wherever its prefix is.
+  static std::vector<std::string> ResourceDirs();
 };
 
 }  // namespace platform

@@ -226,6 +226,30 @@ TEST_F(ArtTool, ReportsAnOutputFolderItCannotCreate) {
   EXPECT_NE(run.output.find("cannot create the output folder"), std::string::npos) << run.output;
 }
 
+// The desktop's icon: each size painted at that size (not one picture scaled), a tile with
+// transparent corners and drawn content, and a scalable copy that is vectors, not a picture.
+TEST_F(ArtTool, AppIconAtEverySizeAndScalable) {
+  const fs::path theme = *dir_ / "hicolor";
+  const ArtRun run = Art("--icons " + Quoted(theme) + " --icon-name app --icon-sizes 16 48 256");
+  ASSERT_EQ(run.status, 0) << run.output;
+  for (int size : {16, 48, 256}) {
+    SCOPED_TRACE(size);
+    Picture p;
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    ASSERT_TRUE(Load(theme / folder / "apps" / "app.png", p));
+    EXPECT_EQ(p.width, size);
+    EXPECT_EQ(p.height, size);
+    EXPECT_EQ(p.At(0, 0) >> 24, 0u) << "a rounded tile leaves its corners clear";
+    EXPECT_EQ(p.At(size / 2, size / 2) >> 24, 255u);
+    std::unordered_set<std::uint32_t> colours(p.pixels.begin(), p.pixels.end());
+    EXPECT_GE(colours.size(), size >= 48 ? 200u : 40u);
+  }
+  EXPECT_FALSE(fs::exists(theme / "32x32")) << "only the sizes asked for";
+  const std::string svg = Bytes(theme / "scalable" / "apps" / "app.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_EQ(svg.find("<image"), std::string::npos) << "the scalable icon embeds a bitmap";
+}
+
 }  // namespace
 
 #else

@@ -1,5 +1,7 @@
 #include "ArtTool.h"
 
+#include <cairo-svg.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -152,6 +154,42 @@ bool WriteSheet(const std::vector<Sprite>& sprites, const std::string& file, int
   cairo_destroy(cr);
   if (cairo_surface_write_to_png(sheet.s, file.c_str()) != CAIRO_STATUS_SUCCESS) {
     error = file + ": cannot write the contact sheet";
+    return false;
+  }
+  return true;
+}
+
+bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<int>& sizes, std::string& error) {
+  namespace fs = std::filesystem;
+  auto makeDir = [&](const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+      error = dir.string() + ": cannot create the folder" + (ec ? ": " + ec.message() : "");
+      return false;
+    }
+    return true;
+  };
+  for (int size : sizes) {
+    const fs::path dir = fs::path(folder) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    if (!makeDir(dir)) return false;
+    Surface s(Paint({name, size, size, [size](cairo_t* cr) { PaintAppIcon(cr, size); }}));
+    const std::string path = (dir / (name + ".png")).string();
+    if (cairo_surface_write_to_png(s.s, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+      error = path + ": cannot write the icon";
+      return false;
+    }
+  }
+  const fs::path dir = fs::path(folder) / "scalable" / "apps";
+  if (!makeDir(dir)) return false;
+  const std::string path = (dir / (name + ".svg")).string();
+  Surface svg(cairo_svg_surface_create(path.c_str(), 256, 256));
+  cairo_t* cr = cairo_create(svg.s);
+  PaintAppIcon(cr, 256);
+  cairo_destroy(cr);
+  cairo_surface_finish(svg.s);
+  if (cairo_surface_status(svg.s) != CAIRO_STATUS_SUCCESS) {
+    error = path + ": cannot write the icon";
     return false;
   }
   return true;

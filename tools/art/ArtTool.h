@@ -23,4 +23,8 @@ bool WriteSprites(const std::vector<Sprite>& sprites, const std::string& folder,
 // looking the art over.
 bool WriteSheet(const std::vector<Sprite>& sprites, const std::string& file, int cell, std::string& error);
 
+// The application's icon in the freedesktop icon-theme layout under `folder`:
+// <N>x<N>/apps/<name>.png for each size, and scalable/apps/<name>.svg.
+bool WriteIcons(const std::string& folder, const std::string& name, const std::vector<int>& sizes, std::string& error);
+
 }  // namespace tools::art

@@ -602,7 +602,7 @@ void LevelBadge(cairo_t* cr, int level) {
   CenteredText(cr, std::to_string(level), cx, cy + 2, level >= 10 ? 38 : 44, Hex(0x1E2230));
 }
 
-void PaintPet(cairo_t* cr, int level, bool blink) {
+void PaintPet(cairo_t* cr, int level, bool blink, bool badge = true) {
   const Look k = LookFor(level);
   const Body b = BodyFor(k);
   if (level >= 45) Aura(cr, b);
@@ -631,16 +631,16 @@ void PaintPet(cairo_t* cr, int level, bool blink) {
     Sparkle(cr, 222, 100, 8, Hex(0xFFF6C0));
     Sparkle(cr, 40, 170, 7, Hex(0xFFF6C0));
   }
-  LevelBadge(cr, level);
+  if (badge) LevelBadge(cr, level);
 }
 
 }  // namespace
 
-void PaintPetAt(cairo_t* cr, int level, double cx, double cy, double size) {
+void PaintPetAt(cairo_t* cr, int level, double cx, double cy, double size, bool badge) {
   cairo_save(cr);
   cairo_translate(cr, cx - size / 2, cy - size / 2);
   cairo_scale(cr, size / kSize, size / kSize);
-  PaintPet(cr, level, false);
+  PaintPet(cr, level, false, badge);
   cairo_restore(cr);
 }
 

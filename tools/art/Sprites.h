@@ -33,7 +33,11 @@ std::vector<Sprite> AllSprites();
 void PaintCoin(cairo_t* cr, double cx, double cy, double r);
 void PaintLock(cairo_t* cr, double cx, double cy, double size);
 void PaintCardboardBox(cairo_t* cr, double cx, double cy, double size);
-// The pet of `level` (eyes open), `size` pixels wide, centred on (cx, cy).
-void PaintPetAt(cairo_t* cr, int level, double cx, double cy, double size);
+// The pet of `level` (eyes open), `size` pixels wide, centred on (cx, cy); with its level badge
+// unless `badge` is false.
+void PaintPetAt(cairo_t* cr, int level, double cx, double cy, double size, bool badge = true);
+
+// The application's icon, a `size`-pixel square (it is not one of the game's sprites).
+void PaintAppIcon(cairo_t* cr, int size);
 
 }  // namespace tools::art

@@ -27,7 +27,8 @@ namespace {
 
 int Paint(int argc, char** argv) {
   CLI::App app{"Paints every Tindlers sprite into PNG files."};
-  std::string out, sheet;
+  std::string out, sheet, icons, iconName = "tindlers";
+  std::vector<int> iconSizes{16, 24, 32, 48, 64, 128, 256, 512};
   std::vector<std::string> only;
   int cell = 180;
   bool list = false;
@@ -36,11 +37,23 @@ int Paint(int argc, char** argv) {
   app.add_option("--cell", cell, "Cell size of the contact sheet in pixels")->check(CLI::Range(32, 1200));
   app.add_option("--only", only, "Keep only sprites whose name contains one of these texts");
   app.add_flag("--list", list, "Print the sprite names with their sizes");
+  app.add_option("--icons", icons,
+                 "Write the application icon into this icon-theme folder (<N>x<N>/apps/, scalable/apps/)");
+  app.add_option("--icon-name", iconName, "File name of the icon, without extension");
+  app.add_option("--icon-sizes", iconSizes, "Pixel sizes of the icon's pictures")->check(CLI::Range(8, 1024));
   CLI11_PARSE(app, argc, argv);
 
-  if (out.empty() && sheet.empty() && !list) {
-    std::cerr << "tindlers-art: give --out, --sheet or --list\n" << app.help();
+  if (out.empty() && sheet.empty() && !list && icons.empty()) {
+    std::cerr << "tindlers-art: give --out, --sheet, --list or --icons\n" << app.help();
     return 2;
+  }
+  if (!icons.empty()) {
+    std::string error;
+    if (!tools::art::WriteIcons(icons, iconName, iconSizes, error)) {
+      std::cerr << "tindlers-art: " << error << "\n";
+      return 1;
+    }
+    if (out.empty() && sheet.empty() && !list) return 0;
   }
   const auto start = std::chrono::steady_clock::now();
   const auto sprites = tools::art::Select(only);

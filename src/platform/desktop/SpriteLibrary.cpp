@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/desktop/PictureReader.h"
@@ -170,10 +171,12 @@ SpriteLibrary::~SpriteLibrary() {
 
 std::string SpriteLibrary::DefaultArtDir() {
   if (const char* env = std::getenv("TINDLERS_ART_DIR"); env && *env) return env;
+  std::vector<std::filesystem::path> candidates;
+  for (const auto& dir : AppInfo::ResourceDirs()) candidates.push_back(std::filesystem::path(dir) / "Art");
+  if (const std::filesystem::path program = AppInfo::ProgramDir(); program.is_absolute())
+    candidates.insert(candidates.begin() + 1, program.parent_path() / "Art");
   std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  for (auto dir : {exe.parent_path() / "Art", exe.parent_path().parent_path() / "Art"})
+  for (const auto& dir : candidates)
     if (std::filesystem::is_directory(dir, ec)) return dir.string();
   return {};
 }

@@ -77,7 +77,8 @@ class SpriteLibrary {
   const std::string& artDir() const { return artDir_; }
 
   // Where the game's painted pictures are: $TINDLERS_ART_DIR, else an "Art" folder beside the
-  // running program or one level up (the build writes <build>/Art); empty when none exists.
+  // running program or one level up (the build writes <build>/Art), else in the installed data
+  // folder (<prefix>/share/…/Art); empty when none exists.
   static std::string DefaultArtDir();
 
   // A sprite name is a relative path of plain parts ("UI/Button"): nothing that climbs out of
