@@ -143,7 +143,7 @@ void CatObjectGroup::AddNewCatStand(int level) {
     }
   }
 
-  if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewLand();
+  if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewLand(places.Type(id));
   services::OrvAnalytics::SendEventHit("Game.Progress", "LevelUp", std::to_string(level),
                                        PlayerPrefsManager::PlayedDays(), false);
 }

@@ -15,6 +15,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "ui/MusicManager.h"
 #include "ui/Popup.h"
+#include "ui/PopupManager.h"
 
 namespace board {
 
@@ -61,9 +62,16 @@ void SpawnBox::Start() {
 void SpawnBox::Update() {
   if (SpawnBoxStateContentScript) SpawnBoxStateContentScript->StateWork();
   if (!PlayerPrefsManager::IsFinishTutorial()) return;
-  CheckNoTapTimer += DeltaTime();
+  // Only time in which a tap would do something counts as quiet: with the boxes held back, the
+  // board full or a popup over the board, the hand would point at a button that cannot help, and
+  // it would be waiting already the moment the way cleared.
+  auto* popups = ui::PopupManager::InstanceIfExists();
+  if (IsLocked || IsFull || (popups && popups->HasOtherPageShow()))
+    CheckNoTapTimer = 0;
+  else
+    CheckNoTapTimer += DeltaTime();
   if (TipsHandRectTransform) {
-    bool show = CheckNoTapTimer >= TapHintDelay && !IsLocked && !IsFull;
+    bool show = CheckNoTapTimer >= TapHintDelay;
     if (TipsHandRectTransform->activeSelf() != show) TipsHandRectTransform->SetActive(show);
   }
 }

@@ -168,10 +168,14 @@ void PopupManager::ShowPopupNewCat(int id) {
   PopupNewCatScript->ShowNewCat(id);
 }
 
-void PopupManager::ShowPopupNewLand() {
+void PopupManager::ShowPopupNewLand(int standType) {
   ui::MusicManager::Play(SoundName::NewStand);
   ui::MusicManager::Play(SoundName::Confetti);
   if (boosts::AutoComposePet::IsAutoComposing() || !PopupNewLandScript) return;
+  if (standType >= 0) {
+    const std::string art = "stand_" + std::to_string(standType);
+    PopupNewLandScript->SetPictures({art, art + "_front"});
+  }
   OpenTips(PopupNewLandScript, nullptr);
 }
 

@@ -125,7 +125,8 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   void ShowPopupTutorial(int step);
   void ClosePopupTutorialStep4();
   void ShowPopupNewCat(int id);
-  void ShowPopupNewLand();
+  // The notice of a new stand, with its picture (a stand type of the place data; -1: as it was).
+  void ShowPopupNewLand(int standType = -1);
   void ShowPopupNoMoreMove();
   void ShowPopupNotEnoughLand();
   void ShowPopup2XMoneyActive();
