@@ -14,6 +14,7 @@
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
+#include "app/StatisticsAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -22,6 +23,7 @@
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
 #include "boosts/PopupUpgradeBox.h"
+#include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
 #include "economy/GameSystem.h"
 #include "monetization/AdsManager.h"
@@ -48,6 +50,7 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
+#include "ui/PopupStatistics.h"
 #include "ui/PopupPhotoBook.h"
 #include "ui/PopupQuitGame.h"
 #include "ui/ScreenTexts.h"
@@ -82,6 +85,8 @@ GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "G
 
 std::unique_ptr<GameScene> GameScene::Create() {
   std::unique_ptr<GameScene> g(new GameScene());
+  // A game that starts tells only the absence it is about to catch up on.
+  economy::AwayReport::Clear();
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
@@ -256,6 +261,56 @@ void GameScene::BuildHud() {
   BuildBoostBadges(ui_, hud_);
 }
 
+namespace {
+
+// Gives a notice a panel of its own size, with the title and the close button on its top edge.
+void FitNoticePanel(ui::Popup* tips, Vector2 size, Vector2 closePos) {
+  auto* main = tips->MainGroup;
+  if (auto* panel = platform::RectTransform::Of(main->Find("Panel"))) panel->sizeDelta = size;
+  if (auto* close = platform::RectTransform::Of(main->Find("ButtonClose"))) close->SetAnchoredPosition(closePos);
+  if (auto* title = platform::RectTransform::Of(main->Find("TextTitle")))
+    title->SetAnchoredPosition(HudLayout::NoticeTitlePos);
+}
+
+}  // namespace
+
+void GameScene::BuildNotices(ui::PopupManager& pm) {
+  namespace L = HudLayout;
+  // These two say what happened and what to do in one text; its first line is the title.
+  for (auto [tips, id] : {std::pair{pm.PopupNotEnoughLandScript, Texts::NoFreeStand},
+                          std::pair{pm.PopupNoMoreMoveScript, Texts::NoMoreMoves}}) {
+    FitNoticePanel(tips, L::NoticeTextPanelSize, L::NoticeTextClosePos);
+    tips->MainGroup->Find("TextTitle")->SetActive(false);
+    auto* message = ui_.Label(tips->MainGroup, "TextMessage", id, L::NoticeTextPos, L::NoticeTextSize, 60);
+    message->color = L::PopupTitleColor;
+  }
+  // These two have a title: a picture and a line under it say what it means. The new stand's
+  // picture is set to the stand that arrived each time the notice opens.
+  auto pictured = [&](ui::PopupTips* tips, std::uint32_t messageId) {
+    FitNoticePanel(tips, L::NoticePanelSize, L::NoticeClosePos);
+    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 48);
+    message->color = L::PopupTitleColor;
+  };
+  auto* land = pm.PopupNewLandScript;
+  pictured(land, Texts::NewLandMessage);
+  auto* stand = ui_.Image(land->MainGroup, "ImageStand", "stand_0", L::NoticePicturePos, L::NoticeStandSize);
+  auto* front =
+      ui_.Image(land->MainGroup, "ImageStandFront", "stand_0_front", L::NoticeStandFrontPos, L::NoticeStandFrontSize);
+  land->Pictures = {stand, front};
+  auto* money = pm.Popup2XMoneyActiveScript;
+  pictured(money, Texts::DoubleMoneyMessage);
+  money->Pictures = {ui_.Image(money->MainGroup, "ImageIcon", "icon_money", L::NoticePicturePos, L::NoticeIconSize)};
+  for (auto* tips : {land, money})
+    for (auto* picture : tips->Pictures) picture->raycastTarget = false;
+  // The shop's opening: what it is for, over the button that opens it (added as the scene starts).
+  if (auto* shopTips = pm.PopupShopTipsScript) {
+    FitNoticePanel(shopTips, L::NoticePanelSize, L::NoticeClosePos);
+    auto* message = ui_.Label(shopTips->MainGroup, "TextMessage", Texts::ShopOpenMessage, L::NoticePicturePos,
+                              L::NoticeShopMessageSize, 56);
+    message->color = L::PopupTitleColor;
+  }
+}
+
 void GameScene::BuildPopups() {
   popupCanvas_ = ui_.Canvas("Popups", 10);
   popups_ = scene_->CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
@@ -284,6 +339,7 @@ void GameScene::BuildPopups() {
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", Texts::Diamonds);
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", Texts::CloudSave);
   pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", Texts::Leaderboards);
+  pm.PopupStatistics = MakePopup<ui::PopupStatistics>(ui_, c, "PopupStatistics", ui::StatisticsTexts::Title);
   pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", 0);
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", Texts::ANewPet);
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", Texts::Boosts);
@@ -299,6 +355,7 @@ void GameScene::BuildPopups() {
   auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", ui::ScreenTexts::QuitGame);
   BuildAchievements(ui_, pm.PopupAchievementScript);
   BuildOptions(ui_, pm.PopupOptionScript);
+  BuildStatistics(ui_, pm);
   BuildPhotoBook(ui_, pm.PopupPhotoBookScript);
   BuildSharePhoto(ui_, pm.PopupSharePhotoScript);
   BuildLoading(ui_, pm.PopupLoadingScript);
@@ -320,12 +377,7 @@ void GameScene::BuildPopups() {
   for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
                      pm.PopupNoMoreMoveScript})
     tips->ButtonClose = takeOverClose(tips);
-  // The two notices say what happened and what to do in one text; its first line is the title.
-  for (auto [tips, id] : {std::pair{pm.PopupNotEnoughLandScript, Texts::NoFreeStand},
-                          std::pair{pm.PopupNoMoreMoveScript, Texts::NoMoreMoves}}) {
-    auto* message = ui_.Label(tips->MainGroup, "TextMessage", id, HudLayout::NoticeTextPos, HudLayout::NoticeTextSize, 60);
-    message->color = HudLayout::PopupTitleColor;
-  }
+  BuildNotices(pm);
   auto* newCat = pm.PopupNewCatScript;
   newCat->ButtonClose = takeOverClose(newCat);
   newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);

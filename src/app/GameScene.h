@@ -38,6 +38,7 @@ class GameScene {
   void BuildManagers();
   void BuildHud();
   void BuildPopups();
+  void BuildNotices(ui::PopupManager& pm);
   ui::PopupTutorial* BuildTutorial();
   void WireTutorialHud();
 

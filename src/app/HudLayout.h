@@ -88,8 +88,24 @@ inline constexpr Vector2 TutorialHandSize{160, 160};
 // The hand picture's fingertip, from its centre (the art puts it at (66, 34) of 160 x 160).
 inline constexpr Vector2 TutorialHandFingertip{-14, 46};
 
-inline constexpr Vector2 NoticeTextPos{0, 40};
-inline constexpr Vector2 NoticeTextSize{760, 700};
+// The short notices use a smaller panel than the other popups, sized to what they say.
+inline constexpr Vector2 NoticeTextPanelSize{880, 600};
+inline constexpr Vector2 NoticeTextClosePos{390, 250};
+inline constexpr Vector2 NoticeTextPos{0, 0};
+inline constexpr Vector2 NoticeTextSize{760, 400};
+// A notice with a title, a picture of what happened and a line under it.
+inline constexpr Vector2 NoticePanelSize{880, 840};
+inline constexpr Vector2 NoticeTitlePos{0, 320};
+inline constexpr Vector2 NoticeClosePos{390, 370};
+inline constexpr Vector2 NoticePicturePos{0, 60};
+// A stand drawn as the board draws it: the back, and the front over its lower half.
+inline constexpr Vector2 NoticeStandSize{450, 300};
+inline constexpr Vector2 NoticeStandFrontPos{0, -15};
+inline constexpr Vector2 NoticeStandFrontSize{450, 150};
+inline constexpr Vector2 NoticeIconSize{260, 260};
+inline constexpr Vector2 NoticeMessagePos{0, -245};
+inline constexpr Vector2 NoticeMessageSize{760, 200};
+inline constexpr Vector2 NoticeShopMessageSize{760, 300};
 
 inline constexpr Vector2 NewCatImagePos{0, 60};
 inline constexpr Vector2 NewCatImageSize{520, 520};

@@ -55,7 +55,7 @@ inline constexpr Vector2 GiftTimeSize{400, 60};
 inline constexpr Vector2 SpeedUpPos{300, 0};
 inline constexpr Vector2 SpeedUpSize{180, 130};
 
-inline constexpr Vector2 TipsShopButtonPos{0, -300};
+inline constexpr Vector2 TipsShopButtonPos{0, -250};
 inline constexpr Vector2 TipsShopButtonSize{300, 150};
 }  // namespace ShopLayout
 

@@ -31,6 +31,9 @@ inline constexpr std::uint32_t AGift = 1400108;
 inline constexpr std::uint32_t Vip = 1400109;
 inline constexpr std::uint32_t Upgrades = 1400110;
 inline constexpr std::uint32_t Leaderboards = 1400115;
+inline constexpr std::uint32_t NewLandMessage = 1400201;
+inline constexpr std::uint32_t DoubleMoneyMessage = 1400202;
+inline constexpr std::uint32_t ShopOpenMessage = 1400203;
 }  // namespace Texts
 
 }  // namespace app

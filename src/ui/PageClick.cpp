@@ -59,12 +59,23 @@ void PageClick::ChangeShopState(bool unlcok) {
     ImageButtonShop->sprite = SpriteButtonShop[unlcok ? 0 : 1];
   }
   if (auto* shop = shop::PopupShop::Instance()) shop->CheckLevelUnlcok();
+  SetShown(ImageExclamationShop, shopMarkWanted_ && unlcok);
   if (RightButtons) RightButtons->SetActive(unlcok);
   // The disabled button alone does not say when it opens.
   if (TextShopUnlockLevel) {
     TextShopUnlockLevel->text = LocaliztionManager::Format(LevelTextId, {std::to_string(ShopUnlockPetLevel)});
     TextShopUnlockLevel->gameObject().SetActive(!unlcok);
   }
+}
+
+void PageClick::ShowExclamationShop() {
+  shopMarkWanted_ = true;
+  SetShown(ImageExclamationShop, !ButtonShopScript || ButtonShopScript->interactable);
+}
+
+void PageClick::HideExclamationShop() {
+  shopMarkWanted_ = false;
+  SetShown(ImageExclamationShop, false);
 }
 
 void PageClick::ShowUpgradeBoosts() {

@@ -52,8 +52,10 @@ class PageClick : public foundation::SingletonMono<PageClick> {
   void ChangeShopState(bool unlcok);
   void ShowExclamationAchievement() { SetShown(ImageExclamationAchievement, true); }
   void HideExclamationAchievement() { SetShown(ImageExclamationAchievement, false); }
-  void ShowExclamationShop() { SetShown(ImageExclamationShop, true); }
-  void HideExclamationShop() { SetShown(ImageExclamationShop, false); }
+  // The shop's mark (the free gift is ready) waits while the shop is locked: a mark on a button
+  // that cannot be pressed only confuses. It shows as the shop opens.
+  void ShowExclamationShop();
+  void HideExclamationShop();
   void ShowUpdateTip() { SetShown(ImageExclamationOptions, true); }
   void HideUpdateTip() { SetShown(ImageExclamationOptions, false); }
   void ShowUpgradeBoosts();
@@ -67,6 +69,7 @@ class PageClick : public foundation::SingletonMono<PageClick> {
     if (o) o->SetActive(on);
   }
   std::uint64_t petCountToken_ = 0;
+  bool shopMarkWanted_ = false;
 };
 
 }  // namespace ui

@@ -29,6 +29,7 @@
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
+#include "ui/PopupStatistics.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
 
@@ -85,6 +86,7 @@ void PopupManager::FillPopupList() {
                PopupBoosts,
                PopupBreadMaker,
                PopupLeaderboard,
+               PopupStatistics,
                PopupDialog};
 }
 
@@ -139,6 +141,10 @@ void PopupManager::ShowPopupLeaderboard() {
   if (PopupLeaderboard) PopupLeaderboard->Show();
 }
 
+void PopupManager::ShowPopupStatistics() {
+  if (PopupStatistics) PopupStatistics->Show();
+}
+
 void PopupManager::ShowPopupTutorial(int step) {
   if (!PopupTutorialScript) return;
   switch (step) {
@@ -162,10 +168,14 @@ void PopupManager::ShowPopupNewCat(int id) {
   PopupNewCatScript->ShowNewCat(id);
 }
 
-void PopupManager::ShowPopupNewLand() {
+void PopupManager::ShowPopupNewLand(int standType) {
   ui::MusicManager::Play(SoundName::NewStand);
   ui::MusicManager::Play(SoundName::Confetti);
   if (boosts::AutoComposePet::IsAutoComposing() || !PopupNewLandScript) return;
+  if (standType >= 0) {
+    const std::string art = "stand_" + std::to_string(standType);
+    PopupNewLandScript->SetPictures({art, art + "_front"});
+  }
   OpenTips(PopupNewLandScript, nullptr);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "ui/Popup.h"
 
 namespace ui {
@@ -11,6 +14,14 @@ class PopupTips : public Popup {
  public:
   platform::GameObject* ButtonClose = nullptr;
   std::function<void()> CloseAfterDo;
+  // The pictures of what happened, back to front (a notice that only has words has none).
+  std::vector<platform::Image*> Pictures;
+
+  // Shows these sprites in the pictures, in order; a missing name leaves its picture as it was.
+  void SetPictures(const std::vector<std::string>& sprites) {
+    for (std::size_t i = 0; i < Pictures.size() && i < sprites.size(); ++i)
+      if (Pictures[i] && !sprites[i].empty()) Pictures[i]->sprite = sprites[i];
+  }
 
   void Start() override {
     AddClickEvent(ButtonClose, [this](platform::GameObject*) { CloseWithAction(); });

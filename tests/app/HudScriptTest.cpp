@@ -48,6 +48,19 @@ TEST_F(Hud, TheShopUnlocksWhenAMergeReachesPetLevelFive) {
   EXPECT_EQ(ui["HUD/RightButtons"]["active"], true);
 }
 
+// The free gift is ready from player level 3, which comes before the shop opens: its mark waits
+// for the shop rather than sit on a button that cannot be pressed.
+TEST_F(Hud, TheShopsGiftMarkWaitsForTheShopToOpen) {
+  Do(std::string("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Level int 3\n"
+                 "set Stage1MaxLevel int 4\nset Stage1StandState string ") +
+     kTwoLevelFourPets + "\nstart\nseconds 1\n");
+  const char* mark = "HUD/ButtonShop/ImageExclamationShop";
+  EXPECT_EQ(Ui()[mark]["active"], false);
+  Do("drag 0 1\nseconds 1\nclick Popups/PopupNewCat/Main/ButtonClose\nseconds 1\n");
+  EXPECT_EQ(Ui()["HUD/ButtonShop"]["interactable"], true);
+  EXPECT_EQ(Ui()[mark]["active"], true);
+}
+
 TEST_F(Hud, ButtonsOpenTheirPopupsAndTheShareButtonDoesNothing) {
   Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 5\nstart\nseconds 1\n");
   auto* page = ui::PageClick::Instance();
@@ -107,4 +120,21 @@ TEST_F(Hud, TheBreadMakerMarkerShowsAMinuteAfterTheLastCollection) {
   rewards::PopupBreadMaker::SetCollectTime(now - platform::TimeSpan(0, 1, 1));
   page->CheckShowBreadMakerTip();
   EXPECT_TRUE(page->BreadMakerTips->activeSelf());
+}
+
+TEST_F(Hud, TheSpawnerHandCountsOnlyQuietTimeWithTheBoardInView) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nstart\nseconds 8\n");
+  const char* hand = "HUD/ButtonSpawnBox/ImageTipsHand";
+  EXPECT_EQ(Ui()[hand]["active"], true);
+  // A popup over the board hides it, and the time under the popup is not quiet time.
+  Do("click HUD/BottomLeftGroup/ButtonAchievement\nseconds 10\n");
+  EXPECT_EQ(Ui()[hand]["active"], false);
+  Game().Popups()->CloseAllPage();
+  Do("seconds 6\n");
+  EXPECT_EQ(Ui()[hand]["active"], false);
+  Do("seconds 1.5\n");
+  EXPECT_EQ(Ui()[hand]["active"], true);
+  // Nor while the boxes are held back.
+  Do("click HUD/ButtonLockSpawnBox\nseconds 10\n");
+  EXPECT_EQ(Ui()[hand]["active"], false);
 }

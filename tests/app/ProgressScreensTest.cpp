@@ -8,6 +8,8 @@
 
 #include "achievements/PopupAchievement.h"
 #include "app/StoreSetup.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
 #include "board/MoneyEarn.h"
 #include "economy/GameInfo.h"
 #include "foundation/PrefabObjectPool.h"
@@ -15,6 +17,8 @@
 #include "platform/AppWindow.h"
 #include "platform/FrameRate.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Presentation.h"
 #include "platform/Text.h"
 #include "platform/sim/SimAppWindow.h"
@@ -33,6 +37,8 @@
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
+#include "shop/PopupShopTips.h"
+#include "ui/PopupTips.h"
 #include "ui/TextLocalization.h"
 
 using state::PlayerPrefsManager;
@@ -136,6 +142,8 @@ TEST_F(ProgressScreens, AccessibilityOptionsSayTheirSettingApplyAtOnceAndComeBac
   EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), "100%");
   EXPECT_EQ(TextOf(at + "ButtonReducedMotion/Value"), "Off");
   EXPECT_EQ(SpriteOf(at + "ButtonHighContrast"), "btn_grey");
+  // Dark words on the pale button.
+  EXPECT_LT(Get<platform::Text>(at + "ButtonHighContrast/Value")->color.r, 0.5f);
   for (const auto& [percent, scale] : {std::pair{"125%", 1.25f}, {"150%", 1.5f}}) {
     Do("click " + at + "ButtonTextSize\n");
     EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), percent);
@@ -316,6 +324,63 @@ TEST_F(ProgressScreens, TheRewardPetNoticeShowsThePetAndItsLevel) {
   EXPECT_EQ(TextOf("Popups/PopupRewardPetTips/Main/PetLevel"), "Lv.7");
   Do("click Popups/PopupRewardPetTips/Main/ButtonOk\n");
   EXPECT_FALSE(Popups().PopupRewardPetTips->IsShow());
+}
+
+// ---- The short notices ---------------------------------------------------------------------------
+
+// Every notice draws inside its own panel, and one with a title says more than its title.
+TEST_F(ProgressScreens, TheNoticesFitTheirPanelsAndThoseWithATitleShowWhatHappened) {
+  Start();
+  auto& pm = Popups();
+  struct Case {
+    ui::Popup* popup;
+    const char* name;
+    bool titled;
+    std::size_t pictures;
+  };
+  for (const Case& c : {Case{pm.PopupNewLandScript, "PopupNewLand", true, 2},
+                        Case{pm.Popup2XMoneyActiveScript, "Popup2XMoneyActive", true, 1},
+                        Case{pm.PopupShopTipsScript, "PopupShopTips", true, 0},
+                        Case{pm.PopupNotEnoughLandScript, "PopupNotEnoughLand", false, 0},
+                        Case{pm.PopupNoMoreMoveScript, "PopupNoMoreMove", false, 0}}) {
+    c.popup->MoveInScreen();
+    Do("seconds 1\n");
+    const std::string main = std::string("Popups/") + c.name + "/Main/";
+    auto panel = platform::RectTransform::Of(Find(main + "Panel"))->WorldRect();
+    for (auto* child : Find(main + "Panel")->parent()->children()) {
+      if (child->name() == "Shade" || !child->activeSelf()) continue;
+      auto r = platform::RectTransform::Of(child)->WorldRect();
+      // The close button may sit on the panel's edge, as on every popup, but no further out.
+      const float slack = child->name() == "ButtonClose" ? r.w / 2 : 0;
+      EXPECT_TRUE(r.x >= panel.x - slack && r.x + r.w <= panel.x + panel.w + slack && r.y >= panel.y - slack &&
+                  r.y + r.h <= panel.y + panel.h + slack)
+          << main << child->name() << " lies outside its panel";
+    }
+    const std::string message = TextOf(main + "TextMessage");
+    EXPECT_FALSE(message.empty()) << c.name;
+    if (c.titled) {
+      EXPECT_NE(message, TextOf(main + "TextTitle")) << c.name;
+    }
+    if (auto* tips = dynamic_cast<ui::PopupTips*>(c.popup)) {
+      EXPECT_EQ(tips->Pictures.size(), c.pictures) << c.name;
+    }
+    Do(std::string("click ") + main + "ButtonClose\nseconds 1\n");
+    EXPECT_FALSE(c.popup->IsShow()) << c.name;
+  }
+}
+
+// The level-up notice shows the stand that just arrived, whichever kind it is.
+TEST_F(ProgressScreens, TheNewLandNoticeShowsTheStandThatArrived) {
+  Start(R"(set Stage1StandState string {"StandStateList":[{"State":2,"BoxType":0,"Level":3},)"
+        R"({"State":2,"BoxType":0,"Level":3},{"State":2,"BoxType":0,"Level":3},{"State":2,"BoxType":0,"Level":3}]})"
+        "\n");
+  Do("drag 0 1\nseconds 1\ntry click Popups/PopupNewCat/Main/ButtonClose\ndrag 2 3\nseconds 1\n"
+     "try click Popups/PopupNewCat/Main/ButtonClose\nseconds 1\n");
+  ASSERT_EQ(PlayerPrefsManager::Level(), 2);
+  ASSERT_TRUE(Popups().PopupNewLandScript->IsShow());
+  const std::string arrived = Game().Board()->CatStandList.back()->StandSprite->sprite;
+  EXPECT_EQ(SpriteOf("Popups/PopupNewLand/Main/ImageStand"), arrived);
+  EXPECT_EQ(SpriteOf("Popups/PopupNewLand/Main/ImageStandFront"), arrived + "_front");
 }
 
 // ---- Achievements in play ----------------------------------------------------------------------
