@@ -20,6 +20,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "ui/Popup.h"
+#include "ui/PopupStatistics.h"
 
 namespace app {
 namespace {
@@ -109,6 +110,18 @@ nlohmann::ordered_json DumpState(GameScene* game) {
     wallet["exp"] = w->Exp();
   }
   out["wallet"] = wallet;
+  // The statistics screen's figures, as numbers; the screen shows them formatted.
+  const auto st = ui::PlayerStatistics::FromSave();
+  out["statistics"] = {{"playSeconds", st.playSeconds},
+                       {"daysSinceFirstRun", st.daysSinceFirstRun},
+                       {"goldEarned", Number(st.goldEarned)},
+                       {"goldPerHour", Number(st.goldPerHour)},
+                       {"merges", st.merges},
+                       {"boxesOpened", st.boxesOpened},
+                       {"petsBought", st.petsBought},
+                       {"bestPet", st.bestPet},
+                       {"offlineCollected", Number(st.offlineCollected)},
+                       {"boostsUsed", st.boostsUsed}};
   Json ui = Json::object();
   for (auto* root : game->scene().Roots())
     if (root->GetComponent<platform::Canvas>()) Ui(root, ui);

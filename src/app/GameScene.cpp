@@ -14,6 +14,7 @@
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
 #include "app/SlotBoxAssembly.h"
+#include "app/StatisticsAssembly.h"
 #include "app/ShopAssembly.h"
 #include "platform/Animator.h"
 #include "board/CatObjectGroup.h"
@@ -22,6 +23,7 @@
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
 #include "boosts/PopupUpgradeBox.h"
+#include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
 #include "economy/GameSystem.h"
 #include "monetization/AdsManager.h"
@@ -48,6 +50,7 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
+#include "ui/PopupStatistics.h"
 #include "ui/PopupPhotoBook.h"
 #include "ui/PopupQuitGame.h"
 #include "ui/ScreenTexts.h"
@@ -82,6 +85,8 @@ GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "G
 
 std::unique_ptr<GameScene> GameScene::Create() {
   std::unique_ptr<GameScene> g(new GameScene());
+  // A game that starts tells only the absence it is about to catch up on.
+  economy::AwayReport::Clear();
   g->BuildManagers();
   g->BuildHud();
   g->BuildPopups();
@@ -334,6 +339,7 @@ void GameScene::BuildPopups() {
   pm.PopupDiamondShopScript = MakePopup<monetization::Popup_DiamondShop>(ui_, c, "PopupDiamondShop", Texts::Diamonds);
   pm.PopupCloudSync = MakePopup<services::PopupCloudSync>(ui_, c, "PopupCloudSync", Texts::CloudSave);
   pm.PopupLeaderboard = MakePopup<services::PopupLeaderboard>(ui_, c, "PopupLeaderboard", Texts::Leaderboards);
+  pm.PopupStatistics = MakePopup<ui::PopupStatistics>(ui_, c, "PopupStatistics", ui::StatisticsTexts::Title);
   pm.PopupDialog = MakePopup<ui::PopupDialog>(ui_, c, "PopupDialog", 0);
   pm.PopupRewardPetTips = MakePopup<ui::PopupRewardPetTips>(ui_, c, "PopupRewardPetTips", Texts::ANewPet);
   pm.PopupUpgradeBoosts = MakePopup<boosts::PopupUpgradeBoosts>(ui_, c, "PopupUpgradeBoosts", Texts::Boosts);
@@ -349,6 +355,7 @@ void GameScene::BuildPopups() {
   auto* quit = MakePopup<ui::PopupQuitGame>(ui_, c, "PopupQuitGame", ui::ScreenTexts::QuitGame);
   BuildAchievements(ui_, pm.PopupAchievementScript);
   BuildOptions(ui_, pm.PopupOptionScript);
+  BuildStatistics(ui_, pm);
   BuildPhotoBook(ui_, pm.PopupPhotoBookScript);
   BuildSharePhoto(ui_, pm.PopupSharePhotoScript);
   BuildLoading(ui_, pm.PopupLoadingScript);

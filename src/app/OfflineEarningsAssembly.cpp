@@ -69,8 +69,10 @@ void BuildBackEarn(UiBuilder& ui, rewards::PopupBackEarn* p) {
   HideFrameClose(main);
   auto* away = Label(ui, main, "TextAway", kAwayTextId, L::AwayTextPos, L::AwayTextSize, 48);
   away->color = HudLayout::PopupTitleColor;
-  ui.Image(main, "ImageCoin", "coin", L::CoinPos, L::CoinSize)->raycastTarget = false;
+  ui.Image(main, "ImageCoin", "coin", L::AwayCoinPos, L::CoinSize)->raycastTarget = false;
   p->TextGet = DarkText(ui, main, "TextGet", L::AmountPos, L::AmountSize, 96, true);
+  p->TextSummary = DarkText(ui, main, "TextSummary", L::SummaryPos, L::SummarySize, 36, false);
+  p->TextSummary->wrap = true;
 
   auto* watch = ui.Button(main, "ButtonWatch", "btn_green", L::WatchPos, L::WideSize);
   ui.Image(&watch->gameObject(), "ImageVideo", "icon_play", L::WideIconPos, L::WideIconSize)->raycastTarget = false;

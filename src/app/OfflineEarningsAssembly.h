@@ -13,6 +13,7 @@ namespace app {
 //   Popups/PopupBackEarn/Main/ButtonWatch              x2 for an advert
 //   Popups/PopupBackEarn/Main/Button3X                 x3 for diamonds
 //   Popups/PopupBackEarn/Main/ButtonCollect            keep the amount as it is
+//   Popups/PopupBackEarn/Main/TextSummary              what happened while away (read only)
 //   Popups/PopupBackEarnDoubleTips/Main/ButtonOK
 //   HUD/RightButtons/ButtonBreadMaker
 //   Popups/PopupBreadMaker/Main/CollectButton
@@ -26,12 +27,15 @@ using platform::Vector2;
 inline constexpr int TripleDiamondCost = 10;
 inline constexpr int CapacityStepDiamondCost = 5;
 
-inline constexpr Vector2 AwayTextPos{0, 340};
-inline constexpr Vector2 AwayTextSize{800, 150};
+inline constexpr Vector2 AwayTextPos{0, 390};
+inline constexpr Vector2 AwayTextSize{800, 120};
+inline constexpr Vector2 AwayCoinPos{-300, 250};
 inline constexpr Vector2 CoinPos{-300, 140};
 inline constexpr Vector2 CoinSize{130, 130};
-inline constexpr Vector2 AmountPos{60, 140};
+inline constexpr Vector2 AmountPos{60, 250};
 inline constexpr Vector2 AmountSize{600, 130};
+inline constexpr Vector2 SummaryPos{0, 82};
+inline constexpr Vector2 SummarySize{800, 150};
 inline constexpr Vector2 WatchPos{0, -90};
 inline constexpr Vector2 TriplePos{0, -250};
 inline constexpr Vector2 CollectPos{0, -410};

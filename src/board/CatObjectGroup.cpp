@@ -7,6 +7,7 @@
 #include "board/CatStand.h"
 #include "board/PlaceManager.h"
 #include "boosts/PerksManager.h"
+#include "economy/AwayReport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -219,7 +220,10 @@ void CatObjectGroup::DropRestoreBox(CatStand* stand) {
   EBoxType type = EBoxType::Normal;
   RollSpawnedBox(level, type);
   platform::GameObject* obj = BoxPrefab ? BoxPrefab(scene(), stand->BoxSit) : nullptr;
-  if (auto* box = obj ? obj->GetComponent<Box>() : nullptr) box->SetBoxData(type, level, stand->BoxSit, stand->CatSit);
+  if (auto* box = obj ? obj->GetComponent<Box>() : nullptr) {
+    box->SetBoxData(type, level, stand->BoxSit, stand->CatSit);
+    economy::AwayReport::AddBoxes(1);
+  }
   --SpawnBoxTime;
 }
 

@@ -6,6 +6,7 @@
 #include "board/Box.h"
 #include "boosts/AutoComposePet.h"
 #include "board/CatObjectGroup.h"
+#include "economy/AwayReport.h"
 #include "economy/PlayerAction.h"
 #include "board/CatStand.h"
 #include "foundation/Saturating.h"
@@ -90,11 +91,11 @@ void SpawnBox::OnButtonUp() {
   if (ImageSpawnBoxRectTransform) ImageSpawnBoxRectTransform->transform().SetLocalScale({1, 1, 1});
 }
 
-void SpawnBox::CloneBox() {
+bool SpawnBox::CloneBox() {
   auto* board = CatObjectGroup::InstanceIfExists();
-  if (!board) return;
+  if (!board) return false;
   auto empty = board->EmptyStands();
-  if (empty.empty()) return;
+  if (empty.empty()) return false;
   CatStand* stand = empty[static_cast<std::size_t>(platform::Services::Rng().Range(0, static_cast<int>(empty.size())))];
   int level = 1;
   EBoxType type = EBoxType::Normal;
@@ -107,10 +108,11 @@ void SpawnBox::CloneBox() {
   }
   platform::GameObject* obj = BoxPrefab ? BoxPrefab(scene(), stand->BoxSit) : nullptr;
   auto* box = obj ? obj->GetComponent<Box>() : nullptr;
-  if (!box) return;
+  if (!box) return false;
   box->SetBoxData(type, level, stand->BoxSit, stand->CatSit);
   box->transform().SetLocalPosition({0, 0, 0});
   board->SaveGroupState();
+  return true;
 }
 
 void SpawnBox::ShowTimer(bool show) {
@@ -145,13 +147,16 @@ void SpawnBox::CatchUp() {
   if (!PlayerPrefsManager::IsFinishTutorial() || FocusTimes < 1) return;
   int spawnTime = SpawnTime();
   if (spawnTime == 0) {
-    CloneBox();
+    if (CloneBox()) economy::AwayReport::AddBoxes(1);
     return;
   }
   auto away = platform::Services::Clock().UtcNow() - PauseTime;
   long long n = static_cast<long long>(away.TotalSeconds()) / spawnTime;
   // Drops beyond the last free stand would do nothing.
-  for (long long i = 0; i < n && HasEmptyStand(); ++i) CloneBox();
+  int dropped = 0;
+  for (long long i = 0; i < n && HasEmptyStand(); ++i)
+    if (CloneBox()) ++dropped;
+  economy::AwayReport::AddBoxes(dropped);
 }
 
 }  // namespace board

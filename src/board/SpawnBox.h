@@ -51,7 +51,8 @@ class SpawnBox : public platform::Component {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
-  void CloneBox();
+  // Drops a box on a free stand; false when none was dropped.
+  bool CloneBox();
   void ShowTimer(bool show);
   void ShowFull(bool show);
   void ShowLocked(bool show);

@@ -46,8 +46,17 @@ void AddDoubleMoney() {
     system->AddDoubleMoney();
     return;
   }
+  economy::PlayerAction action;
   PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + economy::GameSystem::DoubleMoneySeconds);
   PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
+  PlayerPrefsManager::CountBoostUsed();
+}
+
+// A tap boost's time and the count of boosts started are stored together.
+void AddTapBoost(gametime::OrvTimeBasedCounter& timer, int seconds) {
+  economy::PlayerAction action;
+  timer.AddSeconds(seconds);
+  PlayerPrefsManager::CountBoostUsed();
 }
 
 void Perks(const char* action, long value) { services::OrvAnalytics::SendEventHit("Perks", action, "Value", value, false); }
@@ -167,12 +176,12 @@ void PopupUpgradeBoosts::_AdsAddSpeedUp() {
 }
 void PopupUpgradeBoosts::_AddOpenAllBoxes() {
   Perks("Click.OpenAllBoxes.Ads", 5);
-  PerksManager::TapOpenAllBoxTimer().AddSeconds(BoostAddSeconds);
+  AddTapBoost(PerksManager::TapOpenAllBoxTimer(), BoostAddSeconds);
   UpdateButtonStatus();
 }
 void PopupUpgradeBoosts::_AddTapAutoMerge() {
   Perks("Click.TapAutoMerge.Ads", 5);
-  PerksManager::TapMergePetTimer().AddSeconds(BoostAddSeconds);
+  AddTapBoost(PerksManager::TapMergePetTimer(), BoostAddSeconds);
   UpdateButtonStatus();
 }
 
@@ -188,12 +197,12 @@ void PopupUpgradeBoosts::OnAddSpeedUp() {
 }
 void PopupUpgradeBoosts::OnAddOpenAllBoxes() {
   Perks("Click.OpenAllBoxes.UseDiamonds", 10);
-  PerksManager::TapOpenAllBoxTimer().AddSeconds(BoostAddSeconds);
+  AddTapBoost(PerksManager::TapOpenAllBoxTimer(), BoostAddSeconds);
   UpdateButtonStatus();
 }
 void PopupUpgradeBoosts::OnAddTapAutoMerge() {
   Perks("Click.TapAutoMerge.UseDiamonds", 10);
-  PerksManager::TapMergePetTimer().AddSeconds(BoostAddSeconds);
+  AddTapBoost(PerksManager::TapMergePetTimer(), BoostAddSeconds);
   UpdateButtonStatus();
 }
 
@@ -202,6 +211,7 @@ void PopupUpgradeBoosts::AddSpeedUpX2() {
   PerksManager::SpeedUpTimer().AddHours(2);
   PerksManager::SetSpeedUpMultiplyTimes(2);
   PlayerPrefsManager::SetSpeedUpX2Times(PlayerPrefsManager::SpeedUpX2Times() + 1);
+  PlayerPrefsManager::CountBoostUsed();
 }
 
 // ---- The older double-money offer ----

@@ -5,6 +5,7 @@
 
 #include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
+#include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
@@ -14,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBreadMaker.h"
 #include "services/OrvAnalytics.h"
 #include "services/SocialController.h"
@@ -127,6 +129,11 @@ void GameSystem::CalcBackEarn() {
   int s = SecondsSince(PlayerPrefsManager::LeaveTime());
   platform::Log::Info("####### CalcBackEarn seconds:{0}", s);
   if (s <= MinBackEarnSeconds) return;
+  // Told as it was (paid up to the cap), up to the moment the player came back.
+  const std::int64_t away =
+      returnedAt_ ? std::max<std::int64_t>(
+                        (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
+                  : s;
   s = std::min(s, MaxBackEarnSeconds);
 
   const int d = PlayerPrefsManager::DoubleMoneyTime();
@@ -141,6 +148,7 @@ void GameSystem::CalcBackEarn() {
   platform::Log::Info("Time span total second:{0} Earn:{1}", s, earn);
 
   if (earn > 0) {
+    AwayReport::AddSeconds(away);
     PayBackEarn(earn, monetization::PurchaserManager::IsVIP(), boosts::PerksManager::OfflineEarnAdd());
     if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupBackEarn(earn, "BackEarn");
   }
@@ -155,6 +163,7 @@ void GameSystem::PayBackEarn(double earn, bool isVip, double offlineEarnAdd) {
   if (isVip) info->SetMoney(info->Money() + earn * kVipBackEarnShare);
   info->SetMoney(info->Money() + earn * offlineEarnAdd);
   PlayerPrefsManager::SetBackEarnTotal(PlayerPrefsManager::BackEarnTotal() + (info->Money() - before));
+  AwayReport::AddGold(info->Money() - before);
 }
 
 void GameSystem::ShowInterstitialAds() {
@@ -170,14 +179,17 @@ void GameSystem::AddDoubleMoney() {
   PlayerAction action;
   PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
   PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
+  PlayerPrefsManager::CountBoostUsed();
 }
 
 void GameSystem::CheckRecoverDoubleMoney() {
   // A clock set back never adds boost time: time that ran backwards counts as none.
   const int p = std::max(SecondsSince(PlayerPrefsManager::CloseTime()), 0);
   const std::int64_t left = static_cast<std::int64_t>(PlayerPrefsManager::DoubleMoneyTime()) - p;
+  if (PlayerPrefsManager::DoubleMoneyTime() > 0 && left <= 0) AwayReport::AddTimerEnded(AwayReport::DoubleMoney);
   PlayerPrefsManager::SetDoubleMoneyTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, MostDoubleMoneySeconds)));
-  if (auto* counters = gametime::OrvCounterManager::Instance()) counters->CheckRecover(p);
+  if (auto* counters = gametime::OrvCounterManager::Instance())
+    for (const auto& id : counters->CheckRecover(p)) AwayReport::AddTimerEnded(id);
 }
 
 void GameSystem::CalcDoubleMoneyTime() { CheckRecoverDoubleMoney(); }
@@ -230,6 +242,7 @@ void GameSystem::StartFreeGiftCountdown() {
 void GameSystem::CheckRecoverFreeGiftTime() {
   const int a = SecondsSince(PlayerPrefsManager::LeaveTime());
   const std::int64_t left = static_cast<std::int64_t>(PlayerPrefsManager::FreeGiftTime()) - a;
+  if (a > 0 && PlayerPrefsManager::FreeGiftTime() > 0 && left <= 0) AwayReport::AddTimerEnded(AwayReport::FreeGift);
   if (a <= 0 || left <= 0) {
     SetFreeGiftTime(0);
     if (PlayerPrefsManager::Level() > kShopHintLevel) ShowShopHint(true);
@@ -245,6 +258,7 @@ void GameSystem::CalcFreeGiftTime() {
   // A clock set back while away does not lengthen the wait beyond what it was.
   const int away = std::max(SecondsSince(PlayerPrefsManager::LeaveTime()), 0);
   const std::int64_t left = static_cast<std::int64_t>(freegifttime) - away;
+  if (freegifttime > 0 && left <= 0) AwayReport::AddTimerEnded(AwayReport::FreeGift);
   SetFreeGiftTime(static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
@@ -313,15 +327,21 @@ void GameSystem::OnApplicationPause(bool paused) {
   if (paused) {
     // A catch-up still waiting from the last return would count this break a second time.
     resumeCatchUp_.Cancel();
+    // A new absence is told on its own, unless the last one is still on offer: then the
+    // popup offers both, and tells both.
+    auto* popups = ui::PopupManager::InstanceIfExists();
+    if (!(popups && popups->PopupBackEarnScript && popups->PopupBackEarnScript->Offering())) AwayReport::Clear();
     StoreLeaving();
     awayUnpaid_ = true;
     return;
   }
   PlayerPrefsManager::SetCurrentStage(platform::SceneManager::ActiveBuildIndex());
+  returnedAt_ = platform::Services::Clock().UtcNow();
   // The frame timers stood still in the background: apply the wall-clock time that passed.
   resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
     PlayerAction catchUp;
     CalcBackEarn();
+    returnedAt_.reset();
     CalcDoubleMoneyTime();
     CalcFreeGiftTime();
     MarkTimeAwayPaid();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "foundation/SingletonMono.h"
 #include "platform/Animator.h"
@@ -86,6 +87,9 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   platform::TimerHandle resumeCatchUp_;
   // Between going to the background and paying for the break on return.
   bool awayUnpaid_ = false;
+  // When the game came back from the background: the time away ends there, not at the
+  // catch-up a moment later.
+  std::optional<platform::DateTime> returnedAt_;
   platform::Event<>::Token adsBegin_ = 0;
   platform::Event<>::Token adsEnd_ = 0;
 };

@@ -1,5 +1,8 @@
 #include "rewards/PopupBackEarn.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "foundation/SystemTools.h"
@@ -8,8 +11,10 @@
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
+#include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupStatistics.h"
 
 namespace rewards {
 
@@ -17,7 +22,68 @@ using state::PlayerPrefsManager;
 
 namespace {
 bool IsVip() { return monetization::PurchaserManager::IsVIP() || PlayerPrefsManager::IsCachedVIP(); }
+
+// The name a player knows a timer by; empty for one that is not theirs to know of.
+std::string TimerName(const std::string& id) {
+  using ui::LocaliztionManager;
+  if (id == economy::AwayReport::DoubleMoney) return LocaliztionManager::Text(1400007);
+  if (id == "SpeedUp") return LocaliztionManager::Format(1700003, {"2"});
+  if (id == "SpeedUp4X") return LocaliztionManager::Format(1700003, {"4"});
+  if (id == "SpeedUpX") return LocaliztionManager::Text(1400008);
+  if (id == "MoneyXTimer") return LocaliztionManager::Text(1700006);
+  if (id == "TapOpenAllBoxTimer") return LocaliztionManager::Text(1400009);
+  if (id == "TapMergePetTimer") return LocaliztionManager::Text(1400010);
+  return {};
+}
 }  // namespace
+
+std::string PopupBackEarn::SummaryText(const economy::AwayReport::Summary& away) {
+  namespace T = ui::StatisticsTexts;
+  using ui::LocaliztionManager;
+  std::string lines;
+  auto line = [&](const std::string& l) {
+    if (!lines.empty()) lines += "\n";
+    lines += l;
+  };
+  const auto clamp = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
+  };
+  if (away.seconds > 0) line(LocaliztionManager::Format(T::AwayFor, {foundation::SystemTools::TimeString(clamp(away.seconds))}));
+  std::string counts;
+  if (away.boxesDropped > 0) counts = LocaliztionManager::Format(T::BoxesDropped, {std::to_string(away.boxesDropped)});
+  if (away.goldEarned > 0) {
+    if (!counts.empty()) counts += "   ";
+    counts += LocaliztionManager::Format(T::GoldPaid, {foundation::SystemTools::ToUnitString(away.goldEarned)});
+  }
+  if (!counts.empty()) line(counts);
+  std::string ended;
+  bool freeGift = false;
+  for (const auto& id : away.timersEnded) {
+    if (id == economy::AwayReport::FreeGift) {
+      freeGift = true;
+      continue;
+    }
+    const std::string name = TimerName(id);
+    if (name.empty()) continue;
+    if (!ended.empty()) ended += ", ";
+    ended += name;
+  }
+  if (!ended.empty()) line(LocaliztionManager::Format(T::TimersEnded, {ended}));
+  if (freeGift) line(LocaliztionManager::Text(T::FreeGiftReady));
+  return lines;
+}
+
+void PopupBackEarn::ShowSummary() {
+  summaryVersion_ = economy::AwayReport::Version();
+  if (TextSummary) TextSummary->text = SummaryText(economy::AwayReport::Current());
+}
+
+// The offer is settled: what it told is told, and the next absence starts a report of its own.
+void PopupBackEarn::EndOffer() {
+  offering_ = false;
+  economy::AwayReport::Clear();
+  summaryVersion_ = economy::AwayReport::Version();
+}
 
 double PopupBackEarn::ExtraFor(double earn, int x, bool vip) {
   double extra = earn * (x - 1);
@@ -40,6 +106,7 @@ void PopupBackEarn::ShowBackEarn(double earn, const std::string& category) {
   Earn = offering_ && IsShow() ? Earn + earn : earn;
   offering_ = true;
   if (TextGet) TextGet->text = foundation::SystemTools::ToUnitString(Earn);
+  ShowSummary();
   MoveInScreen();
 }
 
@@ -49,7 +116,7 @@ void PopupBackEarn::OnClickEvent(platform::GameObject* clicked) {
   if (clicked == ButtonWatch) {
     ui::MusicManager::Play(ui::SoundName::Buttons);
     // The offer goes with the advert: its answer pays this amount, whatever is shown later.
-    offering_ = false;
+    EndOffer();
     ClosePageNoSound();
     auto* ads = monetization::AdsManager::Instance();
     if (!ads) {
@@ -62,7 +129,7 @@ void PopupBackEarn::OnClickEvent(platform::GameObject* clicked) {
       if (*alive) AdsResult(earn, r);
     }});
   } else if (clicked == ButtonClose) {
-    offering_ = false;
+    EndOffer();
     RewardMoney(earn, 1);
     ClosePage();
   }
@@ -83,7 +150,7 @@ void PopupBackEarn::AdsResult(double earn, monetization::AdShowResult result) {
 
 void PopupBackEarn::Reward3X() {
   if (!offering_) return;
-  offering_ = false;
+  EndOffer();
   economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
   RewardMoney(Earn, 3);
@@ -105,7 +172,9 @@ void PopupBackEarn::RewardMoney(double earn, int x) {
 void PopupBackEarn::Update() {
   // Put away without a choice (the back key closes every page): the base was paid already,
   // so the offer simply ends; a later amount gets an offer of its own.
-  if (offering_ && !IsShow()) offering_ = false;
+  if (offering_ && !IsShow()) EndOffer();
+  // The catch-up goes on after the popup opens (the timers run down after the gold is paid).
+  if (offering_ && summaryVersion_ != economy::AwayReport::Version()) ShowSummary();
 }
 
 }  // namespace rewards

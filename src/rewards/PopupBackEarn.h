@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/AwayReport.h"
 #include "monetization/AdShowResult.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
@@ -27,6 +28,9 @@ class PopupBackEarn : public ui::Popup {
   shop::Button_CostDiamonds* Button3X = nullptr;
   double Earn = 0;
   platform::Text* TextGet = nullptr;
+  // What happened while away (time, boxes, gold, timers that ran out), kept current while the
+  // catch-up is still adding to it.
+  platform::Text* TextSummary = nullptr;
   std::string StatCategory = "Game";
   // Who asked last ("BackEarn", "Toaster"); analytics always use StatCategory.
   std::string Category;
@@ -47,12 +51,18 @@ class PopupBackEarn : public ui::Popup {
 
   // What choosing x (1 to 3) pays beyond the base that was already credited.
   static double ExtraFor(double earn, int x, bool vip);
+  // The away report as the popup tells it, one line per kind of thing that happened.
+  static std::string SummaryText(const economy::AwayReport::Summary& away);
 
  private:
   void RewardMoney(double earn, int x);
   void AdsResult(double earn, monetization::AdShowResult result);
 
+  void ShowSummary();
+  void EndOffer();
+
   bool offering_ = false;
+  std::uint64_t summaryVersion_ = 0;
   int advertsPending_ = 0;
   std::uint64_t diamondToken_ = 0;
 };

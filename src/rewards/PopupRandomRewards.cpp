@@ -114,6 +114,7 @@ void PopupRandomRewards::OnReward_SpeedUp4X() {
   boosts::PerksManager::SetSpeedUpMultiplyTimesAdd(SpeedUp4XTimes);
   boosts::PerksManager::SpeedUpTimer4X().AddSeconds(SpeedUp4XSeconds);
   PlayerPrefsManager::SetSpeedUpX4Times(PlayerPrefsManager::SpeedUpX4Times() + 1);
+  PlayerPrefsManager::CountBoostUsed();
   ClosePage();
 }
 

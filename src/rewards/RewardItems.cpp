@@ -114,6 +114,7 @@ void Reward_SpeedUp::Reward() {
   economy::PlayerAction action;
   boosts::PerksManager::SetSpeedUpXMultiplyTimesAdd(static_cast<float>(Times));
   boosts::PerksManager::SpeedUpTimerX().AddSeconds(Seconds);
+  PlayerPrefsManager::CountBoostUsed();
   SendEvent("SpeedUp", -1);
   ShowTips(Icon(&ui::UIIcons::TimeIcon), ui::UIIcons::SpeedUpTitle(), RewardTips::SpeedUpText(Times));
 }
@@ -124,6 +125,7 @@ void Reward_XMoney::Reward() {
   // earn nothing.
   PlayerPrefsManager::SetXMoneyEarnAdd(Times);
   boosts::PerksManager::MoneyXTimer().AddHours(Hours);
+  PlayerPrefsManager::CountBoostUsed();
   SendEvent("XMoney", Times);
   ShowTips(Icon(&ui::UIIcons::CoinIcon), ui::LocaliztionManager::Text(RewardTexts::MoneyXTitle),
            RewardTips::XMoneyText(Times, Hours));

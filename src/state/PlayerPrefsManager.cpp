@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/Saturating.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
@@ -244,6 +245,9 @@ double PlayerPrefsManager::BackEarnTotal() {
   return IsSoundMoney(v) ? v : 0.0;
 }
 void PlayerPrefsManager::SetBackEarnTotal(double v) { WriteDouble(StageKey("BackEarnTotal"), v); }
+std::int32_t PlayerPrefsManager::BoostsUsed() { return std::max(ReadInt(StageKey("BoostsUsed"), 0), 0); }
+void PlayerPrefsManager::SetBoostsUsed(std::int32_t v) { WriteInt(StageKey("BoostsUsed"), v); }
+void PlayerPrefsManager::CountBoostUsed() { SetBoostsUsed(foundation::AddSaturated(BoostsUsed(), 1)); }
 DateTime PlayerPrefsManager::FirstTimeRunTime() { return ReadDateTime(StageKey("FirstTimeRunTime"), Now()); }
 void PlayerPrefsManager::SetFirstTimeRunTime(DateTime v) { WriteDateTime(StageKey("FirstTimeRunTime"), v); }
 

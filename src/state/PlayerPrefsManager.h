@@ -110,6 +110,10 @@ class PlayerPrefsManager {
   static void SetMoneyEarnedTotal(double v);
   static double BackEarnTotal();
   static void SetBackEarnTotal(double v);
+  // Timed boosts the player started (bought, watched for or won), each start counted once.
+  static std::int32_t BoostsUsed();
+  static void SetBoostsUsed(std::int32_t v);
+  static void CountBoostUsed();
   static float PreferCameraSize();
   static void SetPreferCameraSize(float v);
   static float PreferCameraY();

@@ -82,13 +82,20 @@ void OrvCounterManager::DeleteCounters() {
   for (auto* c : Counters()) c->DeleteSave();
 }
 
-void OrvCounterManager::CheckRecover(std::int32_t secondsPast) {
+std::vector<std::string> OrvCounterManager::CheckRecover(std::int32_t secondsPast) {
   LoadCounters();
+  std::vector<std::string> ended;
   // A clock set back gives no boost time: time that ran backwards counts as none.
-  if (secondsPast <= 0) return;
+  if (secondsPast <= 0) return ended;
   auto snapshot = _Counters;
-  for (auto& [id, counter] : snapshot)
-    if (Find(id) == counter) counter->Tick(secondsPast);
+  for (auto& [id, counter] : snapshot) {
+    if (Find(id) != counter) continue;
+    const bool running = counter->TimeLeftSeconds() > 0;
+    counter->Tick(secondsPast);
+    // The time-out may have destroyed it.
+    if (running && (Find(id) != counter || counter->TimeLeftSeconds() <= 0)) ended.push_back(id);
+  }
+  return ended;
 }
 
 }  // namespace gametime

@@ -26,8 +26,9 @@ class OrvCounterManager : public foundation::TSingleton<OrvCounterManager> {
   void LoadCounters();
   void DeleteCounters();
   // Reloads the saved values and runs them down by the seconds that passed while away; a
-  // negative span (the device clock set back) lengthens the running ones.
-  void CheckRecover(std::int32_t secondsPast);
+  // negative span (the device clock set back) counts as none.
+  // Answers the ids of the counters that were running and ran out in that time.
+  std::vector<std::string> CheckRecover(std::int32_t secondsPast);
 
   // Registered counters, in registration order.
   std::vector<OrvTimeBasedCounter*> Counters() const;

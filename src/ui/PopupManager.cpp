@@ -29,6 +29,7 @@
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
+#include "ui/PopupStatistics.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
 
@@ -85,6 +86,7 @@ void PopupManager::FillPopupList() {
                PopupBoosts,
                PopupBreadMaker,
                PopupLeaderboard,
+               PopupStatistics,
                PopupDialog};
 }
 
@@ -137,6 +139,10 @@ void PopupManager::ShowPopupCloudSync() {
 
 void PopupManager::ShowPopupLeaderboard() {
   if (PopupLeaderboard) PopupLeaderboard->Show();
+}
+
+void PopupManager::ShowPopupStatistics() {
+  if (PopupStatistics) PopupStatistics->Show();
 }
 
 void PopupManager::ShowPopupTutorial(int step) {

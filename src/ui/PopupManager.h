@@ -53,6 +53,7 @@ class PopupRewardPetTips;
 class PopupRateUs;
 class PopupCommonTips;
 class PopupDialog;
+class PopupStatistics;
 
 // The single owner of every popup. Other code opens popups only through these operations and
 // asks HasOtherPageShow() before the board reacts to a touch.
@@ -90,6 +91,8 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   services::PopupLeaderboard* PopupLeaderboard = nullptr;
   // The alert dialogs, drawn over every other popup.
   ::ui::PopupDialog* PopupDialog = nullptr;
+  // The player's statistics, opened from the options.
+  ::ui::PopupStatistics* PopupStatistics = nullptr;
   platform::GameObject* InGameDebugPanel = nullptr;
   platform::GameObject* DebugPanelButton = nullptr;
 
@@ -118,6 +121,7 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
                         platform::GameObject* targetBoxSit, board::Box* readyBox);
   void ShowPopupCloudSync();
   void ShowPopupLeaderboard();
+  void ShowPopupStatistics();
   void ShowPopupTutorial(int step);
   void ClosePopupTutorialStep4();
   void ShowPopupNewCat(int id);

@@ -137,7 +137,10 @@ void PopupOption::UpdateUI() {
     TextSizeValue->text =
         LocaliztionManager::Format(ScreenTexts::PercentFmt, {std::to_string(PlayerPrefsManager::TextSizePercent())});
   auto showSwitch = [this](platform::GameObject* button, platform::Text* value, bool on) {
-    if (value) value->text = LocaliztionManager::Text(on ? ScreenTexts::On : ScreenTexts::Off);
+    if (value) {
+      value->text = LocaliztionManager::Text(on ? ScreenTexts::On : ScreenTexts::Off);
+      value->color = SwitchInk[on ? 1 : 0];
+    }
     if (auto* image = button ? button->GetComponent<platform::Image>() : nullptr)
       image->sprite = SpriteSwitch[on ? 1 : 0];
   };

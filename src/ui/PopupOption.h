@@ -39,6 +39,8 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   platform::Text* HighContrastValue = nullptr;
   // Off, then on.
   std::array<std::string, 2> SpriteSwitch{"btn_grey", "btn_green"};
+  // Their words: dark on the pale grey, white on the green.
+  std::array<platform::Color, 2> SwitchInk{platform::Color{0.42f, 0.25f, 0.12f, 1}, platform::Color{1, 1, 1, 1}};
 
   // The saved frame-rate level (0..5) and the frames per second it stands for.
   static int FPSLevel();

@@ -142,6 +142,8 @@ TEST_F(ProgressScreens, AccessibilityOptionsSayTheirSettingApplyAtOnceAndComeBac
   EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), "100%");
   EXPECT_EQ(TextOf(at + "ButtonReducedMotion/Value"), "Off");
   EXPECT_EQ(SpriteOf(at + "ButtonHighContrast"), "btn_grey");
+  // Dark words on the pale button.
+  EXPECT_LT(Get<platform::Text>(at + "ButtonHighContrast/Value")->color.r, 0.5f);
   for (const auto& [percent, scale] : {std::pair{"125%", 1.25f}, {"150%", 1.5f}}) {
     Do("click " + at + "ButtonTextSize\n");
     EXPECT_EQ(TextOf(at + "ButtonTextSize/Value"), percent);

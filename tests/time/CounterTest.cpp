@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -143,7 +144,8 @@ TEST_F(CounterFixture, RecoveryReloadsThenRunsDownAndNeverLengthens) {
   longOne->Tick(7);  // unsaved ticks are replaced by the stored value
   auto* m = OrvCounterManager::Instance();
 
-  m->CheckRecover(100);
+  // Only a counter that was running and ran out is told as ended: not the stopped one.
+  EXPECT_EQ(m->CheckRecover(100), std::vector<std::string>{"Short"});
   EXPECT_EQ(shortOne->TimeLeftSeconds(), 0);
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(longOne->TimeLeftSeconds(), 400);
@@ -153,7 +155,7 @@ TEST_F(CounterFixture, RecoveryReloadsThenRunsDownAndNeverLengthens) {
   // no boost time.
   longOne->Save();
   longOne->Tick(5);
-  m->CheckRecover(-30);
+  EXPECT_TRUE(m->CheckRecover(-30).empty());
   EXPECT_EQ(longOne->TimeLeftSeconds(), 400);
   EXPECT_EQ(stopped->TimeLeftSeconds(), 0);
   EXPECT_EQ(shortOne->TimeLeftSeconds(), 60);  // its stored 60 was never overwritten

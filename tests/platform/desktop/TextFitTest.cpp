@@ -11,6 +11,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasScaler.h"
+#include "platform/Presentation.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
@@ -161,6 +162,62 @@ TEST_F(TextFit, TheRendererDrawsAnOutlineAroundTheTextAndLeavesItInsideItsRectan
   EXPECT_GT(white, 20) << "the text itself";
   EXPECT_GT(black, white / 2) << "the ring around it";
   EXPECT_EQ(outside, 0) << "shrunk into its rectangle, outline included";
+}
+
+// High contrast draws a brown label black, ringed in white, and nothing in its own colour; at
+// the largest text size it still keeps inside its rectangle.
+TEST_F(TextFit, HighContrastAtTheLargestSizeIsBlackOnWhiteAndStaysInItsRectangle) {
+  Scene scene{1};
+  auto* root = scene.CreateObject("UI");
+  root->AddComponent<platform::Canvas>();
+  root->AddComponent<RectTransform>();
+  scene.mainCamera().pixelWidth = 200;
+  scene.mainCamera().pixelHeight = 200;
+  ApplyCanvasScale(root, 200, 200);
+  root->transform().SetLocalScale({1, 1, 1});
+  auto* o = scene.CreateObject("Label", root);
+  o->AddComponent<RectTransform>()->sizeDelta = {120, 40};
+  o->transform().SetPosition({100, 100, 0});
+  auto* t = o->AddComponent<Text>();
+  t->text = "Reduced motion";
+  t->fontSize = 30;
+  t->color = {0.42f, 0.25f, 0.12f, 1};
+  t->minFontSize = 8;
+  t->bold = true;
+  out.renderer().SetStill(true);
+  struct Counts {
+    int black = 0, white = 0, own = 0, outside = 0;
+  };
+  auto draw = [&] {
+    out.Draw(scene);
+    Counts c;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(out.surface(), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) return c;
+    const auto backdrop = reinterpret_cast<std::uint32_t*>(s->pixels)[0] & 0xFFFFFF;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        const std::uint32_t p =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch)[x] & 0xFFFFFF;
+        c.black += p == 0x000000;
+        c.white += p == 0xFFFFFF;
+        const int r = static_cast<int>(p >> 16), g = (p >> 8) & 255, b = p & 255;
+        c.own += p != backdrop && r > g + 20 && g > b + 10;  // brown, at full strength or blended: never a grey
+        c.outside += !(x >= 40 && x < 160 && y >= 80 && y < 120) && p != backdrop;
+      }
+    SDL_FreeSurface(s);
+    return c;
+  };
+  const Counts plain = draw();
+  EXPECT_GT(plain.own, 20) << "drawn in its own colour";
+  Presentation::SetHighContrast(true);
+  Presentation::SetTextScale(1.5f);
+  const Counts contrast = draw();
+  if (HasFailure() || std::getenv("TINDLERS_KEEP_TEST_PICTURES")) out.SavePng("/tmp/textfit-contrast.png", nullptr);
+  Presentation::Reset();
+  EXPECT_GT(contrast.black, 20) << "the text";
+  EXPECT_GT(contrast.white, 20) << "its ring";
+  EXPECT_EQ(contrast.own, 0);
+  EXPECT_EQ(contrast.outside, 0) << "shrunk into its rectangle, ring included";
 }
 
 }  // namespace
