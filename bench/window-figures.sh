@@ -85,9 +85,11 @@ for run in $(seq 0 "$launches"); do
   kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
 done
 
-line() {  # name, value, unit, goal
-  awk -v n="$1" -v v="$2" -v u="$3" -v g="$4" \
-    'BEGIN {printf "%-34s %7s %-11s goal %4s %-11s of goal %.2f\n", n, v, u, g, u, v / g}'
+line() {  # name, value, unit, goal (a value below 0: the game did not say)
+  awk -v n="$1" -v v="$2" -v u="$3" -v g="$4" 'BEGIN {
+    if (v < 0) printf "%-34s %7s %-11s goal %4s %s\n", n, "-", "", g, u " (not in the game'"'"'s log)"
+    else printf "%-34s %7s %-11s goal %4s %-11s of goal %.2f\n", n, v, u, g, u, v / g
+  }'
 }
 echo "The window ($size, a board of six pets, the tutorial done; median of $launches launches):"
 line "launch to window shown" "$(median < "$work/shown")" "ms" 150

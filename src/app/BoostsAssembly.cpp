@@ -296,10 +296,11 @@ void BuildBoostBadges(UiBuilder& ui, GameObject* hud) {
     return &back->gameObject();
   };
   auto* holder = ui.scene().CreateObject("BoostBadges", hud);
+  // Under the share and options buttons, whose row ends 295 units from the top.
   auto* speed = holder->AddComponent<boosts::UpdatePerksHUD_SpeedUp>();
-  speed->BoostSpeedUp = badge("BoostSpeedUp", "icon_speed", {230, -250}, &speed->text, &speed->SpeedTimer);
+  speed->BoostSpeedUp = badge("BoostSpeedUp", "icon_speed", {230, -365}, &speed->text, &speed->SpeedTimer);
   auto* money = holder->AddComponent<boosts::UpdatePerksHUD_XMoney>();
-  money->BoostDoubleMoney = badge("BoostDoubleMoney", "icon_money", {230, -345}, &money->text, &money->MoneyTimer);
+  money->BoostDoubleMoney = badge("BoostDoubleMoney", "icon_money", {230, -460}, &money->text, &money->MoneyTimer);
 }
 
 // ---- The store's sheet ----

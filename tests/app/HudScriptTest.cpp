@@ -10,6 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
@@ -137,4 +138,30 @@ TEST_F(Hud, TheSpawnerHandCountsOnlyQuietTimeWithTheBoardInView) {
   // Nor while the boxes are held back.
   Do("click HUD/ButtonLockSpawnBox\nseconds 10\n");
   EXPECT_EQ(Ui()[hand]["active"], false);
+}
+
+// Everything the HUD can show at once, boosts running and the shop open: no control covers
+// another, or a tap meant for one lands on the other.
+TEST_F(Hud, NoTwoHudControlsCoverEachOther) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Level int 4\nset Stage1MaxLevel int 6\n"
+     "start\nseconds 1\n");
+  const char* paths[] = {"TopCenterMoneyGroup/ImageMoneyBack", "TopCenterGroup/ImageLevelBack", "ButtonShop",
+                         "BottomLeftGroup/ButtonAchievement", "BottomRightGroup/ButtonDoubleMoney",
+                         "BottomRightGroup/ButtonAlbum", "RightButtons/ButtonShare", "RightButtons/ButtonBreadMaker",
+                         "ButtonOptions", "ButtonUpgrade", "OpenAllBoxButton", "TapToMergePetButton", "BoostSpeedUp",
+                         "BoostDoubleMoney", "ButtonSpawnBox", "ButtonLockSpawnBox"};
+  std::vector<std::pair<std::string, platform::RectTransform::Box>> boxes;
+  for (const char* p : paths) {
+    auto* rect = platform::RectTransform::Of(Game().scene().Find(std::string("HUD/") + p));
+    ASSERT_NE(rect, nullptr) << p;
+    boxes.emplace_back(p, rect->WorldRect());
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const auto& a = boxes[i].second;
+      const auto& b = boxes[j].second;
+      const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+      const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+      EXPECT_FALSE(w > 1 && h > 1) << boxes[i].first << " and " << boxes[j].first << " overlap by " << w << " x " << h;
+    }
 }
