@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/Driver.h"
 #include "debug/DebugTools.h"
 #include "platform/Audio.h"
@@ -64,7 +66,9 @@ class DebugOverlay : public ::testing::Test {
     debug::DebugTools::SetEnabled(tools);
     std::ostringstream out, err;
     app::Driver driver(out, err);
-    auto path = (std::filesystem::temp_directory_path() / ("tindlers-debug-" + name + ".png")).string();
+    // Named for this process: another run of the suite on the machine must not draw over it.
+    auto path = (std::filesystem::temp_directory_path() /
+                 ("tindlers-debug-" + name + "-" + std::to_string(::getpid()) + ".png")).string();
     std::istringstream script("clock 2026-01-01T00:00:00Z\nseed 2\nset IsFinishTutorial int 1\nstart\nseconds 3\n" +
                               lines + "screenshot " + path + "\n");
     EXPECT_EQ(driver.Run(script, name), 0) << err.str();
