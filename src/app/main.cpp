@@ -103,8 +103,9 @@ int RunWindow(const std::string& storeUrl) {
     options.pictureListFile = cache + "/first-pictures.txt";
     platform::PicturePrefetch::Start(options.artDir, platform::PicturePrefetch::ReadList(options.pictureListFile));
   }
-  // The sound device opens once the first frame is up (opening it can take a tenth of a
-  // second); until then the game plays into the silent service, which keeps time.
+  // The sound device opens once the first frame is up, on a worker (opening it can take a
+  // tenth of a second), and takes over on the frame after it is open; until then the game
+  // plays into the silent service, which keeps time.
   std::shared_ptr<platform::IAudio> silent = platform::Services::GetShared<platform::IAudio>();
   if (!silent) silent = std::make_shared<platform::SilentAudio>(ui::GameSounds());
   auto audio = std::make_shared<platform::DeferredAudio>(silent);
@@ -149,8 +150,11 @@ int RunWindow(const std::string& storeUrl) {
                  window.SetFrameRateCap(platform::FrameRate::Target());
                if (!soundOpened && window.FramesShown() > 0) {
                  soundOpened = true;
-                 audio->Switch(platform::AudioMixer::Open(ui::GameSounds(), cache.empty() ? cache : cache + "/sounds"));
+                 std::string sounds = cache.empty() ? cache : cache + "/sounds";
+                 audio->OpenInBackground(
+                     [sounds] { return platform::AudioMixer::Open(ui::GameSounds(), sounds); });
                }
+               audio->Poll();
                game->scene().Step(dt);
              });
   game->scene().End();

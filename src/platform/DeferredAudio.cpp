@@ -1,6 +1,7 @@
 #include "platform/DeferredAudio.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace platform {
 
@@ -72,7 +73,23 @@ class DeferredAudio::Source : public IAudioSource {
 
 DeferredAudio::DeferredAudio(std::shared_ptr<IAudio> standIn) : inner_(std::move(standIn)) {}
 
-DeferredAudio::~DeferredAudio() = default;
+DeferredAudio::~DeferredAudio() {
+  // A device still opening is waited for and closed with the rest, never left to a worker
+  // outliving its library.
+  if (opening_.valid()) opening_.wait();
+}
+
+void DeferredAudio::OpenInBackground(std::function<std::shared_ptr<IAudio>()> open) {
+  if (!open || switched_ || opening_.valid()) return;
+  opening_ = std::async(std::launch::async, std::move(open));
+}
+
+bool DeferredAudio::Poll() {
+  if (!opening_.valid()) return false;
+  if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+  Switch(opening_.get());
+  return false;
+}
 
 void DeferredAudio::Switch(std::shared_ptr<IAudio> real) {
   if (!real || switched_) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,15 @@ class DeferredAudio : public IAudio {
   void Switch(std::shared_ptr<IAudio> real);
   bool Switched() const { return switched_; }
 
+  // Opens the real service on a worker thread (opening a sound device can hold its thread
+  // for tens of milliseconds), and hands it over at the first Poll after it is open. Until
+  // then the game plays into the stand-in as before; nothing but `open` runs on the worker,
+  // so it must touch nothing the game's thread uses. Asked once only.
+  void OpenInBackground(std::function<std::shared_ptr<IAudio>()> open);
+  // On the game's thread, once a frame: switches over when the worker has finished. True
+  // while a worker is still opening.
+  bool Poll();
+
   AudioClipPtr Clip(const std::string& name) override;
   std::shared_ptr<IAudioSource> CreateSource() override;
 
@@ -32,6 +43,7 @@ class DeferredAudio : public IAudio {
  private:
   std::shared_ptr<IAudio> inner_;
   bool switched_ = false;
+  std::future<std::shared_ptr<IAudio>> opening_;
   std::map<std::string, AudioClipPtr> clips_;
   std::vector<std::weak_ptr<Source>> sources_;
 };

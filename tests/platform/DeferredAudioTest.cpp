@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "platform/DeferredAudio.h"
 #include "platform/sim/SilentAudio.h"
@@ -71,4 +75,61 @@ TEST(DeferredAudio, WithoutADeviceTheStandInPlaysOn) {
   EXPECT_FALSE(audio.Switched());
   source->PlayOneShot(audio.Clip("Beep"));
   EXPECT_EQ(standIn->CountPlayed("Beep"), 1);
+}
+
+TEST(DeferredAudio, ADeviceOpenedOnAWorkerTakesOverOnlyAtAPollAfterItIsOpen) {
+  auto standIn = std::make_shared<SilentAudio>(testsupport::TestSoundBank());
+  auto device = std::make_shared<SilentAudio>(testsupport::TestSoundBank());
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> opened{false};
+  DeferredAudio audio(standIn);
+  audio.OpenInBackground([&, released]() -> std::shared_ptr<IAudio> {
+    released.wait();  // a device slow to open
+    opened = true;
+    return device;
+  });
+  auto music = audio.CreateSource();
+  music->SetClip(audio.Clip("Hum"));
+  music->Play();
+  EXPECT_TRUE(audio.Poll()) << "still opening";
+  music->PlayOneShot(audio.Clip("Beep"));
+  EXPECT_EQ(standIn->CountPlayed("Beep"), 1);
+  EXPECT_FALSE(audio.Switched());
+
+  release.set_value();
+  while (!opened) std::this_thread::yield();
+  // Open, but nothing moves until the game's thread asks.
+  EXPECT_FALSE(audio.Switched());
+  EXPECT_EQ(device->History().size(), 0u);
+  while (audio.Poll()) std::this_thread::yield();
+  EXPECT_TRUE(audio.Switched());
+  ASSERT_EQ(device->History().size(), 1u);
+  EXPECT_EQ(device->History()[0].clip, "Hum");
+  music->PlayOneShot(audio.Clip("Beep"));
+  EXPECT_EQ(device->CountPlayed("Beep", true), 1);
+  EXPECT_FALSE(audio.Poll());
+}
+
+TEST(DeferredAudio, NoDeviceFromTheWorkerOrAGameEndingFirstLeavesTheStandIn) {
+  auto standIn = std::make_shared<SilentAudio>(testsupport::TestSoundBank());
+  {
+    DeferredAudio audio(standIn);
+    audio.OpenInBackground([] { return std::shared_ptr<IAudio>(); });
+    while (audio.Poll()) std::this_thread::yield();
+    EXPECT_FALSE(audio.Switched());
+    audio.CreateSource()->PlayOneShot(audio.Clip("Beep"));
+    EXPECT_EQ(standIn->CountPlayed("Beep"), 1);
+  }
+  // The game closes while the device is still opening: the worker is waited for.
+  std::atomic<bool> done{false};
+  {
+    DeferredAudio audio(standIn);
+    audio.OpenInBackground([&]() -> std::shared_ptr<IAudio> {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      done = true;
+      return std::make_shared<SilentAudio>(testsupport::TestSoundBank());
+    });
+  }
+  EXPECT_TRUE(done);
 }
