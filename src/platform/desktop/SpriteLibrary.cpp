@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -394,8 +398,10 @@ void SpriteLibrary::EndFrame() {
   ++frame_;
   madeThisFrame_ = 0;
   if (frame_ % 30 != 0) return;
+  std::size_t dropped = 0;
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (frame_ - it->second.lastUsed > kScaledLifetimeFrames) {
+      dropped += TextureBytes(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = scaled_.erase(it);
     } else {
@@ -405,28 +411,41 @@ void SpriteLibrary::EndFrame() {
   for (auto& [name, e] : entries_) {
     if (name.empty()) continue;  // eight white pixels, wanted all the time
     if (e.surface && e.picture && frame_ - e.surfaceUsed > kPictureLifetimeFrames) {
+      dropped += static_cast<std::size_t>(e.surface->pitch) * static_cast<std::size_t>(e.surface->h);
       SDL_FreeSurface(e.surface);
       e.surface = nullptr;
     }
     if (e.texture && frame_ - e.textureUsed > kPictureLifetimeFrames) {
+      dropped += TextureBytes(e.texture);
       SDL_DestroyTexture(e.texture);
       e.texture = nullptr;
     }
   }
+  // Pixels of a closed shop or popup go back to the system, not only to the allocator: most
+  // are smaller than what it maps on its own, and its heap would keep them (ten megabytes after
+  // a look through the shop).
+  released_ += dropped;
+  if (released_ >= kReleaseBytes) {
+    released_ = 0;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+  }
+}
+
+std::size_t SpriteLibrary::TextureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
 std::size_t SpriteLibrary::PixelBytes() const {
-  auto textureBytes = [](SDL_Texture* t) -> std::size_t {
-    int w = 0, h = 0;
-    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
-    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  };
   std::size_t bytes = 0;
   for (const auto& [name, e] : entries_) {
     if (e.surface) bytes += static_cast<std::size_t>(e.surface->pitch) * static_cast<std::size_t>(e.surface->h);
-    bytes += textureBytes(e.texture);
+    bytes += TextureBytes(e.texture);
   }
-  for (const auto& [key, c] : scaled_) bytes += textureBytes(c.texture);
+  for (const auto& [key, c] : scaled_) bytes += TextureBytes(c.texture);
   return bytes;
 }
 

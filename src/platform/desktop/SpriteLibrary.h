@@ -133,6 +133,10 @@ class SpriteLibrary {
   int budget_ = kDefaultResampleBudget;
   int decoded_ = 0;
   bool readable_ = false;
+  // Bytes of pixels dropped since the allocator was last asked to hand its free pages back.
+  std::size_t released_ = 0;
+  static constexpr std::size_t kReleaseBytes = 1 << 20;
+  static std::size_t TextureBytes(SDL_Texture* t);
   std::vector<std::string> firstPictures_;
 };
 
