@@ -94,6 +94,9 @@ std::string CacheFolder() {
 int RunWindow(const std::string& storeUrl) {
   platform::DesktopOptions options;
   options.artDir = platform::SpriteLibrary::DefaultArtDir();
+#ifdef TINDLERS_APP_ID
+  options.iconFile = platform::DesktopApp::FindIcon(TINDLERS_APP_ID);
+#endif
   // The pictures the last start drew first are read while the sound and the window open.
   std::string cache = CacheFolder();
   if (!cache.empty()) {

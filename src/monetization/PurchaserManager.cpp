@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "board/Box.h"
@@ -181,6 +182,11 @@ platform::PurchaseProcessingResult PurchaserManager::ProcessPurchase(const platf
   // Everything the purchase grants, the record that it was granted and the interstitials
   // switched off reach the save together.
   economy::PlayerAction action;
+  if (_isRestoreIAP) {
+    // Granted before or not, the player owns it: the restore names it.
+    const std::string name = ProductName(product);
+    if (std::find(restored_.begin(), restored_.end(), name) == restored_.end()) restored_.push_back(name);
+  }
   if (!product.transactionID.empty() && WasGranted(product.transactionID)) {
     platform::Log::Info("ProcessPurchase: '{0}' (transaction {1}) was granted before; confirming it again.", product.id,
                         product.transactionID);
@@ -250,25 +256,42 @@ void PurchaserManager::OnPurchaseFailed(const platform::StoreProduct& product, p
 
 // ---- Restoring ----
 
-void PurchaserManager::RestorePurchases() {
+void PurchaserManager::RestorePurchases(std::function<void(const RestoreAnswer&)> answered) {
+  auto unavailable = [&answered] {
+    if (answered) answered(RestoreAnswer{false, {}});
+  };
   if (!IsInitialized()) {
     platform::Log::Info("RestorePurchases FAIL. Not initialized.");
-    return;
+    return unavailable();
   }
   if (!m_StoreController->SupportsRestore()) {
     platform::Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}",
                         m_StoreController->PlatformName());
-    return;
+    return unavailable();
   }
+  if (answered) restoreAnswers_.push_back(std::move(answered));
+  if (_isRestoreIAP) return;  // the one under way answers this ask as well
   platform::Log::Info("RestorePurchases started ...");
   _isRestoreIAP = true;
+  restored_.clear();
   m_StoreController->RestoreTransactions([this](bool ok) {
     platform::Log::Info("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
                         ok ? "True" : "False");
     // During the first-run tutorial the board is the lesson's; the check after it does this.
     if (PlayerPrefsManager::IsFinishTutorial()) CheckProduct();
     _isRestoreIAP = false;
+    const RestoreAnswer answer{ok, ok ? std::move(restored_) : std::vector<std::string>{}};
+    restored_.clear();
+    for (auto& tell : std::exchange(restoreAnswers_, {})) tell(answer);
   });
+}
+
+std::string PurchaserManager::ProductName(const platform::StoreProduct& product) {
+  if (int box = LevelOf(product.id, &kProductIDBox, BoxLevels))
+    return FillText(Loc(TextBoxUpgradeName), {std::to_string(box)});
+  if (int speed = LevelOf(product.id, &kProductIDSpeed, SpeedLevels))
+    return FillText(Loc(TextBoxSpeedName), {std::to_string(speed)});
+  return product.localizedTitle.empty() ? product.id : product.localizedTitle;
 }
 
 bool PurchaserManager::ProductHasReceipt(const std::string& productId) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,18 @@ class PurchaserManager : public foundation::SingletonMono<PurchaserManager>, pub
   void BuyProductID(const std::string& productId);
   void BuyUpgradeBuilding(int level, shop::BuyAfterDo callback);
   void BuySpawnTime(int level, shop::BuyAfterDo callback);
+  // What a restore came to, for the player: the names of the upgrades the store delivered
+  // again (none: there was nothing to restore), or that the store could not restore at all.
+  struct RestoreAnswer {
+    bool available = true;
+    std::vector<std::string> restored;
+  };
   // Asks the store for earlier purchases (where it can restore them) and then re-derives the
-  // upgrades from its receipts. The options popup's restore button calls it.
-  void RestorePurchases();
+  // upgrades from its receipts. The options popup's restore button calls it, and hears the
+  // answer once the store has given it; a restore already running answers it too.
+  void RestorePurchases(std::function<void(const RestoreAnswer&)> answered = {});
+  // A product as the player knows it: "Box Upgrade 3" rather than the store's id.
+  static std::string ProductName(const platform::StoreProduct& product);
   bool ProductHasReceipt(const std::string& productId);
   // The store's price text; "Buy" until the store knows the product.
   std::string ProductPrice(const std::string& productId);
@@ -104,6 +114,9 @@ class PurchaserManager : public foundation::SingletonMono<PurchaserManager>, pub
 
   platform::IPurchaseStore* store_ = nullptr;
   bool _isRestoreIAP = false;
+  // Of the restore running: what it delivered, and who waits for its answer.
+  std::vector<std::string> restored_;
+  std::vector<std::function<void(const RestoreAnswer&)>> restoreAnswers_;
   bool checkedAfterStart_ = false;
   platform::DateTime _VIPExpiredTime;
   // Filled by SetBuildingAndSpeed during one CheckProduct.

@@ -17,6 +17,12 @@ inline constexpr std::uint32_t TextBuy = 1500017;
 inline constexpr std::uint32_t TextMax = 1500018;
 inline constexpr std::uint32_t TextStore = 1500019;
 inline constexpr std::uint32_t TextCancel = 1500020;
+inline constexpr std::uint32_t TextRestored = 1500021;         // {0} the names of what came back
+inline constexpr std::uint32_t TextNothingToRestore = 1500022;
+inline constexpr std::uint32_t TextRestoreUnavailable = 1500023;
+// The upgrades by name (the boosts' popup titles): {0} the level.
+inline constexpr std::uint32_t TextBoxUpgradeName = 1200001;
+inline constexpr std::uint32_t TextBoxSpeedName = 1200002;
 
 // A table text with "{0}", "{1}", … replaced by the arguments in order.
 inline std::string FillText(std::string text, std::initializer_list<std::string> args) {

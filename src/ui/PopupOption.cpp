@@ -3,6 +3,7 @@
 #include <string>
 
 #include "monetization/PurchaserManager.h"
+#include "monetization/StoreText.h"
 #include "platform/FrameRate.h"
 #include "platform/Presentation.h"
 #include "platform/Services.h"
@@ -13,6 +14,31 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenTexts.h"
 #include "ui/UIIcons.h"
+
+namespace {
+
+// The answer to the player's restore, once the store has given it.
+void ShowRestoreAnswer(const monetization::PurchaserManager::RestoreAnswer& answer) {
+  // The options popup may be closed by now; the notice stands on its own.
+  auto* pm = ui::PopupManager::InstanceIfExists();
+  if (!pm) return;
+  std::string detail;
+  if (!answer.available) {
+    detail = ui::LocaliztionManager::Text(monetization::TextRestoreUnavailable);
+  } else if (answer.restored.empty()) {
+    detail = ui::LocaliztionManager::Text(monetization::TextNothingToRestore);
+  } else {
+    std::string names;
+    for (const auto& name : answer.restored) names += (names.empty() ? "" : ", ") + name;
+    detail = monetization::FillText(ui::LocaliztionManager::Text(monetization::TextRestored), {names});
+  }
+  auto* icons = ui::UIIcons::Instance();
+  const std::string icon = answer.available ? "btn_restore" : icons ? icons->ErrorInfoIcon : "icon_error";
+  pm->ShowPopupTips(icon,
+                    ui::LocaliztionManager::Text(ui::ScreenTexts::RestorePurchases), detail, nullptr);
+}
+
+}  // namespace
 
 namespace ui {
 
@@ -113,15 +139,9 @@ void PopupOption::OnClickEvent(platform::GameObject* clicked) {
   if (clicked == ButtonRestorePurchase) {
     services::OrvAnalytics::SendEventHit("IAPRestore", "Click", "Value", 0, false);
     MusicManager::Play(SoundName::ShopButtons);
-    auto* iap = monetization::PurchaserManager::Instance();
-    if (iap && iap->IsInitialized()) {
-      iap->RestorePurchases();
-    } else if (auto* pm = PopupManager::Instance()) {
-      // No store answered this session: say so rather than nothing.
-      pm->ShowPopupTips(UIIcons::Instance() ? UIIcons::Instance()->ErrorInfoIcon : "icon_error",
-                        LocaliztionManager::Text(ScreenTexts::RestorePurchases),
-                        LocaliztionManager::Text(ScreenTexts::NotAvailable), nullptr);
-    }
+    auto answer = [](const monetization::PurchaserManager::RestoreAnswer& a) { ShowRestoreAnswer(a); };
+    if (auto* iap = monetization::PurchaserManager::Instance()) iap->RestorePurchases(answer);
+    else answer({false, {}});  // no store answered this session: say so rather than nothing
   } else if (clicked == ButtonX) {
     ClosePage();
   }

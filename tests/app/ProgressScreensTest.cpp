@@ -131,7 +131,7 @@ TEST_F(ProgressScreens, VibrationAndRestoringPurchasesAnswerTheTouch) {
   const auto& hit = services::OrvAnalytics::Recent().back();
   EXPECT_EQ(hit.category + "/" + hit.action + "/" + hit.label + "/" + std::to_string(hit.value), "IAPRestore/Click/Value/0");
   ASSERT_TRUE(Popups().PopupCommonTips->IsShow());
-  EXPECT_EQ(Popups().PopupCommonTips->Detail, "Not available");
+  EXPECT_EQ(Popups().PopupCommonTips->Detail, "The store is not available right now. Please try again later.");
 }
 
 TEST_F(ProgressScreens, AccessibilityOptionsSayTheirSettingApplyAtOnceAndComeBackAtTheNextStart) {

@@ -197,3 +197,30 @@ TEST_F(Purchases, AfterTheSaveIsDeletedTheTutorialKeepsItsPetsAndTheUpgradeComes
   EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
   EXPECT_EQ(Board()[5]["level"], 2);
 }
+
+TEST_F(Purchases, RestoringSaysWhatCameBackOnceTheStoreHasAnswered) {
+  const std::string restore = "click HUD/ButtonOptions\nclick Popups/PopupOption/Main/ButtonRestorePurchase\n";
+  auto tips = [&] {
+    auto ui = Dump()["ui"];
+    return ui["Popups/PopupCommonTips"]["shown"].get<bool>() ? ui["Popups/PopupCommonTips/Main/TextDetail"]["text"].get<std::string>()
+                                                             : std::string("(no notice)");
+  };
+  Start();
+  Do(restore);
+  EXPECT_EQ(tips(), "(no notice)") << "the store answers a frame later";
+  Do("seconds 0.5\n");
+  EXPECT_EQ(tips(), "There was nothing to restore.");
+  Do("click Popups/PopupCommonTips/Main/ButtonOK\nclick Popups/PopupOption/Main/ButtonClose\n"
+     "click HUD/ButtonUpgrade\n" + std::string(kBuyBoxLevel) + "seconds 0.5\n" + kBuySpeed + "seconds 0.5\n" +
+     "click Popups/PopupUpgradeBox/Main/ButtonClose\n" + std::string(kOpenDiamondShop) +
+     "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n");
+  const int diamonds = Int("Stage1Diamond", 0);
+  // Upgrades come back by name and are granted once; a spent pack of diamonds does not come back.
+  Do("start\nseconds 1\n" + restore + "seconds 0.5\n");
+  EXPECT_EQ(tips(), "Restored: Box Upgrade 1, Box Speed 1.");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
+  EXPECT_EQ(Int("Stage1Diamond", 0), diamonds);
+
+  Do("store init failed\nstart\nseconds 1\n" + restore + "seconds 0.5\n");
+  EXPECT_EQ(tips(), "The store is not available right now. Please try again later.");
+}

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "platform/AppInfo.h"
 #include "platform/HitTest.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -125,6 +126,7 @@ bool DesktopApp::Open(std::string* error) {
   if (!window_) return fail("cannot open the window");
   windowShownMs_ = ProcessAgeMs();
   SDL_SetWindowMinimumSize(window_, 180, 320);
+  SetIcon();
   if (!OpenRenderer(error)) return false;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_, &info);
@@ -138,6 +140,33 @@ bool DesktopApp::Open(std::string* error) {
   }
   return true;
 }
+
+void DesktopApp::SetIcon() {
+  if (options_.iconFile.empty()) return;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(options_.iconFile, ec)) return;
+  // A build without the painted art has no icon; that is no reason to trouble the player.
+  SDL_Surface* icon = ReadPng(options_.iconFile);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+std::string DesktopApp::FindIcon(const std::string& name, const std::vector<std::string>& dirs) {
+  if (name.empty() || name.find('/') != std::string::npos) return {};
+  std::error_code ec;
+  for (const auto& dir : dirs) {
+    const std::filesystem::path base(dir);
+    for (const auto& theme : {base / "Icons" / "hicolor", (base / ".." / "icons" / "hicolor").lexically_normal()})
+      for (const char* size : {"128x128", "64x64", "256x256", "48x48", "512x512", "32x32"}) {
+        const std::filesystem::path file = theme / size / "apps" / (name + ".png");
+        if (std::filesystem::is_regular_file(file, ec)) return file.lexically_normal().string();
+      }
+  }
+  return {};
+}
+
+std::string DesktopApp::FindIcon(const std::string& name) { return FindIcon(name, AppInfo::ResourceDirs()); }
 
 bool DesktopApp::IsSoftwareRasterizer(const std::string& glRenderer) {
   std::string name = glRenderer;

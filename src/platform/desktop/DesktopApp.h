@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -33,6 +34,9 @@ struct DesktopOptions {
   // Where the pictures of the first frames are listed for the next start to read ahead
   // (PicturePrefetch); empty: nowhere. Once they are drawn, the read-ahead is finished.
   std::string pictureListFile;
+  // The PNG the window shows as its icon (title bar, task switcher); empty, missing or
+  // unreadable: the desktop's own default, without a word.
+  std::string iconFile;
 };
 
 // The game's window: turns the mouse, touches and keys into the scene's input, steps the
@@ -106,6 +110,13 @@ class DesktopApp {
   // vendor's device. Without one every GL driver draws on the processor.
   static bool MayHaveGpu();
 
+  // The application icon named `name` (no extension) in icon-theme folders, a size that
+  // looks sharp in a title bar first: in a build tree `<dir>/Icons/hicolor/<N>x<N>/apps/`,
+  // installed `<dir>/../icons/hicolor/…` beside the game's own share folder. `dirs` are the
+  // resource folders (AppInfo::ResourceDirs by default); empty when there is none.
+  static std::string FindIcon(const std::string& name, const std::vector<std::string>& dirs);
+  static std::string FindIcon(const std::string& name);
+
   // Window points (y down) to the scene's screen pixels (y up), through the letterbox.
   Vector2 WindowToScreen(Scene& scene, float windowX, float windowY) const;
 
@@ -120,6 +131,7 @@ class DesktopApp {
   void SetPaused(Scene& scene, bool paused);
   void CloseRequested(Scene& scene);
   bool OpenRenderer(std::string* error);
+  void SetIcon();
   // Sleeps until the next frame is due at the frame-rate option.
   void PaceFrame();
   bool InsideScreen(Scene& scene, Vector2 pos) const;

@@ -1,7 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -246,3 +250,38 @@ TEST(DesktopWindow, HasDisplayExplainsAMissingDisplay) {
   EXPECT_TRUE(DesktopApp::HasDisplay(&why)) << why;
 }
 
+
+TEST(DesktopWindow, TheIconIsFoundInABuildTreeAndInAnInstalledCopy) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tindlers-icon-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  auto put = [](const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "png";
+  };
+  // A build tree: the program's folder holds Icons/; only the large and small sizes there.
+  const fs::path build = root / "build";
+  put(build / "Icons/hicolor/16x16/apps/game.png");
+  put(build / "Icons/hicolor/256x256/apps/game.png");
+  EXPECT_EQ(DesktopApp::FindIcon("game", {build.string()}), (build / "Icons/hicolor/256x256/apps/game.png").string());
+  // An installed copy: <prefix>/share/tindlers is a resource folder, the theme is share/icons.
+  put(root / "usr/share/icons/hicolor/128x128/apps/game.png");
+  EXPECT_EQ(DesktopApp::FindIcon("game", {(root / "usr/bin").string(), (root / "usr/share/tindlers").string()}),
+            (root / "usr/share/icons/hicolor/128x128/apps/game.png").string());
+  // Nothing painted, or a name that would leave the theme: no icon.
+  EXPECT_EQ(DesktopApp::FindIcon("other", {build.string()}), "");
+  EXPECT_EQ(DesktopApp::FindIcon("../16x16/apps/game", {build.string()}), "");
+
+  // A missing or unreadable icon leaves the window as it was.
+  IGNORE_SDL_DRIVER_ALLOCATIONS;
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  for (const std::string& icon : {(root / "none.png").string(), (build / "Icons/hicolor/16x16/apps/game.png").string()}) {
+    DesktopOptions options;
+    options.vsync = false;
+    options.iconFile = icon;
+    DesktopApp app(options);
+    std::string error;
+    EXPECT_TRUE(app.Open(&error)) << icon << ": " << error;
+  }
+  fs::remove_all(root);
+}
