@@ -80,8 +80,9 @@ inline constexpr Vector2 TutorialPanelPos{0, -420};
 inline constexpr Vector2 TutorialPanelSize{900, 300};
 inline constexpr Vector2 TutorialPicturePos{-330, -420};
 inline constexpr Vector2 TutorialPictureSize{160, 160};
-inline constexpr Vector2 TutorialTextPos{95, -410};
-inline constexpr Vector2 TutorialTextSize{660, 240};
+inline constexpr Vector2 TutorialTextPos{80, -420};
+// Clear of the picture on the left and of the panel's inner frame on the right.
+inline constexpr Vector2 TutorialTextSize{620, 220};
 inline constexpr Vector2 TutorialNextPos{0, -610};
 inline constexpr Vector2 TutorialNextSize{320, 120};
 inline constexpr Vector2 TutorialHandSize{160, 160};

@@ -137,3 +137,21 @@ TEST_F(TutorialScript, TheHandPointsAtEachLessonsTargetAndCarriesTheDrag) {
   EXPECT_TRUE(OnRect(Game().scene().Find("HUD/ButtonSpawnBox"), hand->Fingertip())) << "step 5: the spawner";
   EXPECT_FALSE(OnRect(Game().scene().Find("HUD/ButtonShop"), hand->Fingertip()));
 }
+
+// The lesson's words keep off the picture beside them and inside the panel's painted frame
+// (its border is about 40 of the panel's 900 units wide).
+TEST_F(TutorialScript, TheLessonTextKeepsClearOfThePictureAndThePanelsFrame) {
+  Do("clock 2026-01-01T00:00:00Z\nstart\nseconds 1\n");
+  auto box = [&](const char* name) {
+    auto* rect = platform::RectTransform::Of(Game().scene().Find(std::string("Popups/PopupTutorial/Main/") + name));
+    EXPECT_NE(rect, nullptr) << name;
+    return rect ? rect->WorldRect() : platform::RectTransform::Box{0, 0, 0, 0};
+  };
+  const auto panel = box("ImageInfoBack"), text = box("TextInfo"), picture = box("ImageTutorialBack");
+  const float frame = 40 * panel.w / 900;
+  EXPECT_GE(text.x, panel.x + frame);
+  EXPECT_LE(text.x + text.w, panel.x + panel.w - frame);
+  EXPECT_GE(text.y, panel.y + frame);
+  EXPECT_LE(text.y + text.h, panel.y + panel.h - frame);
+  EXPECT_GE(text.x, picture.x + picture.w);
+}
