@@ -239,8 +239,12 @@ void DebugPanelView::Draw() {
   if (!t.panel || !t.panel->IsOpen()) return;
   auto& panel = *t.panel;
   const ImGuiViewport* vp = ImGui::GetMainViewport();
-  ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + 8, vp->WorkPos.y + 8), ImGuiCond_FirstUseEver);
-  ImGui::SetNextWindowSize(ImVec2(std::min(vp->WorkSize.x - 16, 460.0f), std::min(vp->WorkSize.y - 16, 700.0f)),
+  // It first opens over the lower part of the window, so the HUD's top row (gold, diamonds,
+  // the boosts running) stays readable while the tester changes them; it can be moved from there.
+  const float height = std::min(vp->WorkSize.y - 16, std::max(vp->WorkSize.y * 0.6f, 320.0f));
+  ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + 8, vp->WorkPos.y + vp->WorkSize.y - 8), ImGuiCond_FirstUseEver,
+                          ImVec2(0, 1));
+  ImGui::SetNextWindowSize(ImVec2(std::min(vp->WorkSize.x - 16, 460.0f), std::min(height, 700.0f)),
                            ImGuiCond_FirstUseEver);
   bool open = true;
   if (ImGui::Begin("Debug tools (F12)", &open, ImGuiWindowFlags_NoCollapse)) {

@@ -82,17 +82,19 @@ TEST_F(DebugOverlay, ThePanelDrawsOverTheGameOnlyInATestersRunAndOnlyWhileOpen) 
   Picture open(Play(true, "debug ShowDebugPanel\n", "open"));
   ASSERT_TRUE(player.s && closed.s && open.s);
   EXPECT_TRUE(closed.SameAs(player)) << "the closed panel left a mark on the picture";
-  // Its window sits at the top left, over the board.
-  const int panel = open.DarkIn(20, 60, 440, 600);
-  EXPECT_GT(panel, 420 * 540 / 3) << "no panel where it opens";
-  EXPECT_LT(player.DarkIn(20, 60, 440, 600), panel / 10);
+  // Its window sits over the lower part of the board; the HUD's top row (gold, diamonds) and
+  // the upper board show as in the player's game.
+  const int panel = open.DarkIn(20, 420, 440, 940);
+  EXPECT_GT(panel, 420 * 520 / 3) << "no panel where it opens";
+  EXPECT_LT(player.DarkIn(20, 420, 440, 940), panel / 10);
+  EXPECT_EQ(open.DarkIn(0, 0, 540, 360), player.DarkIn(0, 0, 540, 360)) << "the panel covers the HUD's top row";
   EXPECT_FALSE(open.SameAs(player));
 
   // The camera panel alone, at the bottom right.
   Picture camera(Play(true, "debug ShowInGameDebugPanel\n", "camera"));
   ASSERT_TRUE(camera.s);
   EXPECT_GT(camera.DarkIn(400, 880, 530, 950), 130 * 70 / 4);
-  EXPECT_LT(camera.DarkIn(20, 60, 440, 600), panel / 10) << "the main panel opened with the camera panel";
+  EXPECT_LT(camera.DarkIn(20, 420, 380, 860), panel / 10) << "the main panel opened with the camera panel";
 }
 
 }  // namespace
