@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "support/BuiltTables.h"
+#include "support/ExeScriptFixture.h"
 #include "state/SavedText.h"
 
 namespace {
@@ -43,43 +44,9 @@ std::vector<int> BuyTimes(const Json& store) {
   return Json::parse(store.at("Stage1BuyTimes").at("value").get<std::string>())["BuyTimes"].get<std::vector<int>>();
 }
 
-class ShopScript : public ::testing::Test {
+class ShopScript : public testsupport::ExeScriptFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(testsupport::InstallBuiltTables());
-    dir_ = fs::temp_directory_path() / ("tindlers-shop-script-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-
-  // Runs one script in a fresh process on the shared save; "DUMP name" lines become dumps.
-  void Run(const std::string& name, const std::string& script) {
-    std::string text;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);)
-      text += (line.rfind("DUMP ", 0) == 0 ? "dump " + (dir_ / (line.substr(5) + ".json")).string() : line) + "\n";
-    const fs::path file = dir_ / (name + ".script");
-    std::ofstream(file) << text;
-    const std::string cmd = std::string("\"") + TINDLERS_EXE + "\" --headless --data-dir \"" + dir_.string() +
-                            "\" --time-url http://127.0.0.1:1/ --script \"" + file.string() + "\" 2>\"" +
-                            (dir_ / (name + ".log")).string() + "\"";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream log(dir_ / (name + ".log"));
-    std::stringstream err;
-    err << log.rdbuf();
-    ASSERT_EQ(rc, 0) << err.str();
-  }
-  Json Dump(const std::string& name) {
-    std::ifstream f(dir_ / (name + ".json"));
-    Json j = Json::parse(f, nullptr, false);
-    EXPECT_FALSE(j.is_discarded()) << name;
-    return j;
-  }
-
-  fs::path dir_;
+  ShopScript() : ExeScriptFixture("tindlers-shop-script") {}
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "rewards/PopupBackEarn.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/BuiltTables.h"
+#include "support/ExeScriptFixture.h"
 #include "support/ScriptFixture.h"
 #include "ui/PopupStatistics.h"
 
@@ -48,40 +49,9 @@ const std::string kCloseBoosts = "click Popups/PopupUpgradeBoosts/Main/ButtonClo
 const std::string kOpenStats = "click HUD/ButtonOptions\nclick Popups/PopupOption/Main/ButtonStatistics\nframes 1\n";
 
 // Runs the real executable on a save folder of the test's own; "DUMP name" lines become dumps.
-class StatisticsRuns : public ::testing::Test {
+class StatisticsRuns : public testsupport::ExeScriptFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(testsupport::InstallBuiltTables());
-    dir_ = fs::temp_directory_path() / ("tindlers-stats-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void Run(const std::string& name, const std::string& script) {
-    std::string text;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);)
-      text += (line.rfind("DUMP ", 0) == 0 ? "dump " + (dir_ / (line.substr(5) + ".json")).string() : line) + "\n";
-    const fs::path file = dir_ / (name + ".script");
-    std::ofstream(file) << text;
-    const std::string cmd = std::string("\"") + TINDLERS_EXE + "\" --headless --data-dir \"" +
-                            (dir_ / "save").string() + "\" --time-url http://127.0.0.1:1/ --script \"" + file.string() +
-                            "\" 2>\"" + (dir_ / (name + ".log")).string() + "\"";
-    const int rc = std::system(cmd.c_str());
-    std::ifstream log(dir_ / (name + ".log"));
-    std::stringstream err;
-    err << log.rdbuf();
-    ASSERT_EQ(rc, 0) << err.str();
-  }
-  Json Dump(const std::string& name) {
-    std::ifstream f(dir_ / (name + ".json"));
-    Json j = Json::parse(f, nullptr, false);
-    EXPECT_FALSE(j.is_discarded()) << name;
-    return j;
-  }
-
-  fs::path dir_;
+  StatisticsRuns() : ExeScriptFixture("tindlers-stats") {}
 };
 
 TEST_F(StatisticsRuns, ASessionsFiguresShowOnTheScreenAndSurviveARestart) {
