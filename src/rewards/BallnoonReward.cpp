@@ -1,8 +1,11 @@
 #include "rewards/BallnoonReward.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/OrvTool.h"
+#include "platform/HitTest.h"
+#include "platform/RectTransform.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -25,6 +28,38 @@ PopupRandomRewards* RandomRewards() {
   return pm ? pm->PopupRandomRewards : nullptr;
 }
 
+// The balloon's picture takes the pointer: a tap on it bursts it, and a press that turns into
+// a drag is handed to what lies beneath it on the board, so a pet under the balloon can still
+// be moved.
+class BalloonTouch : public platform::Component {
+ public:
+  BallnoonReward* Owner = nullptr;
+
+  bool HandlesPointer() const override { return true; }
+  void OnPointerDown(const platform::PointerEvent&) override { handedOver_ = false; }
+  void OnDrag(const platform::PointerEvent& e) override {
+    if (handedOver_) return;
+    const platform::Vector2 moved{e.position.x - e.pressPosition.x, e.position.y - e.pressPosition.y};
+    if (moved.x * moved.x + moved.y * moved.y < BallnoonReward::DragDistance * BallnoonReward::DragDistance) return;
+    handedOver_ = true;
+    auto* image = gameObject().GetComponent<platform::Image>();
+    const bool catches = image && image->raycastTarget;
+    if (image) image->raycastTarget = false;
+    platform::GameObject* under = platform::HitTest(scene(), e.pressPosition);
+    if (image) image->raycastTarget = catches;
+    // Only the board's pieces: the HUD's buttons answer taps, not drags that began elsewhere.
+    if (!under || platform::RectTransform::Of(under)) return;
+    scene().PointerDown(under, e.pressPosition);
+    scene().PointerDrag(e.position);
+  }
+  void OnPointerClick(const platform::PointerEvent&) override {
+    if (!handedOver_ && Owner) Owner->OnTouch();
+  }
+
+ private:
+  bool handedOver_ = false;
+};
+
 }  // namespace
 
 void BallnoonReward::Awake() { SetInstance(this); }
@@ -32,10 +67,7 @@ void BallnoonReward::Awake() { SetInstance(this); }
 void BallnoonReward::Start() {
   if (Icon) {
     Icon->gameObject().SetActive(false);
-    auto alive = AliveToken();
-    ui::Popup::AddDownEvent(&Icon->gameObject(), [this, alive](platform::GameObject*) {
-      if (*alive) OnTouch();
-    });
+    Icon->gameObject().GetOrAddComponent<BalloonTouch>()->Owner = this;
   }
   IntervalTime = platform::RemoteSettings::GetInt("BallnoonIntervalTime", DefaultIntervalTime);
   CheckForStart();
@@ -67,8 +99,21 @@ void BallnoonReward::Drift() {
   const float hi = std::max(MoveInterval.x, MoveInterval.y);
   const float duration = std::max(rng.Range(lo, hi), 0.1f);
   const auto& cam = scene().mainCamera();
-  const auto x = static_cast<float>(rng.Range(0, static_cast<int>(cam.pixelWidth)));
-  const float y = rng.Range(MoveRangeY.x * cam.pixelHeight, MoveRangeY.y * cam.pixelHeight);
+  // The whole balloon, grown to its drifting size, stays on the screen.
+  float left = 0, right = 0, below = 0, above = 0;
+  if (auto* rect = platform::RectTransform::Of(&Icon->gameObject())) {
+    const auto* parent = Icon->transform().parent();
+    const platform::Vector3 ps = parent ? parent->lossyScale() : platform::Vector3{1, 1, 1};
+    const float w = rect->size().x * ps.x * BallnoonScale, h = rect->size().y * ps.y * BallnoonScale;
+    left = rect->pivot.x * w;
+    right = (1 - rect->pivot.x) * w;
+    below = rect->pivot.y * h;
+    above = (1 - rect->pivot.y) * h;
+  }
+  const int x0 = static_cast<int>(std::ceil(left)), x1 = static_cast<int>(cam.pixelWidth - right);
+  const auto x = static_cast<float>(x1 > x0 ? rng.Range(x0, x1 + 1) : static_cast<int>(cam.pixelWidth / 2));
+  const float y = std::clamp(rng.Range(MoveRangeY.x * cam.pixelHeight, MoveRangeY.y * cam.pixelHeight), below,
+                             std::max(below, cam.pixelHeight - above));
   if (move_) move_->Kill();
   move_ = scene().tweens().Move(Icon->gameObject().transform(), {x, y, 0}, duration);
   move_->KeepTime();

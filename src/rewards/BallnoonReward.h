@@ -9,7 +9,8 @@ namespace rewards {
 
 // The balloon that drifts across the top of the screen once the player has reached pet level
 // 5. A tap bursts it into the random-reward popup; it comes back after IntervalTime seconds of
-// play. Its waiting is not saved: after a restart it flies again at once.
+// play. Its waiting is not saved: after a restart it flies again at once. It floats over the
+// board, so a drag that starts on it goes to the pet beneath; only a tap bursts it.
 class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
  public:
   static constexpr int DefaultIntervalTime = 120;
@@ -33,6 +34,9 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
 
   void Awake() override;
   void Start() override;
+
+  // A press that moves this far (screen pixels) is a drag, not a tap.
+  static constexpr float DragDistance = 20;
 
   void CheckForStart();
   void OnTouch();

@@ -8,9 +8,12 @@
 
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
+#include "board/Cat.h"
 #include "board/CatStand.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "platform/HitTest.h"
+#include "platform/RectTransform.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -83,11 +86,12 @@ TEST_F(Balloon, ItFliesFromTheMergeThatFirstReachesPetLevelFive) {
   EXPECT_FLOAT_EQ(B().Icon->color.a, 1.0f) << "faded in";
 }
 
-TEST_F(Balloon, ItDriftsOnlyInTheUpperBandOfTheScreen) {
+TEST_F(Balloon, ItDriftsOnlyInTheUpperBandOfTheScreenAndWhollyOnIt) {
   StartAt(5);
   const auto& cam = Game().scene().mainCamera();
   platform::HeadlessRunner run(Game().scene(), 60);
   float lowest = cam.pixelHeight, highest = 0, left = cam.pixelWidth, right = 0;
+  float edgeLeft = cam.pixelWidth, edgeRight = 0, edgeTop = 0;
   for (int frame = 0; frame < 60 * 120; ++frame) {
     run.Frames(1);
     auto p = B().Icon->transform().position();
@@ -95,12 +99,48 @@ TEST_F(Balloon, ItDriftsOnlyInTheUpperBandOfTheScreen) {
     highest = std::max(highest, p.y);
     left = std::min(left, p.x);
     right = std::max(right, p.x);
+    auto r = platform::RectTransform::Of(&B().Icon->gameObject())->WorldRect();
+    edgeLeft = std::min(edgeLeft, r.x);
+    edgeRight = std::max(edgeRight, r.x + r.w);
+    edgeTop = std::max(edgeTop, r.y + r.h);
   }
   EXPECT_GE(lowest, 0.6f * cam.pixelHeight);
   EXPECT_LE(highest, 0.8f * cam.pixelHeight);
-  EXPECT_GE(left, 0.0f);
-  EXPECT_LE(right, cam.pixelWidth);
+  EXPECT_GE(edgeLeft, 0.0f) << "the picture crossed the left edge";
+  EXPECT_LE(edgeRight, cam.pixelWidth) << "the picture crossed the right edge";
+  EXPECT_LE(edgeTop, cam.pixelHeight);
   EXPECT_GT(right - left, 0.5f * cam.pixelWidth) << "it travels across the screen";
+}
+
+TEST_F(Balloon, ADragThatStartsOnItMovesThePetBeneathAndATapStillBurstsIt) {
+  Do("set Stage1StandState string " + TwoPets(3) + "\n");
+  StartAt(5);
+  ASSERT_TRUE(Flying());
+  auto& scene = Game().scene();
+  const auto& cam = scene.mainCamera();
+  auto& stands = Game().Board()->CatStandList;
+  auto screenOf = [&](platform::Vector3 world) { return cam.WorldToScreenPoint(world).XY(); };
+  // The balloon floats right over the pet on the first stand.
+  const platform::Vector2 press = screenOf(board::CatObjectGroup::CatOn(stands[0])->transform().position() +
+                                           platform::Vector3{0, 1.2f, 0});
+  B().Icon->transform().SetPosition({press.x, press.y, 0});
+  ASSERT_EQ(platform::HitTest(scene, press), &B().Icon->gameObject());
+
+  const platform::Vector2 drop = screenOf(stands[1]->CatSit->transform().position());
+  scene.PointerDown(platform::HitTest(scene, press), press);
+  scene.PointerDrag({press.x + 4, press.y});  // a finger's tremble is not yet a drag
+  scene.PointerDrag(drop);
+  scene.PointerUp(drop, platform::HitTest(scene, drop));
+  Do("seconds 1\n");
+  EXPECT_FALSE(Offer().IsShow()) << "the drag opened the gift";
+  EXPECT_EQ(board::CatObjectGroup::CatOn(stands[0]), nullptr);
+  ASSERT_NE(board::CatObjectGroup::CatOn(stands[1]), nullptr);
+  EXPECT_EQ(board::CatObjectGroup::CatOn(stands[1])->Level(), 4) << "the two pets merged";
+
+  const platform::Vector2 at = B().Icon->transform().position().XY();
+  scene.PointerDown(platform::HitTest(scene, at), at);
+  scene.PointerUp(at, platform::HitTest(scene, at));
+  EXPECT_TRUE(Offer().IsShow()) << "a tap bursts it";
 }
 
 TEST_F(Balloon, ABurstOpensTheOfferAndTheBalloonReturnsAfterItsInterval) {
