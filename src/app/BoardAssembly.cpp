@@ -208,7 +208,8 @@ void PlaceStartView(platform::Camera& camera, board::CatObjectGroup& group) {
   group.ThisTransform->transform().SetPosition({move.x, move.y, 0});
   group.BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
   float width = places.BoardWidth(first);
-  group.BoardSpriteRenderer->size = {width > 0 ? width : L::BoardStartSize.x, L::BoardStartSize.y};
+  group.BoardSpriteRenderer->size = {group.BackdropWidth(width > 0 ? width : L::BoardStartSize.x, camera.orthographicSize),
+                                      L::BoardStartSize.y};
 }
 
 board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {

@@ -24,35 +24,36 @@ void BuildShop(UiBuilder& ui, shop::PopupShop* shop);
 namespace ShopLayout {
 using platform::Vector2;
 
-inline constexpr Vector2 ScrollPos{0, -50};
-inline constexpr Vector2 ScrollSize{880, 1040};
-inline constexpr float ContentWidth = 860;
+// The list scrolls inside the panel's cream, clear of its frame at the sides and the bottom.
+inline constexpr Vector2 ScrollPos{0, -35};
+inline constexpr Vector2 ScrollSize{820, 980};
+inline constexpr float ContentWidth = 800;
 
-inline constexpr Vector2 RowSize{860, 360};
-inline constexpr Vector2 PetPos{-300, 15};
-inline constexpr Vector2 PetSize{260, 260};
-inline constexpr Vector2 LevelPos{-300, -140};
+inline constexpr Vector2 RowSize{800, 360};
+inline constexpr Vector2 PetPos{-270, 15};
+inline constexpr Vector2 PetSize{240, 240};
+inline constexpr Vector2 LevelPos{-270, -140};
 inline constexpr Vector2 LevelSize{220, 50};
-inline constexpr Vector2 NamePos{40, 110};
-inline constexpr Vector2 NameSize{440, 70};
-inline constexpr Vector2 EarnPos{40, 45};
-inline constexpr Vector2 EarnSize{440, 50};
-inline constexpr Vector2 DiscountPos{230, 45};
+inline constexpr Vector2 NamePos{60, 110};
+inline constexpr Vector2 NameSize{420, 70};
+inline constexpr Vector2 EarnPos{60, 45};
+inline constexpr Vector2 EarnSize{420, 50};
+inline constexpr Vector2 DiscountPos{215, 45};
 inline constexpr Vector2 DiscountSize{320, 50};
-inline constexpr Vector2 BuyPos{230, -75};
-inline constexpr Vector2 BuySize{340, 150};
-inline constexpr Vector2 BuyIconPos{-115, 0};
+inline constexpr Vector2 BuyPos{215, -75};
+inline constexpr Vector2 BuySize{330, 150};
+inline constexpr Vector2 BuyIconPos{-110, 0};
 inline constexpr Vector2 BuyIconSize{72, 72};
 inline constexpr Vector2 BuyTextPos{35, 0};
-inline constexpr Vector2 BuyTextSize{230, 80};
+inline constexpr Vector2 BuyTextSize{220, 80};
 
-inline constexpr Vector2 GiftSlotSize{860, 360};
+inline constexpr Vector2 GiftSlotSize{800, 360};
 inline constexpr Vector2 GiftPos{0, 20};
 inline constexpr Vector2 GiftSize{250, 250};
 inline constexpr Vector2 LightSize{380, 380};
 inline constexpr Vector2 GiftTimePos{0, -150};
 inline constexpr Vector2 GiftTimeSize{400, 60};
-inline constexpr Vector2 SpeedUpPos{300, 0};
+inline constexpr Vector2 SpeedUpPos{290, 0};
 inline constexpr Vector2 SpeedUpSize{180, 130};
 
 inline constexpr Vector2 TipsShopButtonPos{0, -250};

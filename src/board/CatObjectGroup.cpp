@@ -133,19 +133,29 @@ void CatObjectGroup::AddNewCatStand(int level) {
   if (BoardTransform && BoardTransform->transform().localPosition() != boardLocal)
     tweens.MoveLocal(BoardTransform->transform(), boardLocal, 1);
   if (BoardSpriteRenderer) {
-    platform::Vector2 size{places.BoardWidth(id), BoardSpriteRenderer->size.y};
+    platform::Vector2 size{BackdropWidth(places.BoardWidth(id), cameraSize), BoardSpriteRenderer->size.y};
     if (BoardSpriteRenderer->size != size) {
       if (BoardSizeTweener && BoardSizeTweener->IsActive()) BoardSizeTweener->Kill();
       auto* sprite = BoardSpriteRenderer;
-      BoardSizeTweener = tweens.Value2(
-          &sprite->gameObject(), [sprite] { return sprite->size; }, [sprite](platform::Vector2 v) { sprite->size = v; },
-          size, 1);
+      // The new stand stands in its place at once: a wider meadow is there under it at once too.
+      if (size.x >= sprite->size.x)
+        sprite->size = size;
+      else
+        BoardSizeTweener = tweens.Value2(
+            &sprite->gameObject(), [sprite] { return sprite->size; },
+            [sprite](platform::Vector2 v) { sprite->size = v; }, size, 1);
     }
   }
 
   if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewLand(places.Type(id));
   services::OrvAnalytics::SendEventHit("Game.Progress", "LevelUp", std::to_string(level),
                                        PlayerPrefsManager::PlayedDays(), false);
+}
+
+float CatObjectGroup::BackdropWidth(float placeWidth, float cameraSize) const {
+  // A little over the view's width, so a rounding pixel at the screen's edge is meadow too.
+  const float view = MainCamera ? 2 * cameraSize * MainCamera->aspect() + 0.5f : 0;
+  return std::max(placeWidth, view);
 }
 
 void CatObjectGroup::RecoverCatStand() {
@@ -164,7 +174,9 @@ void CatObjectGroup::RecoverCatStand() {
     platform::Vector2 move = places.MoveTarget(id);
     if (ThisTransform) ThisTransform->transform().SetPosition({move.x, move.y, 0});
     if (BoardTransform) BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
-    if (BoardSpriteRenderer) BoardSpriteRenderer->size = {places.BoardWidth(id), BoardSpriteRenderer->size.y};
+    if (BoardSpriteRenderer)
+      BoardSpriteRenderer->size = {BackdropWidth(places.BoardWidth(id), MainCamera ? MainCamera->orthographicSize : 0),
+                                   BoardSpriteRenderer->size.y};
   }
   NowLevel = level;
   CheckNoMoreMove();

@@ -63,6 +63,10 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   void CheckNoMoreMove();
   void RemoveLowest5Building();
   static std::vector<Cat*>& SwapCat(std::vector<Cat*>& catList, int a, int b);
+  // How wide the meadow behind the stands is drawn for a place's width and a camera size: never
+  // narrower than what that camera shows, so no stand in view stands past its edge, not even
+  // while the camera and the board glide to a new stand.
+  float BackdropWidth(float placeWidth, float cameraSize) const;
 
   // What stands on a stand: the pet on its CatSit, the box on its BoxSit (null when the anchor
   // holds none, or holds something else).

@@ -1,8 +1,10 @@
 // The board at every player level, on the game's own place table and HUD: every stand (with a
-// pet on it) has a spot of its own, lies on the screen, and is not hidden behind the HUD, both
-// after a restart and after the level-up that added the newest stand.
+// pet on it) has a spot of its own, lies on the screen, stands on the meadow, and is not hidden
+// behind the HUD, both after a restart and after the level-up that added the newest stand; and
+// while the board glides to that stand, what shows of every stand is on the meadow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ struct Box {
   float x0, y0, x1, y1;
   bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
   bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+  Box Clip(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+  bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
 std::string Name(const board::CatStand* s) { return s->gameObject().name(); }
@@ -59,18 +63,46 @@ class BoardLayout : public testsupport::ScriptFixture {
     return out;
   }
 
-  void CheckBoard(const std::string& when) {
+  Box OnScreen(Vector2 centre, float halfWidth, float below, float above) {
     auto& cam = Game().scene().mainCamera();
-    const Box screen{0, 0, cam.pixelWidth, cam.pixelHeight};
+    auto lo = cam.WorldToScreenPoint({centre.x - halfWidth, centre.y - below, 0});
+    auto hi = cam.WorldToScreenPoint({centre.x + halfWidth, centre.y + above, 0});
+    return {lo.x, lo.y, hi.x, hi.y};
+  }
+  std::vector<Box> StandBoxes() {
+    std::vector<Box> boxes;
+    for (auto* s : Game().Board()->CatStandList)
+      boxes.push_back(OnScreen(s->transform().position().XY(), kHalfWidth, kBelow, kAbove));
+    return boxes;
+  }
+  Box Meadow() {
+    auto* sprite = Game().Board()->BoardSpriteRenderer;
+    const Vector2 half = sprite->size * 0.5f;
+    return OnScreen(sprite->transform().position().XY(), half.x, half.y, half.y);
+  }
+  Box Screen() {
+    auto& cam = Game().scene().mainCamera();
+    return {0, 0, cam.pixelWidth, cam.pixelHeight};
+  }
+
+  // What shows of each stand is on the meadow, wherever the board is on its way.
+  void CheckOnMeadow(const std::string& when) {
+    const Box screen = Screen(), meadow = Meadow();
+    const auto boxes = StandBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box shown = boxes[i].Clip(screen);
+      if (!shown.Empty())
+        EXPECT_TRUE(shown.Inside(meadow)) << when << ": " << Name(Game().Board()->CatStandList[i])
+                                          << " stands past the meadow";
+    }
+  }
+
+  void CheckBoard(const std::string& when) {
+    const Box screen = Screen();
     const auto hud = HudShapes();
     const auto& stands = Game().Board()->CatStandList;
-    std::vector<Box> boxes;
-    for (auto* s : stands) {
-      auto p = s->transform().position();
-      auto lo = cam.WorldToScreenPoint({p.x - kHalfWidth, p.y - kBelow, 0});
-      auto hi = cam.WorldToScreenPoint({p.x + kHalfWidth, p.y + kAbove, 0});
-      boxes.push_back({lo.x, lo.y, hi.x, hi.y});
-    }
+    const auto boxes = StandBoxes();
+    CheckOnMeadow(when);
     for (std::size_t i = 0; i < stands.size(); ++i) {
       EXPECT_TRUE(boxes[i].Inside(screen)) << when << ": " << Name(stands[i]) << " is off the screen";
       for (auto& [path, shape] : hud)
@@ -97,7 +129,11 @@ TEST_F(BoardLayout, EveryStandHasItsOwnSpotInViewAndClearOfTheHudAtEveryLevel) {
     Do("set Stage1Level int " + std::to_string(level) + "\n");
     Game().Board()->AddNewCatStand(level);
     Game().Popups()->CloseAllPage();
-    Do("seconds 1.2\n");
+    for (int step = 0; step < 4; ++step) {
+      Do("seconds 0.25\n");
+      CheckOnMeadow("gliding to level " + std::to_string(level));
+    }
+    Do("seconds 0.2\n");
     CheckBoard("level-up to " + std::to_string(level));
   }
 }
