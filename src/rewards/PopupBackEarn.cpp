@@ -45,10 +45,7 @@ std::string PopupBackEarn::SummaryText(const economy::AwayReport::Summary& away)
     if (!lines.empty()) lines += "\n";
     lines += l;
   };
-  const auto clamp = [](std::int64_t v) {
-    return static_cast<std::int32_t>(std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
-  };
-  if (away.seconds > 0) line(LocaliztionManager::Format(T::AwayFor, {foundation::SystemTools::TimeString(clamp(away.seconds))}));
+  if (away.seconds > 0) line(LocaliztionManager::Format(T::AwayFor, {ui::DurationText(away.seconds)}));
   std::string counts;
   if (away.boxesDropped > 0) counts = LocaliztionManager::Format(T::BoxesDropped, {std::to_string(away.boxesDropped)});
   if (away.goldEarned > 0) {

@@ -30,6 +30,15 @@ PlayerStatistics PlayerStatistics::FromSave() {
   return s;
 }
 
+std::string DurationText(std::int64_t seconds) {
+  constexpr std::int64_t kDay = 24 * 60 * 60;
+  seconds = std::max<std::int64_t>(seconds, 0);
+  const auto rest = static_cast<std::int32_t>(seconds % kDay);
+  if (seconds < kDay) return foundation::SystemTools::TimeString(rest);
+  return LocaliztionManager::Format(StatisticsTexts::DaysAndTime,
+                                    {std::to_string(seconds / kDay), foundation::SystemTools::TimeString(rest)});
+}
+
 const std::array<std::uint32_t, PopupStatistics::RowCount>& PopupStatistics::RowTexts() {
   namespace T = StatisticsTexts;
   static const std::array<std::uint32_t, RowCount> ids{
@@ -40,7 +49,7 @@ const std::array<std::uint32_t, PopupStatistics::RowCount>& PopupStatistics::Row
 
 std::array<std::string, PopupStatistics::RowCount> PopupStatistics::Shown(const PlayerStatistics& s) {
   using foundation::SystemTools;
-  return {SystemTools::TimeString(s.playSeconds), std::to_string(s.daysSinceFirstRun),
+  return {DurationText(s.playSeconds), std::to_string(s.daysSinceFirstRun),
           SystemTools::ToUnitString(s.goldEarned),
           // Too early for a rate to mean anything: none rather than a misleading 0.
           s.playSeconds >= PlayerStatistics::kLeastSecondsForARate ? SystemTools::ToUnitString(s.goldPerHour) : "-",

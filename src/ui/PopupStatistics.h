@@ -26,7 +26,12 @@ inline constexpr std::uint32_t BoxesDropped = 1900113;   // "Boxes dropped: {0}"
 inline constexpr std::uint32_t GoldPaid = 1900114;       // "Gold earned: {0}"
 inline constexpr std::uint32_t TimersEnded = 1900115;    // "Ran out: {0}"
 inline constexpr std::uint32_t FreeGiftReady = 1900116;  // "Free gift"
+inline constexpr std::uint32_t DaysAndTime = 1900117;    // "{0}d {1}": days, then H:MM:SS
 }  // namespace StatisticsTexts
+
+// A span of time as the player reads it: H:MM:SS under a day, then the days in front
+// ("3d 4:05:06"), so a month away does not read as seven hundred hours.
+std::string DurationText(std::int64_t seconds);
 
 // The figures of the statistics screen, read from the saved game.
 struct PlayerStatistics {

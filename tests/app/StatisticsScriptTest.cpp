@@ -195,6 +195,19 @@ TEST_F(AwaySummary, ASecondAbsenceWhileTheFirstIsOfferedIsToldWithIt) {
   EXPECT_EQ(Summary().rfind("Away for " + SystemTools::TimeString(static_cast<int>(both.seconds)), 0), 0u);
 }
 
+// Spans read as a player reads them: a clock under a day, days in front of it after, so a long
+// absence or a year of play never reads as thousands of hours.
+TEST_F(AwaySummary, LongSpansReadInDays) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {-5, "0:00:00"},         {59, "0:00:59"},           {86399, "23:59:59"},
+      {86400, "1d 0:00:00"},   {31 * 86400 + 3661, "31d 1:01:01"},
+      {std::numeric_limits<std::int32_t>::max(), "24855d 3:14:07"}};
+  for (auto [seconds, shown] : cases) EXPECT_EQ(ui::DurationText(seconds), shown) << seconds;
+  economy::AwayReport::Summary away;
+  away.seconds = 215LL * 86400 + 25134;
+  EXPECT_EQ(rewards::PopupBackEarn::SummaryText(away), "Away for 215d 6:58:54");
+}
+
 // Texts filled by code, laid out as the window's renderer lays them out, at the window sizes
 // the game supports, with the longest figures a player can reach.
 class FilledTextsFit : public testsupport::ScriptFixture {
