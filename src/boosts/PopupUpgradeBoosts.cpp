@@ -288,10 +288,13 @@ void UpdatePerksHUD_XMoney::Start() {
 }
 
 void UpdatePerksHUD_XMoney::Refresh() {
-  const bool shown = PerksManager::TotalMoneyEarnRate() >= 2;
+  // Up while the money multiplier itself is at least doubled: a speed boost has a badge of its
+  // own, and beside it this one would read "1x".
+  const double rate = PerksManager::TotalMoneyXRate();
+  const bool shown = rate >= 2;
   if (BoostDoubleMoney) BoostDoubleMoney->SetActive(shown);
   if (!shown) return;
-  const float cut = static_cast<float>(static_cast<long long>(PerksManager::TotalMoneyXRate() * 10)) / 10.0f;
+  const float cut = static_cast<float>(static_cast<long long>(rate * 10)) / 10.0f;
   if (text) text->text = fmt::format("{}x", cut);
   auto& money = PerksManager::MoneyXTimer();
   if (MoneyTimer) MoneyTimer->text = money.TimeLeftSeconds() > 0 ? money.DisplayString() : "";

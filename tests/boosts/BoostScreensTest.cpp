@@ -70,6 +70,18 @@ TEST_F(BoostScreens, TheMoneyBadgeCutsTheFactorToOneDecimal) {
   EXPECT_EQ(money->MoneyTimer->text, "01:30");
 }
 
+TEST_F(BoostScreens, ASpeedBoostAloneLeavesTheMoneyBadgeDown) {
+  // Pets earning twice as fast earn no more per round: the money badge has nothing to say.
+  boosts::PopupUpgradeBoosts::AddSpeedUpX2();
+  run.Seconds(0.2);
+  ASSERT_TRUE(speed->BoostSpeedUp->activeSelf());
+  EXPECT_FALSE(money->BoostDoubleMoney->activeSelf()) << "it read " << money->text->text;
+  PlayerPrefsManager::SetDoubleMoneyTime(600);
+  run.Seconds(0.2);
+  EXPECT_TRUE(money->BoostDoubleMoney->activeSelf());
+  EXPECT_EQ(money->text->text, "2x");
+}
+
 TEST_F(BoostScreens, AnAdvertGrantsItsBoostOnlyWhenWatchedToTheEnd) {
   auto* popup = scene.CreateObject("PopupUpgradeBoosts")->AddComponent<boosts::PopupUpgradeBoosts>();
   scene.Step(0);
