@@ -91,9 +91,10 @@ class BoardLayout : public testsupport::ScriptFixture {
     const auto boxes = StandBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box shown = boxes[i].Clip(screen);
-      if (shown.Empty()) continue;
-      EXPECT_TRUE(shown.Inside(meadow)) << when << ": " << Name(Game().Board()->CatStandList[i])
-                                        << " stands past the meadow";
+      if (!shown.Empty()) {
+        EXPECT_TRUE(shown.Inside(meadow)) << when << ": " << Name(Game().Board()->CatStandList[i])
+                                          << " stands past the meadow";
+      }
     }
   }
 
