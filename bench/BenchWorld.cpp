@@ -17,7 +17,9 @@
 
 namespace bench {
 
-std::shared_ptr<platform::MemoryResources> ShippedTables() {
+namespace {
+
+std::shared_ptr<platform::MemoryResources> ReadTables() {
   namespace fs = std::filesystem;
   auto resources = std::make_shared<platform::MemoryResources>();
   for (auto& entry : fs::directory_iterator(fs::path(TINDLERS_SOURCE_DIR) / "data")) {
@@ -29,7 +31,15 @@ std::shared_ptr<platform::MemoryResources> ShippedTables() {
   return resources;
 }
 
-void FullBoardWorld(int stands) {
+}  // namespace
+
+std::shared_ptr<platform::MemoryResources> ShippedTables() {
+  // Read once: a benchmark that builds its world in the timed loop measures the game, not the disk.
+  static const auto tables = ReadTables();
+  return tables;
+}
+
+void World(int level, int bestPet, const std::vector<int>& pets) {
   platform::ProcessState::ResetAll();
   platform::Services::Reset();
   platform::Log::SetQuiet(true);
@@ -39,11 +49,17 @@ void FullBoardWorld(int stands) {
   platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
   auto& store = platform::Services::Store();
   store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", 50);
-  store.SetInt("Stage1MaxLevel", 50);
+  store.SetInt("Stage1Level", level);
+  store.SetInt("Stage1MaxLevel", bestPet);
   std::vector<state::StandStateStruct> list;
-  for (int i = 0; i < stands; ++i) list.emplace_back(2, 0, 1 + i % 50);
+  for (int pet : pets) list.emplace_back(2, 0, pet);
   state::PlayerPrefsManager::SetStandState(list);
+}
+
+void FullBoardWorld(int stands) {
+  std::vector<int> pets;
+  for (int i = 0; i < stands; ++i) pets.push_back(1 + i % 50);
+  World(50, 50, pets);
 }
 
 double Percentile(std::vector<double> samples, double p) {

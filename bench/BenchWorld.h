@@ -8,12 +8,16 @@
 // not a copy of the set-up.
 namespace bench {
 
-// The shipped tables from data/, enciphered as the build does it.
+// The shipped tables from data/, enciphered as the build does it (read once, then shared).
 std::shared_ptr<platform::MemoryResources> ShippedTables();
 
-// A fresh world in memory with a top-level player whose `stands` stands all hold pets (levels 1
-// to 50, then again from 1, so there is always a merge to make): tables, store, silent audio
-// and a fixed clock installed, the tutorial done.
+// A fresh world in memory: tables, store, silent audio and a fixed clock installed, the tutorial
+// done, a player of `level` who has met pets up to `bestPet`, one pet of each of `pets` on the
+// stands.
+void World(int level, int bestPet, const std::vector<int>& pets);
+
+// A top-level player whose `stands` stands all hold pets (levels 1 to 50, then again from 1, so
+// there is always a merge to make).
 void FullBoardWorld(int stands = 55);
 
 // The value below which the share `p` (0..1) of the samples lie.

@@ -49,23 +49,7 @@ constexpr double kBudgetMs = 1000.0 / 60;
 
 // A returning player's save: the tutorial done, six pets of levels 1, 1, 2, 2, 3, 3 on the
 // stands.
-void SixPets() {
-  platform::ProcessState::ResetAll();
-  platform::Services::Reset();
-  platform::Log::SetQuiet(true);
-  static const auto tables = bench::ShippedTables();
-  platform::Services::Install<platform::IResources>(tables);
-  platform::Services::SetStore(std::make_shared<platform::MemoryStore>());
-  platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
-  platform::Services::Clock().SetFixed(platform::DateTime(2026, 1, 1, 0, 0, 0));
-  auto& store = platform::Services::Store();
-  store.SetInt("IsFinishTutorial", 1);
-  store.SetInt("Stage1Level", 1);
-  store.SetInt("Stage1MaxLevel", 3);
-  std::vector<state::StandStateStruct> stands;
-  for (int i = 0; i < 6; ++i) stands.emplace_back(2, 0, 1 + i / 2);
-  state::PlayerPrefsManager::SetStandState(stands);
-}
+void SixPets() { bench::World(1, 3, {1, 1, 2, 2, 3, 3}); }
 
 double Median(std::vector<double> v) { return bench::Percentile(std::move(v), 0.5); }
 double P99(std::vector<double> v) { return bench::Percentile(std::move(v), 0.99); }

@@ -35,6 +35,21 @@ class TextFit : public ::testing::Test {
     if (!out.ok() || !Texts().Ready()) GTEST_SKIP() << "no software renderer or fonts here";
   }
   TextCache& Texts() { return out.renderer().texts(); }
+  // A 120x40 label in the middle of a 200x200 screen (x 40..160, y 80..120), canvas units
+  // being screen pixels.
+  static Text* LabelInTheMiddle(Scene& scene) {
+    auto* root = scene.CreateObject("UI");
+    root->AddComponent<platform::Canvas>();
+    root->AddComponent<RectTransform>();
+    scene.mainCamera().pixelWidth = 200;
+    scene.mainCamera().pixelHeight = 200;
+    ApplyCanvasScale(root, 200, 200);
+    root->transform().SetLocalScale({1, 1, 1});
+    auto* o = scene.CreateObject("Label", root);
+    o->AddComponent<RectTransform>()->sizeDelta = {120, 40};
+    o->transform().SetPosition({100, 100, 0});
+    return o->AddComponent<Text>();
+  }
   int Width(const std::string& line, int px) {
     int w = 0, h = 0;
     Texts().Measure(line, px, false, 0, &w, &h);
@@ -123,17 +138,7 @@ TEST_F(TextFit, ScriptsWithoutSpacesBreakBetweenCharactersButNotBeforeClosingMar
 
 TEST_F(TextFit, TheRendererDrawsAnOutlineAroundTheTextAndLeavesItInsideItsRectangle) {
   Scene scene{1};
-  auto* root = scene.CreateObject("UI");
-  root->AddComponent<platform::Canvas>();
-  root->AddComponent<RectTransform>();
-  scene.mainCamera().pixelWidth = 200;
-  scene.mainCamera().pixelHeight = 200;
-  ApplyCanvasScale(root, 200, 200);
-  root->transform().SetLocalScale({1, 1, 1});  // canvas units are screen pixels here
-  auto* o = scene.CreateObject("Label", root);
-  o->AddComponent<RectTransform>()->sizeDelta = {120, 40};
-  o->transform().SetPosition({100, 100, 0});
-  auto* t = o->AddComponent<Text>();
+  auto* t = LabelInTheMiddle(scene);
   t->text = "Shrinks to fit";
   t->fontSize = 40;
   t->color = {1, 1, 1, 1};
@@ -168,17 +173,7 @@ TEST_F(TextFit, TheRendererDrawsAnOutlineAroundTheTextAndLeavesItInsideItsRectan
 // the largest text size it still keeps inside its rectangle.
 TEST_F(TextFit, HighContrastAtTheLargestSizeIsBlackOnWhiteAndStaysInItsRectangle) {
   Scene scene{1};
-  auto* root = scene.CreateObject("UI");
-  root->AddComponent<platform::Canvas>();
-  root->AddComponent<RectTransform>();
-  scene.mainCamera().pixelWidth = 200;
-  scene.mainCamera().pixelHeight = 200;
-  ApplyCanvasScale(root, 200, 200);
-  root->transform().SetLocalScale({1, 1, 1});
-  auto* o = scene.CreateObject("Label", root);
-  o->AddComponent<RectTransform>()->sizeDelta = {120, 40};
-  o->transform().SetPosition({100, 100, 0});
-  auto* t = o->AddComponent<Text>();
+  auto* t = LabelInTheMiddle(scene);
   t->text = "Reduced motion";
   t->fontSize = 30;
   t->color = {0.42f, 0.25f, 0.12f, 1};
