@@ -45,9 +45,10 @@ set(TINDLERS_PACKAGE_MAINTAINER "Tindlers maintainers <maintainers@tindlers.inva
     CACHE STRING "Maintainer field of the .deb")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TINDLERS_PACKAGE_MAINTAINER})
 # The libraries the program links are worked out from the binary (dpkg-shlibdeps, in
-# dpkg-dev); the texts need the fonts, links and notifications the desktop's helpers.
+# dpkg-dev); the texts need the fonts, links and notifications the desktop's helpers, and
+# libcurl is loaded by name when a request is made, so the binary does not show it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 | libcurl4t64")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
