@@ -1,10 +1,12 @@
 // What the window costs, measured offscreen with the real game scene and the real art, each
 // figure beside its goal (a ratio to it: below 1 meets it):
-//  - BM_FirstFrame540: from creating the game scene to its first frame drawn at 540×960,
-//    pictures read from their files (the window also opens its display and reads ahead the
-//    pictures meanwhile, which this leaves out); goal 150 ms from launch.
+//  - BM_SceneToFirstDraw540: from creating the game scene to its first frame drawn at 540×960,
+//    pictures read from their files. Not launch to first frame: the process's start, its
+//    libraries, the display and the read-ahead of pictures are left out (scripts/bench times
+//    the real process's launch to first frame beside it).
 //  - BM_IdleBoard540: one frame of a board of six pets (the game's step and the drawing); the
-//    share of a core it takes at 60 frames a second; goal 10 %.
+//    share of a core it takes at 60 frames a second, from the mean frame (a core's share is
+//    the frames' sum: the few frames that redraw much count in full); goal 10 %.
 //  - BM_PopupShade1080: a frame with the welcome-back popup and its full-screen shade over a
 //    full board at 1080×1920; its slowest percent of frames against a 60 Hz frame's budget;
 //    goal 25 %. Timed on the drawing thread's own clock: on a shared machine the wall clock
@@ -22,9 +24,9 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchWorld.h"
@@ -61,7 +63,7 @@ double ThreadMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-void BM_FirstFrame540(benchmark::State& state) {
+void BM_SceneToFirstDraw540(benchmark::State& state) {
   std::vector<double> ms;
   for (auto _ : state) {
     SixPets();
@@ -82,7 +84,7 @@ void BM_FirstFrame540(benchmark::State& state) {
     }
     platform::ProcessState::ResetAll();
   }
-  state.counters["first_frame_ms"] = Median(ms);
+  state.counters["scene_to_first_draw_ms"] = Median(ms);
   state.counters["of_goal"] = Median(ms) / 150;
 }
 
@@ -109,8 +111,10 @@ void BM_IdleBoard540(benchmark::State& state) {
       screen.Draw(scene);
       ms.push_back(Ms(t0, Clock::now()));
     }
-    const double share = Median(ms) * 60 / 1000;
-    state.counters["frame_ms"] = Median(ms);
+    const double mean = bench::Mean(ms);
+    const double share = mean * 60 / 1000;
+    state.counters["mean_frame_ms"] = mean;
+    state.counters["median_frame_ms"] = Median(ms);
     state.counters["core_share"] = share;
     state.counters["of_goal"] = share / 0.10;
     const double held = static_cast<double>(screen.renderer().sprites().PixelBytes()) / (1024 * 1024);
@@ -157,7 +161,7 @@ void BM_PopupShade1080(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FirstFrame540)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneToFirstDraw540)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopupShade1080)->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -38,12 +38,15 @@ double ProcessAgeMs() {
   const char* p = std::strrchr(buf, ')');
   if (!p) return -1;
   unsigned long long start = 0;
-  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &start) != 1)
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &start) !=
+      1)
     return -1;
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - static_cast<double>(start) / ticks) * 1000;
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+          static_cast<double>(start) / ticks) *
+         1000;
 #else
   return -1;
 #endif
@@ -171,7 +174,8 @@ std::string DesktopApp::FindIcon(const std::string& name) { return FindIcon(name
 bool DesktopApp::IsSoftwareRasterizer(const std::string& glRenderer) {
   std::string name = glRenderer;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "basic render driver", "swiftshader"})
+  for (const char* cpu :
+       {"llvmpipe", "softpipe", "swrast", "software rasterizer", "basic render driver", "swiftshader"})
     if (name.find(cpu) != std::string::npos) return true;
   return false;
 }
@@ -423,8 +427,10 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
       wasPaused = false;
     }
     dt = std::clamp(dt, 0.0f, options_.maxFrameSeconds);
-    if (step) step(dt);
-    else scene->Step(dt);
+    if (step)
+      step(dt);
+    else
+      scene->Step(dt);
     scene = currentScene();
     if (!scene) break;
     renderer_->Draw(*scene);
@@ -432,8 +438,11 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     SDL_RenderPresent(sdl_);
     if (++framesShown_ == 1) {
       firstFrameMs_ = ProcessAgeMs();
-      Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms)", firstFrameMs_,
-                windowShownMs_);
+      // The moment on the wall clock too: the process's start is known to a hundredth of a
+      // second only, a launcher's own clock to the microsecond.
+      const double epoch = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+      Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms; at {2:.6f} s)",
+                firstFrameMs_, windowShownMs_, epoch);
     }
     if (framesShown_ == 3) {
       // The start's pictures are all in: remember them for the next start, and let the
