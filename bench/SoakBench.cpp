@@ -19,7 +19,12 @@
 
 namespace {
 
-double HeapBytes() { return static_cast<double>(mallinfo2().uordblks); }
+// What the allocator has handed out and not had back: small blocks and the large ones it maps
+// on their own.
+double HeapBytes() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd);
+}
 
 double ResidentMb() {
   std::ifstream status("/proc/self/status");

@@ -6,7 +6,8 @@
 //    the real process's launch to first frame beside it).
 //  - BM_IdleBoard540: one frame of a board of six pets (the game's step and the drawing); the
 //    share of a core it takes at 60 frames a second, from the mean frame (a core's share is
-//    the frames' sum: the few frames that redraw much count in full); goal 10 %.
+//    the frames' sum: the few frames that redraw much count in full); goal 10 %. Beside it the
+//    same frames drawn whole (whole_frame_mean_ms) and the share of the screen drawn again.
 //  - BM_PopupShade1080: a frame with the welcome-back popup and its full-screen shade over a
 //    full board at 1080×1920; its slowest percent of frames against a 60 Hz frame's budget;
 //    goal 25 %. Timed on the drawing thread's own clock: on a shared machine the wall clock
@@ -100,17 +101,30 @@ void BM_IdleBoard540(benchmark::State& state) {
     }
     auto& scene = driver.Game()->scene();
     platform::OffscreenRenderer screen(540, 960, platform::SpriteLibrary::DefaultArtDir());
+    // Beside it, in the same loop, the same frames drawn whole each time.
+    platform::OffscreenRenderer whole(540, 960, platform::SpriteLibrary::DefaultArtDir());
+    whole.renderer().SetDamageTracking(false);
     for (int i = 0; i < 60; ++i) {  // the caches fill
       scene.Step(1.0f / 60);
       screen.Draw(scene);
+      whole.Draw(scene);
     }
-    std::vector<double> ms;
+    std::vector<double> ms, wholeMs;
+    double damaged = 0;
     for (auto _ : state) {
       auto t0 = Clock::now();
       scene.Step(1.0f / 60);
+      auto t1 = Clock::now();
       screen.Draw(scene);
-      ms.push_back(Ms(t0, Clock::now()));
+      auto t2 = Clock::now();
+      whole.Draw(scene);
+      auto t3 = Clock::now();
+      ms.push_back(Ms(t0, t2));
+      wholeMs.push_back(Ms(t0, t1) + Ms(t2, t3));
+      damaged += screen.renderer().stats().damagedPixels;
     }
+    state.counters["whole_frame_mean_ms"] = bench::Mean(wholeMs);
+    state.counters["damaged_share"] = damaged / (540.0 * 960.0 * static_cast<double>(ms.size()));
     const double mean = bench::Mean(ms);
     const double share = mean * 60 / 1000;
     state.counters["mean_frame_ms"] = mean;
