@@ -26,6 +26,7 @@
 #include "platform/sim/SilentAudio.h"
 #include "support/BuiltTables.h"
 #include "ui/GameSounds.h"
+#include "ui/Popup.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
     std::istringstream setup(
         "clock 2026-01-01T00:00:00Z\n"
         "set IsFinishTutorial int 1\n"
+        "set Stage1Level int 3\nset Stage1MaxLevel int 6\n"  // the shop is open to the player
         "start\n"
         "debug SpawnCat 1\ndebug SpawnCat 1\ndebug SpawnCat 2\ndebug SpawnCat 3\n"
         "seconds 3\n"
@@ -152,8 +154,9 @@ TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
     frames("a pet moved to another stand", 60);
     run("click HUD/ButtonShop");
     frames("the shop opening over its shade", 90);
-    auto* shop = scene.Find("Popups/PopupShop");
-    ASSERT_TRUE(shop && shop->activeInHierarchy());
+    auto* shopObject = scene.Find("Popups/PopupShop");
+    auto* shop = shopObject ? shopObject->GetComponent<ui::Popup>() : nullptr;
+    ASSERT_TRUE(shop && shop->IsShow());
     idleDamage.clear();
     frames("the shop open", 60);
     // The shade over the whole screen is not drawn again each frame.
@@ -161,7 +164,7 @@ TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
     EXPECT_LT(idleDamage[idleDamage.size() / 2], screen / 2);
     scene.PressBackKey();  // closes the shop, as the back key does
     frames("the shop closing", 90);
-    EXPECT_FALSE(shop->activeInHierarchy());
+    EXPECT_FALSE(shop->IsShow());
 
     SDL_SetWindowSize(tracked.window, 360, 540);
     SDL_SetWindowSize(whole.window, 360, 540);
