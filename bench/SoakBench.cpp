@@ -2,8 +2,10 @@
 // a day, and one session of 24 hours of active play. Each reports the heap in use at its peak
 // (peak_heap_mb, sampled as the bot plays), the growth of the heap per simulated day after the
 // first hour of play (growth_kb_per_day: the slope of the heap over the days played, the bot's
-// own pacing table left out), and the process's resident memory at the end (rss_mb). Goal: no
-// growth after the first hour (growth_kb_per_day near 0, well under a kilobyte a day).
+// own pacing table left out) and over the second half of the run alone (late_growth_kb_per_day:
+// the heap follows the player's progress while the board fills, a few hundred kilobytes in the
+// first weeks, and must not go on growing with time), and the process's resident memory at the
+// end (rss_mb). Goal: no growth after the first hour (both near 0, well under a kilobyte a day).
 // TINDLERS_SOAK_DAYS shortens the year (a quick look: 30).
 #ifdef TINDLERS_HAS_BOT
 #include <benchmark/benchmark.h>
@@ -94,6 +96,8 @@ void Soak(benchmark::State& state, const std::string& days, const std::string& s
   }
   state.counters["peak_heap_mb"] = peak / (1024 * 1024);
   state.counters["growth_kb_per_day"] = Slope(points) / 1024;
+  state.counters["late_growth_kb_per_day"] =
+      Slope(std::vector<Point>(points.begin() + static_cast<long>(points.size() / 2), points.end())) / 1024;
   state.counters["days"] = points.empty() ? 0 : points.back().day;
   platform::ProcessState::ResetAll();
 }
