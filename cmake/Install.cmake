@@ -46,9 +46,9 @@ set(TINDLERS_PACKAGE_MAINTAINER "Tindlers maintainers <maintainers@tindlers.inva
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TINDLERS_PACKAGE_MAINTAINER})
 # The libraries the program links are worked out from the binary (dpkg-shlibdeps, in
 # dpkg-dev); the texts need the fonts, links and notifications the desktop's helpers, and
-# libcurl is loaded by name when a request is made, so the binary does not show it.
+# libcurl and libnotify are loaded by name when first needed, so the binary does not show them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 | libcurl4t64")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 | libcurl4t64, libnotify4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)
