@@ -106,6 +106,7 @@ measure() {
   a=$(cpu_ns "$gpid"); sleep 5; b=$(cpu_ns "$gpid")
   rss2=$(rss_mb "$gpid"); cpu2=$(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.2f", (b - a) / 5e9 * 100}')
   size=$(xdotool search --onlyvisible --name "$title" getwindowgeometry 2>/dev/null | awk '/Geometry:/ {print $2; exit}')
+  size=${size:--}
   kill "$gpid"; wait "$gpid" 2>/dev/null || true; gpid=""
   echo "$first $rss1 $cpu1 $rss2 $cpu2 $objects $size" >> "$out"
 }
@@ -121,6 +122,11 @@ for pair in $(seq 0 "$pairs"); do
   done
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+# Each launch's own figures, for a closer look (TINDLERS_WINDOW_RAW=FILE).
+if [ -n "${TINDLERS_WINDOW_RAW:-}" ]; then
+  { echo "# who first-ms rss540 cpu540 rss1080 cpu1080 objects size"
+    sed 's/^/game /' "$work/game.all"; sed 's/^/floor /' "$work/floor.all"; } > "$TINDLERS_WINDOW_RAW"
+fi
 
 # Per pair the game's figure over the floor's, then the medians; everything rounded up.
 paste -d' ' "$work/game" "$work/floor" | awk -v pairs="$pairs" -v cores="$(nproc)" \
