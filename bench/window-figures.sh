@@ -13,14 +13,18 @@
 # figure is rounded towards the goal's side (up), so a rounding never meets a goal.
 # The first pair fills the sound cache, as every start after a player's first finds it, and
 # is left out.
-#   bench/window-figures.sh [GAME] [FLOOR] [PAIRS]   (default build/bench/tindlers,
+#   bench/window-figures.sh [GAME] [FLOOR] [PAIRS] [BEFORE]   (default build/bench/tindlers,
 #                                                     build/bench/tindlers-floor, 5)
+# With BEFORE (another build of the game, an earlier one say), it takes its turn in every pair
+# too and its figures are printed beside the game's: a before and after measured in one run.
 # Needs Xvfb and xdotool (Debian packages xvfb, xdotool); without them it says so and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=$(realpath "${1:-build/bench/tindlers}")
 floor=$(realpath "${2:-build/bench/tindlers-floor}")
 pairs=${3:-5}
+before=""
+[ -n "${4:-}" ] && before=$(realpath "$4")
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "window figures: skipped ($tool is not installed)"; exit 0; }
 done
@@ -73,9 +77,11 @@ measure() {
   local who=$1 out=$2 title cmd start first rss1 cpu1 rss2 cpu2 objects a b
   rm -rf "$work/run"
   cp -r "$work/save" "$work/run"
-  if [ "$who" = game ]; then
+  if [ "$who" = game ] || [ "$who" = before ]; then
     title='^Tindlers'
-    cmd=("$game" --data-dir "$work/run" --state-dir "$work/run/state" "${offline[@]}")
+    local program=$game
+    [ "$who" = before ] && program=$before
+    cmd=("$program" --data-dir "$work/run" --state-dir "$work/run/state" "${offline[@]}")
   else
     title='^Floor$'
     cmd=("$floor" 540 960)
@@ -112,10 +118,17 @@ measure() {
 }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-: > "$work/game"; : > "$work/floor"
+members="game floor"
+[ -n "$before" ] && members="before game floor"
+: > "$work/game"; : > "$work/floor"; : > "$work/before"
 for pair in $(seq 0 "$pairs"); do
   # Who goes first changes from pair to pair.
-  if [ $((pair % 2)) = 0 ]; then order="game floor"; else order="floor game"; fi
+  set -- $members
+  order=""
+  for k in $(seq 0 $(($# - 1))); do
+    i=$(( (k + pair) % $# + 1 ))
+    order="$order ${!i}"
+  done
   for who in $order; do
     measure "$who" "$work/$who.all"
     [ "$pair" = 0 ] || tail -n 1 "$work/$who.all" >> "$work/$who"
@@ -125,21 +138,26 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 # Each launch's own figures, for a closer look (TINDLERS_WINDOW_RAW=FILE).
 if [ -n "${TINDLERS_WINDOW_RAW:-}" ]; then
   { echo "# who first-ms rss540 cpu540 rss1080 cpu1080 objects size"
-    sed 's/^/game /' "$work/game.all"; sed 's/^/floor /' "$work/floor.all"; } > "$TINDLERS_WINDOW_RAW"
+    for who in $members; do sed "s/^/$who /" "$work/$who.all"; done; } > "$TINDLERS_WINDOW_RAW"
 fi
 
-# Per pair the game's figure over the floor's, then the medians; everything rounded up.
-paste -d' ' "$work/game" "$work/floor" | awk -v pairs="$pairs" -v cores="$(nproc)" \
-  -v lb="$load_before" -v la="$load_after" '
+# Per pair each game's figure over the floor's, then the medians; everything rounded up.
+[ -n "$before" ] || cp "$work/game" "$work/before"
+paste -d' ' "$work/game" "$work/floor" "$work/before" | awk -v pairs="$pairs" -v cores="$(nproc)" \
+  -v lb="$load_before" -v la="$load_after" -v withBefore="${before:+1}" '
   function median(a, n,   i, j, t) {
     for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
   }
   function up(v, step) { return int(v / step + 0.9999) * step }
   {
-    # game: $1 first, $2 rss540, $3 cpu540, $4 rss1080, $5 cpu1080, $6 objects, $7 size;
-    # floor: the same from $8.
-    for (k = 1; k <= 6; k++) { g[k, NR] = $k; f[k, NR] = $(k + 7); r[k, NR] = $(k + 7) > 0 ? $k / $(k + 7) : 0 }
+    # Each program: first, rss540, cpu540, rss1080, cpu1080, objects, size (7 fields): the game
+    # from $1, the floor from $8, the earlier build from $15.
+    for (k = 1; k <= 6; k++) {
+      g[k, NR] = $k; f[k, NR] = $(k + 7); e[k, NR] = $(k + 14)
+      r[k, NR] = $(k + 7) > 0 ? $k / $(k + 7) : 0
+      q[k, NR] = $(k + 7) > 0 ? $(k + 14) / $(k + 7) : 0
+    }
     size = $7
   }
   END {
@@ -149,12 +167,14 @@ paste -d' ' "$work/game" "$work/floor" | awk -v pairs="$pairs" -v cores="$(nproc
     split("1.3|2.0|1.0|2.0|1.0|", goal, "|")
     split("1|0.1|0.1|0.1|0.1|1", step, "|")
     printf "The window against its floor (median of %d pairs; load %s before, %s after, %d cores; window made %s):\n", n, lb, la, cores, size
-    printf "  %-40s %9s %9s %11s %s\n", "figure", "game", "floor", "game/floor", "goal"
+    if (withBefore) printf "  %-40s %9s %9s %9s %11s %11s %s\n", "figure", "before", "game", "floor", "before/floor", "game/floor", "goal"
+    else printf "  %-40s %9s %9s %11s %s\n", "figure", "game", "floor", "game/floor", "goal"
     for (k = 1; k <= 6; k++) {
-      for (i = 1; i <= n; i++) { a[i] = g[k, i]; b[i] = f[k, i]; c[i] = r[k, i] }
+      for (i = 1; i <= n; i++) { a[i] = g[k, i]; b[i] = f[k, i]; c[i] = r[k, i]; d[i] = e[k, i]; h[i] = q[k, i] }
       gv = up(median(a, n), step[k]); fv = up(median(b, n), step[k]); rv = up(median(c, n), 0.01)
-      if (goal[k] != "") verdict = sprintf("<= %s  %s", goal[k], rv <= goal[k] ? "met" : "not met")
-      else verdict = ""
-      printf "  %-40s %6s %-2s %6s %-2s %11.2f %s\n", name[k], gv, unit[k], fv, unit[k], rv, verdict
+      ev = up(median(d, n), step[k]); qv = up(median(h, n), 0.01)
+      verdict = goal[k] != "" ? sprintf("<= %s  %s", goal[k], rv <= goal[k] ? "met" : "not met") : ""
+      if (withBefore) printf "  %-40s %6s %-2s %6s %-2s %6s %-2s %11.2f %11.2f %s\n", name[k], ev, unit[k], gv, unit[k], fv, unit[k], qv, rv, verdict
+      else printf "  %-40s %6s %-2s %6s %-2s %11.2f %s\n", name[k], gv, unit[k], fv, unit[k], rv, verdict
     }
   }'

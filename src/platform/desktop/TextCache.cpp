@@ -1,5 +1,10 @@
 #include "platform/desktop/TextCache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,14 +25,25 @@ constexpr int kMaxPixelSize = 400;
 // How far a wrapping text shrinks on its own lines before it breaks them further.
 constexpr double kShrinkBeforeWrap = 0.85;
 
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !out.empty();
+}  // namespace
+
+bool TextCache::Mapped::Open(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  void* p = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30))
+    p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (p == MAP_FAILED) return false;
+  data = static_cast<const std::uint8_t*>(p);
+  size = static_cast<std::size_t>(st.st_size);
+  return true;
 }
 
-}  // namespace
+TextCache::Mapped::~Mapped() {
+  if (data) ::munmap(const_cast<std::uint8_t*>(data), size);
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularPath, std::string boldPath) : renderer_(renderer) {
   if (TTF_Init() != 0) {
@@ -35,13 +51,13 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string regularPath, std::strin
     return;
   }
   ttfStarted_ = true;
-  if (!ReadFile(regularPath, regular_)) {
+  if (!regular_.Open(regularPath)) {
     Log::Error("Cannot read the font {0}; texts will not be drawn (install fonts-dejavu-core)", regularPath);
     return;
   }
-  if (!ReadFile(boldPath, bold_)) {
+  if (!bold_.Open(boldPath)) {
     Log::Warning("Cannot read the font {0}; bold texts use the regular face", boldPath);
-    bold_ = regular_;
+    bold_.Open(regularPath);
   }
   ready_ = true;
 }
@@ -68,8 +84,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
       if (f) TTF_CloseFont(f);
     fonts_.clear();
   }
-  auto& bytes = bold ? bold_ : regular_;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const Mapped& bytes = bold ? bold_ : regular_;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) {
     Log::Warning("Cannot open the font at {0} px: {1}", pixelSize, TTF_GetError());
@@ -164,12 +180,23 @@ bool BreaksAround(char32_t c) {
 // Marks that must not begin a line (closing punctuation of those scripts).
 bool NoLineStart(char32_t c) {
   switch (c) {
-    case U'\u3001': case U'\u3002': case U'\uFF0C': case U'\uFF0E': case U'\uFF01': case U'\uFF1F':
-    case U'\uFF09': case U'\u300D': case U'\u300F': case U'\uFF1A': case U'\uFF1B': case U'\u30FC':
-    case U'\u3063': case U'\u30C3': case U'\u3083': case U'\u30E3':
-      return true;
-    default:
-      return false;
+    case U'\u3001':
+    case U'\u3002':
+    case U'\uFF0C':
+    case U'\uFF0E':
+    case U'\uFF01':
+    case U'\uFF1F':
+    case U'\uFF09':
+    case U'\u300D':
+    case U'\u300F':
+    case U'\uFF1A':
+    case U'\uFF1B':
+    case U'\u30FC':
+    case U'\u3063':
+    case U'\u30C3':
+    case U'\u3083':
+    case U'\u30E3': return true;
+    default: return false;
   }
 }
 
