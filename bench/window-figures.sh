@@ -86,14 +86,16 @@ measure() {
     title='^Floor$'
     cmd=("$floor" 540 960)
   fi
+  launch=$((launch + 1))
+  local log="$work/run-$launch.log"  # a file of its own: nothing of an earlier launch in it
   start=$(date +%s.%N)
-  "${cmd[@]}" >"$work/run.log" 2>&1 &
+  "${cmd[@]}" >"$log" 2>&1 &
   gpid=$!
   # Asked every few milliseconds: `xdotool search --sync` waits half a second between looks.
-  until grep -q "First frame drawn" "$work/run.log" 2>/dev/null; do
+  until grep -q "First frame drawn" "$log" 2>/dev/null; do
     if ! kill -0 "$gpid" 2>/dev/null || [ "$(awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN {print (n - s > 20)}')" = 1 ]; then
       echo "window figures: $who drew no frame within 20 s; its log:" >&2
-      tail -n 20 "$work/run.log" >&2
+      tail -n 20 "$log" >&2
       exit 1
     fi
     sleep 0.005
@@ -102,7 +104,8 @@ measure() {
   first=$(awk -v s="$start" '/First frame drawn/ {
       if (match($0, /at [0-9.]+ s\)/)) { t = substr($0, RSTART + 3, RLENGTH - 6); printf "%d", int((t - s) * 1000 + 0.999) }
       else if (match($0, /drawn [0-9]+ ms/)) printf "%d", substr($0, RSTART + 6, RLENGTH - 9)
-      exit }' "$work/run.log")
+      exit }' "$log")
+  [ -n "$first" ] && [ "$first" -ge 0 ] || first=-1
   sleep 3  # the board settles: pictures read, sounds made, the device open
   a=$(cpu_ns "$gpid"); sleep 5; b=$(cpu_ns "$gpid")
   rss1=$(rss_mb "$gpid"); cpu1=$(awk -v a="$a" -v b="$b" 'BEGIN {printf "%.2f", (b - a) / 5e9 * 100}')
@@ -117,6 +120,7 @@ measure() {
   echo "$first $rss1 $cpu1 $rss2 $cpu2 $objects $size" >> "$out"
 }
 
+launch=0
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 members="game floor"
 [ -n "$before" ] && members="before game floor"
@@ -170,9 +174,14 @@ paste -d' ' "$work/game" "$work/floor" "$work/before" | awk -v pairs="$pairs" -v
     if (withBefore) printf "  %-40s %9s %9s %9s %11s %11s %s\n", "figure", "before", "game", "floor", "before/floor", "game/floor", "goal"
     else printf "  %-40s %9s %9s %11s %s\n", "figure", "game", "floor", "game/floor", "goal"
     for (k = 1; k <= 6; k++) {
-      for (i = 1; i <= n; i++) { a[i] = g[k, i]; b[i] = f[k, i]; c[i] = r[k, i]; d[i] = e[k, i]; h[i] = q[k, i] }
-      gv = up(median(a, n), step[k]); fv = up(median(b, n), step[k]); rv = up(median(c, n), 0.01)
-      ev = up(median(d, n), step[k]); qv = up(median(h, n), 0.01)
+      # A launch whose figure is missing (below 0) is left out of that figure.
+      m = 0
+      for (i = 1; i <= n; i++) {
+        if (g[k, i] < 0 || f[k, i] < 0 || e[k, i] < 0) continue
+        m++; a[m] = g[k, i]; b[m] = f[k, i]; c[m] = r[k, i]; d[m] = e[k, i]; h[m] = q[k, i]
+      }
+      gv = up(median(a, m), step[k]); fv = up(median(b, m), step[k]); rv = up(median(c, m), 0.01)
+      ev = up(median(d, m), step[k]); qv = up(median(h, m), 0.01)
       verdict = goal[k] != "" ? sprintf("<= %s  %s", goal[k], rv <= goal[k] ? "met" : "not met") : ""
       if (withBefore) printf "  %-40s %6s %-2s %6s %-2s %6s %-2s %11.2f %11.2f %s\n", name[k], ev, unit[k], gv, unit[k], fv, unit[k], qv, rv, verdict
       else printf "  %-40s %6s %-2s %6s %-2s %11.2f %s\n", name[k], gv, unit[k], fv, unit[k], rv, verdict
