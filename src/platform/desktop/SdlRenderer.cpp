@@ -977,6 +977,7 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const SDL_FRect& r, float amo
   cmd.kind = Command::Kind::Geometry;
   cmd.texture = texture;
   cmd.exact = false;
+  cmd.blend = SDL_BLENDMODE_BLEND;  // the vertices' colour carries the tint and its strength
   cmd.dst = r;
   cmd.vertices = static_cast<int>(vertexStore_.size());
   cmd.x = static_cast<int>(indexStore_.size());  // where its indices start
