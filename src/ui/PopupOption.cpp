@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
+#include "time/OrvTime.h"
 #include "ui/LocaliztionManager.h"
 #include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
@@ -102,6 +103,14 @@ void PopupOption::ToggleHighContrast() {
   UpdateUI();
 }
 
+void PopupOption::ToggleInternetTime() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetUseInternetTime(!PlayerPrefsManager::UseInternetTime());
+  if (PlayerPrefsManager::UseInternetTime())
+    if (auto* time = gametime::OrvTime::InstanceIfExists()) time->RequestNetTimeRoutine();
+  UpdateUI();
+}
+
 void PopupOption::Start() {
   auto down = [this](platform::GameObject* o) { OnDownEvent(o); };
   AddDownEvent(ButtonBGM, down);
@@ -116,6 +125,7 @@ void PopupOption::Start() {
   AddClickEvent(ButtonTextSize, [this](platform::GameObject*) { CycleTextSize(); });
   AddClickEvent(ButtonReducedMotion, [this](platform::GameObject*) { ToggleReducedMotion(); });
   AddClickEvent(ButtonHighContrast, [this](platform::GameObject*) { ToggleHighContrast(); });
+  AddClickEvent(ButtonInternetTime, [this](platform::GameObject*) { ToggleInternetTime(); });
   UpdateUI();
 }
 
@@ -166,6 +176,7 @@ void PopupOption::UpdateUI() {
   };
   showSwitch(ButtonReducedMotion, ReducedMotionValue, PlayerPrefsManager::IsReducedMotion());
   showSwitch(ButtonHighContrast, HighContrastValue, PlayerPrefsManager::IsHighContrast());
+  showSwitch(ButtonInternetTime, InternetTimeValue, PlayerPrefsManager::UseInternetTime());
 }
 
 void PopupOption::_ToggleVibrate() {
