@@ -14,3 +14,4 @@ foreach(program IN LISTS programs)
   execute_process(COMMAND "${CPACK_OBJCOPY}" --strip-unneeded --remove-section=.comment --remove-section=.note
                           "${program}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+file(CHMOD "${symbols}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
