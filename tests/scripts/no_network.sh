@@ -13,20 +13,24 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Internet sockets connected to or sent on, one line each.
-internet() {  # internet NAME USE-INTERNET-TIME [options…]
+# Plays a short game under strace; a run that fails fails the test.
+watch() {  # watch NAME USE-INTERNET-TIME [options…]
   local name=$1 use=$2
   shift 2
   printf 'set UseInternetTime int %s\nset IsFinishTutorial int 1\nstart\nseconds 20\npause\nresume\nseconds 5\nquit\n' \
     "$use" >"$work/$name.script"
-  strace -f -qq -e trace=connect,sendto,sendmsg -o "$work/$name.trace" \
-    "$TINDLERS" --headless --data-dir "$work/$name" --script "$work/$name.script" "$@" 2>"$work/$name.err" ||
-    fail "$name: the game did not play its script: $(tail -3 "$work/$name.err")"
-  grep -E "sa_family=AF_INET6?" "$work/$name.trace" || true
+  # The leak checker of a sanitizer build cannot work under a tracer.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -e trace=connect,sendto,sendmsg \
+    -o "$work/$name.trace" "$TINDLERS" --headless --data-dir "$work/$name" --script "$work/$name.script" "$@" \
+    2>"$work/$name.err" || fail "$name: the game did not play its script: $(tail -3 "$work/$name.err")"
 }
+# The Internet sockets that run connected to or sent on, one line each.
+internet() { grep -E "sa_family=AF_INET6?" "$work/$1.trace" || true; }
 
-[ -z "$(internet off 0)" ] || fail "with internet time off the game used the network: $(internet off 0)"
-[ -z "$(internet no-url 1 --time-url '')" ] || fail "with an empty --time-url the game used the network"
-internet on 1 --time-url http://127.0.0.1:1/ | grep -q "127.0.0.1" ||
-  fail "the watch sees no connection even when the game asks its time server"
+watch off 0
+[ -z "$(internet off)" ] || fail "with internet time off the game used the network: $(internet off)"
+watch no-url 1 --time-url ''
+[ -z "$(internet no-url)" ] || fail "with an empty --time-url the game used the network: $(internet no-url)"
+watch on 1 --time-url http://127.0.0.1:1/
+internet on | grep -q "127.0.0.1" || fail "the watch sees no connection even when the game asks its time server"
 echo "ok: no network without a time server to ask"
