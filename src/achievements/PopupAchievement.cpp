@@ -4,8 +4,8 @@
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
+#include "ui/kit/MusicManager.h"
 
 namespace achievements {
 

@@ -6,10 +6,10 @@
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
 #include "shop/Button_CostDiamonds.h"
-#include "ui/EventTriggerListener.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

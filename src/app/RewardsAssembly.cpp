@@ -16,12 +16,12 @@
 #include "rewards/RewardTexts.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
-#include "ui/TextLocalization.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupCommonTips.h"
+#include "ui/kit/TextLocalization.h"
+#include "ui/kit/UIIcons.h"
 
 namespace app {
 

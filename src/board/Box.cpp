@@ -9,9 +9,9 @@
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace board {
 

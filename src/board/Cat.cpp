@@ -20,10 +20,10 @@
 #include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace board {
 

@@ -13,8 +13,8 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/Popup.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Popup.h"
 #include "ui/PopupManager.h"
 
 namespace board {

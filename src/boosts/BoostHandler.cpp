@@ -11,10 +11,10 @@
 #include "services/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
-#include "ui/Popup.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Popup.h"
 
 namespace boosts {
 namespace {

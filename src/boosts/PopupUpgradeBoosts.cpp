@@ -16,10 +16,10 @@
 #include "platform/TimeSpan.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace boosts {
 namespace {

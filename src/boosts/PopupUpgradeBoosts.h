@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 #include "shop/BuyAfterDo.h"
 #include "shop/Button_CostDiamonds.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace boosts {
 

@@ -14,7 +14,7 @@
 #include "platform/StoreTransaction.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 #include "ui/PageClick.h"
 
 namespace economy {

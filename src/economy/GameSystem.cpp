@@ -22,11 +22,11 @@
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvCounterManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/MusicManager.h"
 
 namespace economy {
 

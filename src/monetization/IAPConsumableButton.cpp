@@ -5,9 +5,9 @@
 #include "monetization/StoreText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace monetization {
 namespace {

@@ -4,7 +4,7 @@
 #include "monetization/PurchaserManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/UIIcons.h"
 
 namespace monetization {
 

@@ -19,9 +19,9 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 #include "ui/PageClick.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/UIIcons.h"
 #include "ui/PopupManager.h"
 
 namespace monetization {

@@ -11,8 +11,8 @@
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
-#include "ui/MusicManager.h"
-#include "ui/Popup.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Popup.h"
 
 namespace monetization {
 

@@ -11,9 +11,9 @@
 #include "platform/Services.h"
 #include "rewards/PopupRandomRewards.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/MusicManager.h"
 
 namespace rewards {
 

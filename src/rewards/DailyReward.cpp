@@ -9,8 +9,8 @@
 #include "rewards/PopupDailyRewards.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace rewards {
 

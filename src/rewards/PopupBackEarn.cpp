@@ -11,10 +11,10 @@
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupStatistics.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupStatistics.h"
 
 namespace rewards {
 

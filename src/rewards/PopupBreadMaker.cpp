@@ -13,8 +13,8 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "state/SavedText.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace rewards {
 

@@ -15,10 +15,10 @@
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/UIIcons.h"
 
 namespace rewards {
 

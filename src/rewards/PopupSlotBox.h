@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace board {
 class Box;

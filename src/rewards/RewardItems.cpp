@@ -11,9 +11,9 @@
 #include "rewards/RewardTexts.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
 #include "ui/PopupManager.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/UIIcons.h"
 
 namespace rewards {
 

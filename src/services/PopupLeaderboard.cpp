@@ -7,8 +7,8 @@
 #include "platform/Services.h"
 #include "services/ServiceTexts.h"
 #include "services/SocialController.h"
-#include "ui/LocaliztionManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace services {
 

@@ -10,7 +10,7 @@
 #include "platform/Services.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace services {
 

@@ -4,8 +4,8 @@
 #include "economy/PlayerAction.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace shop {
 

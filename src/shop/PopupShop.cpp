@@ -17,10 +17,10 @@
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace shop {
 

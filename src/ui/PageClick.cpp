@@ -9,9 +9,9 @@
 #include "rewards/PopupBreadMaker.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/Popup.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
 #include "ui/PopupLoading.h"
 
-#include "ui/LocaliztionManager.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenTexts.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/UIIcons.h"
 
 namespace ui {
 

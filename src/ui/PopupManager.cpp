@@ -19,9 +19,6 @@
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupCommonTips.h"
-#include "ui/PopupDialog.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
@@ -29,9 +26,12 @@
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
-#include "ui/PopupStatistics.h"
-#include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupCommonTips.h"
+#include "ui/kit/PopupDialog.h"
+#include "ui/kit/PopupStatistics.h"
+#include "ui/kit/PopupTips.h"
 
 namespace ui {
 namespace {

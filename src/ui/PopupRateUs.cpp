@@ -7,7 +7,7 @@
 #include "platform/UrlOpener.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace ui {
 

@@ -26,7 +26,7 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/PopupCommonTips.h"
+#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
 namespace {

@@ -26,10 +26,10 @@
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/GameSounds.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupCommonTips.h"
+#include "ui/kit/GameSounds.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
@@ -38,8 +38,8 @@
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
 #include "shop/PopupShopTips.h"
-#include "ui/PopupTips.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/PopupTips.h"
+#include "ui/kit/TextLocalization.h"
 
 using state::PlayerPrefsManager;
 

@@ -20,8 +20,8 @@
 #include "state/SavedText.h"
 #include "support/DurableStore.h"
 #include "support/ScriptFixture.h"
-#include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/PopupCommonTips.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "services/PopupLeaderboard.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupDialog.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
 

@@ -16,7 +16,7 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupTutorial.h"
-#include "ui/TutorialHand.h"
+#include "ui/kit/TutorialHand.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "board/Box.h"

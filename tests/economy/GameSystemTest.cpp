@@ -9,7 +9,7 @@
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTimeBasedCounter.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 using economy::GameSystem;
 using platform::LogLevel;

@@ -8,8 +8,8 @@
 #include "platform/Log.h"
 #include "services/OrvAnalytics.h"
 #include "support/ShopFixture.h"
-#include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
+#include "ui/kit/LocaliztionManager.h"
 
 using monetization::AdShowResult;
 using shoptest::PlayerPrefsManager;

@@ -24,7 +24,7 @@
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupTips.h"
+#include "ui/kit/PopupTips.h"
 
 namespace shoptest {
 

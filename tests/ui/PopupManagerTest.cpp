@@ -11,7 +11,7 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
-#include "ui/PopupTips.h"
+#include "ui/kit/PopupTips.h"
 #include "ui/PopupTutorial.h"
 #include "ui/PopupRateUs.h"
 #include "platform/FrameRate.h"

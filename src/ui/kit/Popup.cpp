@@ -1,7 +1,7 @@
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
-#include "ui/EventTriggerListener.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/MusicManager.h"
 
 namespace ui {
 namespace {

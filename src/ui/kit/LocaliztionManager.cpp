@@ -1,4 +1,4 @@
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "state/FileModel.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace ui {
 namespace {

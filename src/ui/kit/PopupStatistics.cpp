@@ -1,11 +1,11 @@
-#include "ui/PopupStatistics.h"
+#include "ui/kit/PopupStatistics.h"
 
 #include <algorithm>
 
 #include "foundation/SystemTools.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/ScreenTexts.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/ScreenTexts.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 
 #include "platform/DialogService.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
 

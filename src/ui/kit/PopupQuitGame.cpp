@@ -1,8 +1,8 @@
-#include "ui/PopupQuitGame.h"
+#include "ui/kit/PopupQuitGame.h"
 
 #include "platform/AppWindow.h"
 #include "platform/Services.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace ui {
 

@@ -6,8 +6,8 @@
 
 #include "foundation/SingletonMono.h"
 #include "platform/Audio.h"
-#include "ui/BGMName.h"
-#include "ui/SoundName.h"
+#include "ui/kit/BGMName.h"
+#include "ui/kit/SoundName.h"
 
 namespace ui {
 

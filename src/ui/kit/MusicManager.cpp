@@ -1,4 +1,4 @@
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/TutorialHand.h"
+#include "ui/kit/TutorialHand.h"
 
 #include <algorithm>
 #include <cmath>

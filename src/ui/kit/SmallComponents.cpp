@@ -1,4 +1,4 @@
-#include "ui/SmallComponents.h"
+#include "ui/kit/SmallComponents.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"

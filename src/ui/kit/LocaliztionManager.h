@@ -8,7 +8,7 @@
 
 #include "foundation/Singleton.h"
 #include "state/Localiztion.h"
-#include "ui/Language.h"
+#include "ui/kit/Language.h"
 
 namespace ui {
 

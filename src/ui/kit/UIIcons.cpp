@@ -1,6 +1,6 @@
-#include "ui/UIIcons.h"
+#include "ui/kit/UIIcons.h"
 
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/PopupCommonTips.h"
+#include "ui/kit/PopupCommonTips.h"
 
 #include "foundation/ActionQueue.h"
 

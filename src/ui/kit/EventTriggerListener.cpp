@@ -1,4 +1,4 @@
-#include "ui/EventTriggerListener.h"
+#include "ui/kit/EventTriggerListener.h"
 
 #include "platform/Button.h"
 

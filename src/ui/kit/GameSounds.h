@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/SoundSynth.h"
-#include "ui/BGMName.h"
-#include "ui/SoundName.h"
+#include "ui/kit/BGMName.h"
+#include "ui/kit/SoundName.h"
 
 namespace ui {
 

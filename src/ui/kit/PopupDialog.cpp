@@ -1,8 +1,8 @@
-#include "ui/PopupDialog.h"
+#include "ui/kit/PopupDialog.h"
 
 #include "platform/RectTransform.h"
 #include "platform/Services.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Text.h"
-#include "ui/Language.h"
+#include "ui/kit/Language.h"
 
 namespace ui {
 

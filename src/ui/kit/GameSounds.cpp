@@ -1,4 +1,4 @@
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 #include <algorithm>
 
 #include "platform/GameObject.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace ui {
 
