@@ -97,6 +97,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   BuildDebugTools(*g->scene_, *g->popups_, g->board_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  g->system_->PopupBackEarnScript = g->popups_->PopupBackEarnScript;
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
     g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return g;

@@ -9,9 +9,9 @@
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 
@@ -63,7 +63,7 @@ void Box::StartDrop() {
 
 void Box::OnPointerDown(const platform::PointerEvent&) {
   auto* popups = ui::PopupManager::InstanceIfExists();
-  if ((popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial()) return;
+  if (ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial()) return;
   if (_boxType == EBoxType::Normal) {
     CommonDo();
     return;
@@ -97,7 +97,7 @@ void Box::Open(bool playSound) {
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddOpenBoxes();
   if (board) board->CheckNoMoreMove();
   scene().Destroy(&gameObject());
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void Box::IAPUpgradeLevel() { SpawnLevel = PlayerPrefsManager::MinLevel(); }

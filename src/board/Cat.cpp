@@ -20,10 +20,10 @@
 #include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 
@@ -73,7 +73,7 @@ void Cat::UpdateEarning(float cycleSeconds) {
   // With reduced motion no amount floats up: the wallet's count still rises.
   if (platform::Presentation::ReducedMotion()) return;
   auto* hud = ui::UIManager::Instance();
-  if (auto* earn = hud ? hud->CreateHUDText() : nullptr)
+  if (auto* earn = hud ? hud->CreateHUDEx<MoneyEarn>("Prefabs/UI/MoneyEarn") : nullptr)
     earn->SetMoenyEarn(scene().mainCamera().WorldToScreenPoint(transform().position()), amount);
 }
 
@@ -97,14 +97,14 @@ void Cat::DoCatFuse() {
     if (auto* balloon = rewards::BallnoonReward::InstanceIfExists()) balloon->CheckForStart();
     OnPetLevelUp.Invoke(_level);
   }
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
+  if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
   if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
   if (!PlayerPrefsManager::IsFinishTutorial())
-    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ClosePopupTutorialStep4();
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+    if (auto* popups = ui::Screens::Popups()) popups->Close(ui::PopupName::Tutorial);
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
   OnPetFuse.Invoke();
 }
 
@@ -113,10 +113,7 @@ void Cat::IAPUpgradeCat() {
   UpdateCatSprite();
 }
 
-bool Cat::InputBlocked() {
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  return (popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial();
-}
+bool Cat::InputBlocked() { return ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial(); }
 
 void Cat::SetLayer(const char* layer) {
   if (CatSpriteRenderer) CatSpriteRenderer->sortingLayerName = layer;
@@ -161,8 +158,7 @@ void Cat::OnPointerUp(const platform::PointerEvent&) {
   bool wasDragging = dragging_;
   dragging_ = false;
   auto* board = CatObjectGroup::InstanceIfExists();
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  if (wasDragging && !(popups && popups->HasOtherPageShow())) {
+  if (wasDragging && !ui::Screens::HasOtherPageShow()) {
     SetLayer("Cat");
     UpdateCatSprite();
     if (board)

@@ -11,10 +11,10 @@
 #include "services/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Popup.h"
+#include "ui/kit/Screens.h"
 
 namespace boosts {
 namespace {
@@ -44,7 +44,7 @@ const std::vector<state::CostInfo>& Table(std::vector<state::CostInfo> PerksMana
 }
 
 void RefreshHudHint() {
-  if (auto* hud = ui::PageClick::InstanceIfExists()) hud->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 }  // namespace

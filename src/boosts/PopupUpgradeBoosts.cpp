@@ -17,9 +17,9 @@
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PageClick.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace boosts {
 namespace {
@@ -76,7 +76,7 @@ void ShowAdvert(platform::Component* owner, std::function<void(monetization::AdS
 void PopupUpgradeBoosts::Start() {
   AddClickEvent(ButtonClose, [this](platform::GameObject*) { ClosePage(); });
   AddClickEvent(ButtonPetUpgrades, [](platform::GameObject*) {
-    if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupBoosts();
+    if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::Boosts);
   });
   auto ad = [this](platform::Button* b, void (PopupUpgradeBoosts::*fn)()) {
     if (b) AddClickEvent(&b->gameObject(), [this, fn](platform::GameObject*) { (this->*fn)(); });

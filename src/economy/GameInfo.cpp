@@ -7,15 +7,15 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/CatObjectGroup.h"
-#include "foundation/SystemTools.h"
 #include "boosts/PerksManager.h"
+#include "foundation/SystemTools.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/StoreTransaction.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"
-#include "ui/PageClick.h"
+#include "ui/kit/Screens.h"
 
 namespace economy {
 
@@ -86,7 +86,7 @@ void GameInfo::SetExp(int value) {
     exp -= need;
     SetLevel(level + 1);
     if (level == kShopHintLevel)
-      if (auto* page = ui::PageClick::Instance()) page->ShowExclamationShop();
+      if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Shop, true);
   }
   if (level >= levels.MaxLevel(kStage)) {
     exp = 0;

@@ -22,11 +22,8 @@
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvCounterManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
-#include "ui/PopupOption.h"
-#include "ui/PopupTutorial.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace economy {
 
@@ -41,12 +38,7 @@ constexpr double kVipBackEarnShare = 0.20000000298023224;
 constexpr int kShopHintLevel = 2;  // above this the shop is open
 
 void ShowShopHint(bool on) {
-  if (auto* page = ui::PageClick::Instance()) {
-    if (on)
-      page->ShowExclamationShop();
-    else
-      page->HideExclamationShop();
-  }
+  if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Shop, on);
 }
 
 }  // namespace
@@ -76,12 +68,11 @@ void GameSystem::Awake() {
   adsEnd_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnShowAdsEnd(); });
   if (auto* social = services::SocialController::Instance()) social->Login();
   boosts::PerksManager::Instance();
-  if (auto* page = ui::PageClick::Instance()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void GameSystem::Start() {
-  ui::PopupOption::SetupFPS();
-  ui::PopupOption::ApplyAccessibility();
+  if (auto* popups = ui::Screens::Popups()) popups->ApplySettings();
   CalcBackEarn();
   CheckRecoverDoubleMoney();
   CheckRecoverFreeGiftTime();
@@ -113,13 +104,12 @@ void GameSystem::OnDestroy() {
 }
 
 void GameSystem::CheckTutorial() {
-  auto* popups = ui::PopupManager::Instance();
+  auto* popups = ui::Screens::Popups();
   if (!popups) return;
-  if (PlayerPrefsManager::IsFinishTutorial()) {
-    if (popups->PopupTutorialScript) popups->PopupTutorialScript->ClosePage();
-  } else {
-    popups->ShowPopupTutorial(1);
-  }
+  if (PlayerPrefsManager::IsFinishTutorial())
+    popups->Close(ui::PopupName::Tutorial);
+  else
+    popups->Show(ui::PopupName::Tutorial);
 }
 
 // ---- Offline earnings ----
@@ -150,7 +140,7 @@ void GameSystem::CalcBackEarn() {
   if (earn > 0) {
     AwayReport::AddSeconds(away);
     PayBackEarn(earn, monetization::PurchaserManager::IsVIP(), boosts::PerksManager::OfflineEarnAdd());
-    if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupBackEarn(earn, "BackEarn");
+    if (PopupBackEarnScript) PopupBackEarnScript->ShowBackEarn(earn, "BackEarn");
   }
   ShowInterstitialAds();
 }
@@ -266,12 +256,12 @@ void GameSystem::CalcFreeGiftTime() {
 
 void GameSystem::Update() {
   if (scene().BackKeyDown()) {
-    if (auto* popups = ui::PopupManager::Instance()) {
+    if (auto* popups = ui::Screens::Popups()) {
       if (popups->HasOtherPageShow()) {
         popups->CloseAllPage();
         scene().UseBackKey();
       } else {
-        popups->ShowPopupQuitGame();
+        popups->Show(ui::PopupName::QuitGame);
       }
     }
   }
@@ -280,14 +270,13 @@ void GameSystem::Update() {
 
 bool GameSystem::BackKeyLeavesGame(const platform::Scene& scene) {
   if (!scene.BackKeyDown() || scene.BackKeyUsed()) return false;
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  return !(popups && popups->HasOtherPageShow());
+  return !ui::Screens::HasOtherPageShow();
 }
 
 void GameSystem::OnShowAdsBegin() {
   CurrentMuteBgm = PlayerPrefsManager::IsMuteBGM();
   CurrentMuteSound = PlayerPrefsManager::IsMuteSound();
-  if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupLoading("Show Ads");
+  if (auto* popups = ui::Screens::Popups()) popups->ShowLoading("Show Ads");
   auto* music = ui::MusicManager::Instance();
   if (music) music->SetBGMMute(true);
   // Muting for the advert is not the player's choice: keep their saved setting.
@@ -296,7 +285,7 @@ void GameSystem::OnShowAdsBegin() {
 }
 
 void GameSystem::OnShowAdsEnd() {
-  if (auto* popups = ui::PopupManager::Instance()) popups->ClosePopupLoading();
+  if (auto* popups = ui::Screens::Popups()) popups->CloseLoading();
   if (auto* music = ui::MusicManager::Instance()) {
     music->SetBGMMute(CurrentMuteBgm);
     music->MuteByAds = false;
@@ -329,8 +318,7 @@ void GameSystem::OnApplicationPause(bool paused) {
     resumeCatchUp_.Cancel();
     // A new absence is told on its own, unless the last one is still on offer: then the
     // popup offers both, and tells both.
-    auto* popups = ui::PopupManager::InstanceIfExists();
-    if (!(popups && popups->PopupBackEarnScript && popups->PopupBackEarnScript->Offering())) AwayReport::Clear();
+    if (!(PopupBackEarnScript && PopupBackEarnScript->Offering())) AwayReport::Clear();
     StoreLeaving();
     awayUnpaid_ = true;
     return;

@@ -15,6 +15,9 @@ class PopupShop;
 namespace boosts {
 class PopupBoosts;
 }
+namespace rewards {
+class PopupBackEarn;
+}
 
 namespace economy {
 
@@ -44,6 +47,8 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   platform::GameObject* MoneyEarnGroupRectTransform = nullptr;
   platform::Component* PopupDoubleMoneyScript = nullptr;
   shop::PopupShop* PopupShopScript = nullptr;
+  // The welcome-back popup: offline earnings are offered there.
+  rewards::PopupBackEarn* PopupBackEarnScript = nullptr;
 
   int FreeGiftTime() const { return freegifttime; }
   void SetFreeGiftTime(int value);

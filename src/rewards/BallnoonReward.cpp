@@ -14,6 +14,7 @@
 #include "ui/PopupManager.h"
 #include "ui/kit/EventTriggerListener.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace rewards {
 
@@ -133,7 +134,7 @@ void BallnoonReward::OnTouch() {
   After(BurstSeconds, [this] {
     if (waiting_) Icon->gameObject().SetActive(false);
   });
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupRandomRewards();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::RandomRewards);
 }
 
 void BallnoonReward::StartWaiting() {

@@ -11,6 +11,7 @@
 #include "time/OrvTime.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace rewards {
 
@@ -99,7 +100,7 @@ void DailyReward::Reward(int days) const {
 }
 
 void DailyReward::ShowDailyRewards() {
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDailyRewards();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::DailyRewards);
 }
 
 void DailyReward::OnCheckDailyReward() {

@@ -14,10 +14,10 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace rewards {
 namespace {
@@ -212,8 +212,8 @@ void PopupSlotBox::CloseSlotBox() {
     board->SaveGroupState();
     board->CheckNoMoreMove();
   }
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupRewardPetTips(Level);
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* pm = ui::Screens::Popups()) pm->ShowRewardPetTips(Level);
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void PopupSlotBox::Update() {

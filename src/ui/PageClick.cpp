@@ -15,6 +15,11 @@
 
 namespace ui {
 
+void PageClick::Awake() {
+  SetInstance(this);
+  Screens::Install(this);
+}
+
 void PageClick::Start() {
   for (auto* b : {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum,
                   ButtonShare})
@@ -30,7 +35,27 @@ void PageClick::Start() {
   CheckShowBreadMakerTip();
 }
 
-void PageClick::OnDestroy() { board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_); }
+void PageClick::OnDestroy() {
+  board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_);
+  Screens::Uninstall(this);
+}
+
+void PageClick::SetBadge(Badge badge, bool on) {
+  switch (badge) {
+    case Badge::Achievement:
+      if (on)
+        ShowExclamationAchievement();
+      else
+        HideExclamationAchievement();
+      break;
+    case Badge::Shop:
+      if (on)
+        ShowExclamationShop();
+      else
+        HideExclamationShop();
+      break;
+  }
+}
 
 void PageClick::OnClickEvent(platform::GameObject* clicked) {
   auto* pm = PopupManager::Instance();

@@ -1,8 +1,8 @@
 #include "ui/PopupLoading.h"
 
-#include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/ScreenTexts.h"
+#include "ui/kit/Screens.h"
 #include "ui/kit/UIIcons.h"
 
 namespace ui {
@@ -30,10 +30,10 @@ void PopupLoading::CheckTimeout() {
   if (Counter < TimeoutSeconds) return;
   const std::string what = ActionDesc;
   ClosePage();
-  if (auto* pm = PopupManager::Instance())
-    pm->ShowPopupTips(UIIcons::Instance() ? UIIcons::Instance()->TimeoutIcon : "icon_timeout",
-                      LocaliztionManager::Text(ScreenTexts::Timeout),
-                      what + LocaliztionManager::Text(ScreenTexts::TimeoutDetail), nullptr);
+  if (auto* pm = Screens::Popups())
+    pm->ShowTips(UIIcons::Instance() ? UIIcons::Instance()->TimeoutIcon : "icon_timeout",
+                 LocaliztionManager::Text(ScreenTexts::Timeout),
+                 what + LocaliztionManager::Text(ScreenTexts::TimeoutDetail), nullptr);
 }
 
 }  // namespace ui

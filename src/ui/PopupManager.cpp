@@ -51,9 +51,44 @@ void OpenTips(PopupTips* p, std::function<void()> afterClose) {
 
 }  // namespace
 
+void PopupManager::Awake() {
+  SetInstance(this);
+  Screens::Install(this);
+}
+
 void PopupManager::Start() {
   FillPopupList();
   CloseAllPage();
+}
+
+void PopupManager::OnDestroy() { Screens::Uninstall(this); }
+
+void PopupManager::Show(PopupName popup) {
+  switch (popup) {
+    case PopupName::Shop: ShowPopupShop(); break;
+    case PopupName::DiamondShop: ShowPopupDiamondShop(); break;
+    case PopupName::VIPShop: ShowPopupVIPShop(); break;
+    case PopupName::Achievement: ShowPopupAchievement(); break;
+    case PopupName::UpgradeBoosts: ShowPopupUpgradeBoosts(); break;
+    case PopupName::Boosts: ShowPopupBoosts(); break;
+    case PopupName::BreadMaker: ShowPopupBreadMaker(); break;
+    case PopupName::DailyRewards: ShowPopupDailyRewards(); break;
+    case PopupName::RandomRewards: ShowPopupRandomRewards(); break;
+    case PopupName::Leaderboard: ShowPopupLeaderboard(); break;
+    case PopupName::NoMoreMove: ShowPopupNoMoreMove(); break;
+    case PopupName::NotEnoughLand: ShowPopupNotEnoughLand(); break;
+    case PopupName::QuitGame: ShowPopupQuitGame(); break;
+    case PopupName::Tutorial: ShowPopupTutorial(1); break;
+  }
+}
+
+void PopupManager::ApplySettings() {
+  PopupOption::SetupFPS();
+  PopupOption::ApplyAccessibility();
+}
+
+void PopupManager::Close(PopupName popup) {
+  if (popup == PopupName::Tutorial) ClosePopupTutorialStep4();
 }
 
 void PopupManager::FillPopupList() {

@@ -1,6 +1,5 @@
 #include "ui/UIManager.h"
 
-#include "board/MoneyEarn.h"
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
 
@@ -11,8 +10,6 @@ platform::GameObject* UIManager::LoadUIPrefab(const std::string& prefabPath) {
   if (obj && !obj->GetComponent<platform::RectTransform>()) return nullptr;
   return obj;
 }
-
-board::MoneyEarn* UIManager::CreateHUDText() { return CreateUIEx<board::MoneyEarn>("Prefabs/UI/MoneyEarn", HudRoot); }
 
 void UIManager::ShowUI(EUINames name, bool on) {
   auto it = DisplayMap.find(name);

@@ -7,16 +7,12 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 
-namespace board {
-class MoneyEarn;
-}
-
 namespace ui {
 
 enum class EUINames { Main = 0, InGame = 1, Store = 2, Options = 3, Paused = 4, StatusBar = 5 };
 
 // Creates interface objects from templates under "Prefabs/UI/" through the template pool;
-// in this game it only creates the floating earnings text of the board.
+// in this game it only creates the floating earnings text of the board (CreateHUDEx).
 class UIManager : public foundation::TSingleton<UIManager> {
  public:
   platform::Canvas* RootCnavas = nullptr;
@@ -54,7 +50,6 @@ class UIManager : public foundation::TSingleton<UIManager> {
   T* CreateTopDialog(const std::string& prefabPath) {
     return CreateUI<T>(prefabPath, TopDialogRoot);
   }
-  board::MoneyEarn* CreateHUDText();
 
   void RegisterUI(EUINames uiName, platform::GameObject* obj) { DisplayMap[uiName] = obj; }
   void ShowUI(EUINames name, bool on);

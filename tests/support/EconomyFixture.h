@@ -96,6 +96,7 @@ class EconomyFixture : public ::testing::Test {
   // Creates the lifecycle (its creation runs now) and runs the first frame (its start).
   economy::GameSystem* Boot(bool startToo = true) {
     game = scene->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+    game->PopupBackEarnScript = popups->PopupBackEarnScript;
     light = scene->CreateObject("Light")->AddComponent<platform::Animator>();
     game->AnimatorLigth = light;
     if (startToo) run->Frames(1);
