@@ -46,7 +46,7 @@
 #include "ui/PageClick.h"
 #include "ui/kit/PopupCommonTips.h"
 #include "ui/kit/PopupDialog.h"
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
@@ -62,7 +62,7 @@
 #include "ui/kit/TutorialHand.h"
 #include "boosts/AutoComposePet.h"
 #include "ui/kit/EventTriggerListener.h"
-#include "ui/UIManager.h"
+#include "ui/kit/UIManager.h"
 
 namespace app {
 

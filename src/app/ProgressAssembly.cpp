@@ -4,7 +4,7 @@
 
 #include "achievements/AchievementElement.h"
 #include "achievements/PopupAchievement.h"
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
 #include "ui/PopupRateUs.h"

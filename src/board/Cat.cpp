@@ -21,7 +21,7 @@
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
-#include "ui/UIManager.h"
+#include "ui/kit/UIManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
 

@@ -19,7 +19,7 @@
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"

@@ -30,7 +30,7 @@
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/PopupCommonTips.h"
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"

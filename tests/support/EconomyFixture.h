@@ -20,10 +20,10 @@
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PageClick.h"
-#include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/PopupLoading.h"
 
 namespace economytest {
 

@@ -7,7 +7,7 @@
 #include "platform/Scene.h"
 #include "services/OrvAnalytics.h"
 #include "shop/PopupShop.h"
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"

@@ -1,4 +1,4 @@
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/ScreenTexts.h"

@@ -1,4 +1,4 @@
-#include "ui/UIManager.h"
+#include "ui/kit/UIManager.h"
 
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
