@@ -11,7 +11,6 @@
 #include "platform/Services.h"
 #include "rewards/PopupRandomRewards.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/EventTriggerListener.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
@@ -23,11 +22,6 @@ using state::PlayerPrefsManager;
 namespace {
 
 constexpr int kFirstLevel = 5;
-
-PopupRandomRewards* RandomRewards() {
-  auto* pm = ui::PopupManager::InstanceIfExists();
-  return pm ? pm->PopupRandomRewards : nullptr;
-}
 
 // The balloon's picture takes the pointer: a tap on it bursts it, and a press that turns into
 // a drag is handed to what lies beneath it on the board, so a pet under the balloon can still
@@ -77,7 +71,7 @@ void BallnoonReward::Start() {
 void BallnoonReward::CheckForStart() {
   if (isRunning || PlayerPrefsManager::MaxLevel() < kFirstLevel || !Icon) return;
   // A balloon that bursts into nothing would only puzzle the player.
-  auto* popup = RandomRewards();
+  auto* popup = PopupRandomRewardsScript;
   if (!popup || !popup->HasPerks()) return;
   isRunning = true;
   StartDrifting();

@@ -7,6 +7,8 @@
 
 namespace rewards {
 
+class PopupRandomRewards;
+
 // The balloon that drifts across the top of the screen once the player has reached pet level
 // 5. A tap bursts it into the random-reward popup; it comes back after IntervalTime seconds of
 // play. Its waiting is not saved: after a restart it flies again at once. It floats over the
@@ -21,6 +23,8 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   // The balloon's picture, which also takes the tap. It lies on its own object, so hiding it
   // does not stop this component's waits.
   platform::Image* Icon = nullptr;
+  // What a burst balloon offers (given by the scene).
+  PopupRandomRewards* PopupRandomRewardsScript = nullptr;
   int IntervalTime = DefaultIntervalTime;
   // The band of the screen height, as fractions, where the drift targets lie.
   platform::Vector2 MoveRangeY{0.6f, 0.8f};

@@ -9,7 +9,6 @@
 #include "rewards/PopupDailyRewards.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
 
@@ -35,11 +34,6 @@ DebugDay& Debug() {
 }
 
 std::string DateKey() { return PlayerPrefsManager::NowStageString() + "DailyRewardDayNew"; }
-
-PopupDailyRewards* Popup() {
-  auto* pm = ui::PopupManager::InstanceIfExists();
-  return pm ? pm->PopupDailyRewards : nullptr;
-}
 
 }  // namespace
 
@@ -80,7 +74,7 @@ void DailyReward::CheckRewards() {
     PlayerPrefsManager::SetDailyRewardDate(date.AddDays(1));
   }
   ShowTip();
-  if (auto* popup = Popup()) popup->UpdateUI();
+  if (PopupDailyRewardsScript) PopupDailyRewardsScript->UpdateUI();
 }
 
 const RewardData* DailyReward::GetDayReward(int days) const {

@@ -8,10 +8,10 @@
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
+#include "rewards/PopupBackEarnDoubleTips.h"
 #include "services/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/PopupStatistics.h"
@@ -163,7 +163,7 @@ void PopupBackEarn::RewardMoney(double earn, int x) {
     wallet->SetMoney(wallet->Money() + ExtraFor(earn, x, IsVip()));
     PlayerPrefsManager::SetBackEarnTotal(PlayerPrefsManager::BackEarnTotal() + (wallet->Money() - before));
   }
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarnDoubleTips(earn, x);
+  if (PopupBackEarnDoubleTipsScript) PopupBackEarnDoubleTipsScript->ShowBackEarnTips(earn, x);
 }
 
 void PopupBackEarn::Update() {

@@ -76,6 +76,7 @@ class BreadMakerPopup : public BreadMaker {
     auto* pm = scene.CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
     pm->PopupBreadMaker = bread;
     pm->PopupBackEarnScript = back;
+    bread->PopupBackEarnScript = back;
     scene.Step(0);
   }
   platform::Scene scene{1};
