@@ -16,14 +16,12 @@
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "rewards/BallnoonReward.h"
 #include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
-#include "ui/kit/UIManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
+#include "ui/kit/UIManager.h"
 
 namespace board {
 
@@ -93,8 +91,7 @@ void Cat::DoCatFuse() {
   if (_level > PlayerPrefsManager::MaxLevel()) {
     PlayerPrefsManager::SetMaxLevel(_level);
     if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddReachCatLevel();
-    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewCat(_level);
-    if (auto* balloon = rewards::BallnoonReward::InstanceIfExists()) balloon->CheckForStart();
+    // The new-pet popup, then the balloon (which may start with this level), then the rest.
     OnPetLevelUp.Invoke(_level);
   }
   if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);

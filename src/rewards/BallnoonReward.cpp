@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Cat.h"
 #include "foundation/OrvTool.h"
 #include "platform/HitTest.h"
 #include "platform/RectTransform.h"
@@ -57,7 +58,12 @@ class BalloonTouch : public platform::Component {
 
 }  // namespace
 
-void BallnoonReward::Awake() { SetInstance(this); }
+void BallnoonReward::Awake() {
+  SetInstance(this);
+  petLevelUpToken_ = board::Cat::OnPetLevelUp.Subscribe([this](int) { CheckForStart(); });
+}
+
+void BallnoonReward::OnDestroy() { board::Cat::OnPetLevelUp.Unsubscribe(petLevelUpToken_); }
 
 void BallnoonReward::Start() {
   if (Icon) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "foundation/SingletonMono.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
@@ -38,6 +40,7 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // A press that moves this far (screen pixels) is a drag, not a tap.
   static constexpr float DragDistance = 20;
@@ -56,6 +59,7 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   platform::TimerHandle driftStep_, waitTick_;
   platform::TweenPtr move_, scale_, fade_;
   bool waiting_ = false;
+  std::uint64_t petLevelUpToken_ = 0;
 };
 
 }  // namespace rewards

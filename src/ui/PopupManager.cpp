@@ -1,6 +1,7 @@
 #include "ui/PopupManager.h"
 
 #include "achievements/PopupAchievement.h"
+#include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/AutoComposePet.h"
 #include "boosts/PopupBoosts.h"
@@ -19,7 +20,6 @@
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "ui/kit/PopupLoading.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
@@ -30,6 +30,7 @@
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/PopupCommonTips.h"
 #include "ui/kit/PopupDialog.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/kit/PopupStatistics.h"
 #include "ui/kit/PopupTips.h"
 
@@ -54,6 +55,7 @@ void OpenTips(PopupTips* p, std::function<void()> afterClose) {
 void PopupManager::Awake() {
   SetInstance(this);
   Screens::Install(this);
+  petLevelUpToken_ = board::Cat::OnPetLevelUp.Subscribe([this](int level) { ShowPopupNewCat(level); });
 }
 
 void PopupManager::Start() {
@@ -61,7 +63,10 @@ void PopupManager::Start() {
   CloseAllPage();
 }
 
-void PopupManager::OnDestroy() { Screens::Uninstall(this); }
+void PopupManager::OnDestroy() {
+  board::Cat::OnPetLevelUp.Unsubscribe(petLevelUpToken_);
+  Screens::Uninstall(this);
+}
 
 void PopupManager::Show(PopupName popup) {
   switch (popup) {

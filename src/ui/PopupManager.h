@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,6 +163,9 @@ class PopupManager : public foundation::SingletonMono<PopupManager>, public IPop
 
   // The popups that count as open pages, in the order the scene registers them.
   void FillPopupList();
+
+ private:
+  std::uint64_t petLevelUpToken_ = 0;
 };
 
 }  // namespace ui
