@@ -9,7 +9,6 @@
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
 
@@ -62,13 +61,12 @@ void Box::StartDrop() {
 }
 
 void Box::OnPointerDown(const platform::PointerEvent&) {
-  auto* popups = ui::PopupManager::InstanceIfExists();
   if (ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial()) return;
   if (_boxType == EBoxType::Normal) {
     CommonDo();
     return;
   }
-  if (popups) popups->ShowPopupSlotBox(_boxType, CatSit, BoxSit, this);
+  OnRewardBoxTapped.Invoke(this);
 }
 
 void Box::CommonDo() { Open(true); }

@@ -63,6 +63,11 @@ int PopupSlotBox::MathLevel(board::EBoxType type) {
 int PopupSlotBox::MathLevelReward(int baseLevel) { return Clamp(baseLevel + Range(1, 3)); }
 int PopupSlotBox::MathGoldenGiftLevelReward(int baseLevel) { return Clamp(baseLevel + Range(2, 4)); }
 
+void PopupSlotBox::Awake() {
+  boxTapToken_ = board::Box::OnRewardBoxTapped.Subscribe(
+      [this](board::Box* box) { ShowSlotBox(box->BoxType(), box->CatSit, box->BoxSit, box); });
+}
+
 void PopupSlotBox::Start() {
   AddClickEvent(ButtonUpgrade, [this](platform::GameObject* o) { OnClickEvent(o); });
   AddClickEvent(ButtonClose, [this](platform::GameObject* o) { OnClickEvent(o); });
@@ -71,6 +76,7 @@ void PopupSlotBox::Start() {
 }
 
 void PopupSlotBox::OnDestroy() {
+  board::Box::OnRewardBoxTapped.Unsubscribe(boxTapToken_);
   if (ButtonUpgradeByDiamonds && !ButtonUpgradeByDiamonds->IsDestroyed() && diamondToken_)
     ButtonUpgradeByDiamonds->OnCostDiamondSucceeded.Unsubscribe(diamondToken_);
 }
