@@ -364,6 +364,7 @@ void GameScene::BuildPopups() {
   BuildQuitGame(ui_, quit);
   BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
+  if (pm.PopupUpgradeBoosts) pm.PopupUpgradeBoosts->PopupBoostsScript = pm.PopupBoosts;
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
   BuildDiamondShop(ui_, pm.PopupDiamondShopScript);

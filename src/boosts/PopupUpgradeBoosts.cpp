@@ -7,6 +7,7 @@
 #include "boosts/BoostHandler.h"
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
+#include "boosts/PopupBoosts.h"
 #include "economy/GameSystem.h"
 #include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
@@ -16,7 +17,6 @@
 #include "platform/TimeSpan.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
@@ -136,8 +136,8 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
   SetInteractable(BtnAutoMergeDiamonds, !Running(merge));
   if (TipPetUpgrades) {
     bool any = false;
-    if (auto* hud = ui::PageClick::InstanceIfExists())
-      for (auto* h : hud->BoostHandlerList) any = any || (h && h->HasUpgrade());
+    if (PopupBoostsScript)
+      for (auto* h : PopupBoostsScript->Handlers) any = any || (h && h->HasUpgrade());
     TipPetUpgrades->SetActive(any);
   }
 }

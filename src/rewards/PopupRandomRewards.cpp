@@ -15,7 +15,6 @@
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"

@@ -14,7 +14,6 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"

@@ -10,7 +10,6 @@
 #include "platform/Services.h"
 #include "services/ServiceTexts.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "board/CatObjectGroup.h"
 #include "boosts/BoostHandler.h"
+#include "boosts/PerksManager.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 
@@ -18,6 +19,10 @@ namespace ui {
 void PageClick::Awake() {
   SetInstance(this);
   Screens::Install(this);
+  perksToken_ = boosts::PerksManager::OnPerksChecked.Subscribe([this] {
+    CheckShowBreadMakerTip();
+    ShowTapBoosts();
+  });
 }
 
 void PageClick::Start() {
@@ -37,6 +42,7 @@ void PageClick::Start() {
 
 void PageClick::OnDestroy() {
   board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_);
+  boosts::PerksManager::OnPerksChecked.Unsubscribe(perksToken_);
   Screens::Uninstall(this);
 }
 
@@ -120,6 +126,15 @@ void PageClick::CheckShowBreadMakerTip() {
   auto elapsed = platform::Services::Clock().UtcNow() - rewards::PopupBreadMaker::CollectTime();
   auto seconds = static_cast<long long>(elapsed.TotalSeconds());
   SetShown(BreadMakerTips, seconds > 60);
+}
+
+void PageClick::ShowTapBoosts() {
+  auto show = [](platform::GameObject* button, platform::Text* timer, gametime::OrvTimeBasedCounter& c) {
+    SetShown(button, c.TimeLeftSeconds() > 0);
+    if (timer) timer->text = std::to_string(c.TimeLeftSeconds());
+  };
+  show(OpenAllBoxButton, OpenAllBoxTimerText, boosts::PerksManager::TapOpenAllBoxTimer());
+  show(TapToMergePetButton, TapToMergePetTimerText, boosts::PerksManager::TapMergePetTimer());
 }
 
 void PageClick::OnAddGolds() { foundation::OrvTool::ShowDialog("Add", "Golds", nullptr, "OK"); }

@@ -64,6 +64,8 @@ class PageClick : public foundation::SingletonMono<PageClick>, public IHud {
   void ShowUpgradeBoosts();
   void CheckShowBoostUpgrade() override;
   void CheckShowBreadMakerTip();
+  // The tap boosts' buttons: shown while their counter runs, with its seconds.
+  void ShowTapBoosts();
   void OnAddGolds();
   void OnAddDiamonds();
 
@@ -75,6 +77,7 @@ class PageClick : public foundation::SingletonMono<PageClick>, public IHud {
     if (o) o->SetActive(on);
   }
   std::uint64_t petCountToken_ = 0;
+  std::uint64_t perksToken_ = 0;
   bool shopMarkWanted_ = false;
 };
 
