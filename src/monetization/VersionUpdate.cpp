@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/AppName.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -24,7 +25,7 @@ bool AllDigits(const std::string& s) {
 }
 }  // namespace
 
-std::string VersionUpdate::LocalVersion() { return fmt::format("V{0}_{1}", GetVersionName(), GetVersionCode()); }
+std::string VersionUpdate::LocalVersion() { return foundation::AppVersion(); }
 
 std::string VersionUpdate::ServerVersion() { return platform::RemoteSettings::GetString("VerAndroid", LocalVersion()); }
 

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 #include <vector>
 
+#include "foundation/AppName.h"
 #include "platform/AnalyticsTrackers.h"
 #include "platform/Leaderboard.h"
-#include "monetization/VersionUpdate.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
 
@@ -117,7 +117,7 @@ void OrvAnalytics::ProcessPurchase(const platform::StoreProduct& purchase) {
   Record("tapjoy", "purchase", {{"productId", productId}, {"currencyCode", purchase.isoCurrencyCode},
                                 {"price", fmt::format("{}", net)}, {"transactionId", purchase.transactionID},
                                 {"campaignId", ""}});
-  SendEventHit(productId, monetization::VersionUpdate::LocalVersion(), std::to_string(state::PlayerPrefsManager::MaxLevel()),
+  SendEventHit(productId, foundation::AppVersion(), std::to_string(state::PlayerPrefsManager::MaxLevel()),
                state::PlayerPrefsManager::PlayedDays(), false);
   Attribution("af_purchase", {{"af_revenue", price},
                               {"af_content_type", type},
