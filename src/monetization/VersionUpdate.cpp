@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <fmt/format.h>
-
 #include "foundation/AppName.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
