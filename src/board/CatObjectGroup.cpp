@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/Screens.h"

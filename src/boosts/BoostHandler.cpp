@@ -8,7 +8,7 @@
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "economy/PlayerAction.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"

@@ -15,7 +15,7 @@
 #include "monetization/AdsManager.h"
 #include "platform/RemoteSettings.h"
 #include "platform/TimeSpan.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"

@@ -3,7 +3,7 @@
 #include "boosts/BoostText.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/SceneManager.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"

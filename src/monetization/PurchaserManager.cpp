@@ -17,7 +17,7 @@
 #include "platform/RemoteSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/Screens.h"

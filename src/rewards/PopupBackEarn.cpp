@@ -9,7 +9,7 @@
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"

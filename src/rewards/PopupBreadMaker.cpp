@@ -10,7 +10,7 @@
 #include "foundation/OrvTool.h"
 #include "platform/Services.h"
 #include "rewards/PopupBackEarn.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "state/SavedText.h"

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "rewards/RewardTexts.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"

@@ -10,7 +10,7 @@
 #include "monetization/AdsManager.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"

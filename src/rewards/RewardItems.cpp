@@ -9,7 +9,7 @@
 #include "monetization/PurchaserManager.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/RewardTexts.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/Screens.h"

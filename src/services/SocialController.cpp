@@ -8,7 +8,7 @@
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
 

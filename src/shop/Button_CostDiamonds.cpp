@@ -2,7 +2,7 @@
 
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"

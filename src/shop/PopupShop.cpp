@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "rewards/DailyReward.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/ShopBoard.h"
 #include "state/PetManager.h"

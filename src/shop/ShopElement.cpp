@@ -10,7 +10,7 @@
 #include "foundation/OrvTool.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"

@@ -7,7 +7,7 @@
 #include "platform/FrameRate.h"
 #include "platform/Presentation.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"

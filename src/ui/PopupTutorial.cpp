@@ -7,7 +7,7 @@
 #include "board/SpawnBox.h"
 #include "economy/PlayerAction.h"
 #include "platform/Scene.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"

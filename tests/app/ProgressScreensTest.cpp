@@ -23,7 +23,7 @@
 #include "platform/Text.h"
 #include "platform/sim/SimAppWindow.h"
 #include "platform/sim/SimTrackers.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/kit/GameSounds.h"

@@ -15,7 +15,7 @@
 #include "foundation/SystemTools.h"
 #include "platform/Services.h"
 #include "rewards/RewardItems.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "state/SavedText.h"
 #include "support/DurableStore.h"

@@ -9,7 +9,7 @@
 #include "platform/Text.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBreadMaker.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
 

@@ -6,7 +6,7 @@
 #include "monetization/AdShowResult.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "support/ShopFixture.h"
 #include "ui/PageClick.h"
 #include "ui/kit/LocaliztionManager.h"

@@ -5,7 +5,7 @@
 
 #include "monetization/Popup_VIPShop.h"
 #include "platform/Scene.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "ui/kit/PopupLoading.h"
 #include "ui/PopupManager.h"

@@ -1,4 +1,4 @@
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 
 #include <cstdlib>
 
