@@ -25,7 +25,7 @@
 #include "boosts/PopupUpgradeBox.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/AdsManager.h"
 #include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"

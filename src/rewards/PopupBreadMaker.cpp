@@ -5,8 +5,8 @@
 
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
 #include "economy/PlayerAction.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Services.h"
 #include "rewards/PopupBackEarn.h"

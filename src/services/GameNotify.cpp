@@ -1,7 +1,7 @@
 #include "services/GameNotify.h"
 
 #include "boosts/PerksManager.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "platform/Services.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/EBoxType.h"
-#include "economy/GameSystem.h"
 #include "economy/PlayerAction.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/RectTransformUtil.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"

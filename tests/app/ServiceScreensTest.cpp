@@ -6,7 +6,7 @@
 #include "app/GameScene.h"
 #include "boosts/PerksManager.h"
 #include "foundation/OrvTool.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
 #include "platform/Image.h"

@@ -8,7 +8,7 @@
 #include "app/UiBuilder.h"
 #include "board/CatObjectGroup.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"

@@ -1,4 +1,4 @@
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 
 #include <algorithm>
 #include <limits>
