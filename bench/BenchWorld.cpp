@@ -14,7 +14,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace bench {
 

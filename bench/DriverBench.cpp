@@ -34,9 +34,9 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "ui/kit/GameSounds.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/GameSounds.h"
 
 namespace {
 

@@ -314,6 +314,8 @@ bool PlayerPrefsManager::IsReducedMotion() { return ReadBool("IsReducedMotion", 
 void PlayerPrefsManager::SetIsReducedMotion(bool v) { WriteBool("IsReducedMotion", v); }
 bool PlayerPrefsManager::IsHighContrast() { return ReadBool("IsHighContrast", false); }
 void PlayerPrefsManager::SetIsHighContrast(bool v) { WriteBool("IsHighContrast", v); }
+bool PlayerPrefsManager::UseInternetTime() { return ReadBool("UseInternetTime", true); }
+void PlayerPrefsManager::SetUseInternetTime(bool v) { WriteBool("UseInternetTime", v); }
 std::int32_t PlayerPrefsManager::DailyRewarded() { return ReadInt("DailyRewardedNew", 0); }
 void PlayerPrefsManager::SetDailyRewarded(std::int32_t v) { WriteInt("DailyRewardedNew", v); }
 

@@ -158,6 +158,10 @@ class PlayerPrefsManager {
   static void SetIsReducedMotion(bool v);
   static bool IsHighContrast();
   static void SetIsHighContrast(bool v);
+  // Whether the game may ask a web server for the trusted time that the daily reward needs
+  // (key "UseInternetTime", default on).
+  static bool UseInternetTime();
+  static void SetUseInternetTime(bool v);
   // Key "DailyRewardedNew".
   static std::int32_t DailyRewarded();
   static void SetDailyRewarded(std::int32_t v);

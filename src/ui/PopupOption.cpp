@@ -7,13 +7,14 @@
 #include "platform/FrameRate.h"
 #include "platform/Presentation.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
+#include "time/OrvTime.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenTexts.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/UIIcons.h"
 
 namespace {
 
@@ -102,6 +103,14 @@ void PopupOption::ToggleHighContrast() {
   UpdateUI();
 }
 
+void PopupOption::ToggleInternetTime() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetUseInternetTime(!PlayerPrefsManager::UseInternetTime());
+  if (PlayerPrefsManager::UseInternetTime())
+    if (auto* time = gametime::OrvTime::InstanceIfExists()) time->RequestNetTimeRoutine();
+  UpdateUI();
+}
+
 void PopupOption::Start() {
   auto down = [this](platform::GameObject* o) { OnDownEvent(o); };
   AddDownEvent(ButtonBGM, down);
@@ -116,6 +125,7 @@ void PopupOption::Start() {
   AddClickEvent(ButtonTextSize, [this](platform::GameObject*) { CycleTextSize(); });
   AddClickEvent(ButtonReducedMotion, [this](platform::GameObject*) { ToggleReducedMotion(); });
   AddClickEvent(ButtonHighContrast, [this](platform::GameObject*) { ToggleHighContrast(); });
+  AddClickEvent(ButtonInternetTime, [this](platform::GameObject*) { ToggleInternetTime(); });
   UpdateUI();
 }
 
@@ -166,6 +176,7 @@ void PopupOption::UpdateUI() {
   };
   showSwitch(ButtonReducedMotion, ReducedMotionValue, PlayerPrefsManager::IsReducedMotion());
   showSwitch(ButtonHighContrast, HighContrastValue, PlayerPrefsManager::IsHighContrast());
+  showSwitch(ButtonInternetTime, InternetTimeValue, PlayerPrefsManager::UseInternetTime());
 }
 
 void PopupOption::_ToggleVibrate() {

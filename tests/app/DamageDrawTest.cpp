@@ -25,8 +25,8 @@
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/sim/SilentAudio.h"
 #include "support/BuiltTables.h"
-#include "ui/GameSounds.h"
-#include "ui/Popup.h"
+#include "ui/kit/GameSounds.h"
+#include "ui/kit/Popup.h"
 
 namespace {
 
