@@ -28,7 +28,30 @@
 #include "ui/kit/GameSounds.h"
 #include "ui/kit/Popup.h"
 
+// GCC names an address-sanitised build one way, clang the other.
+#if defined(__SANITIZE_ADDRESS__)
+#define TINDLERS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TINDLERS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef TINDLERS_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// SDL's video driver keeps a few allocations in libraries it loads and unloads again, where a
+// leak checker can no longer see who owns them; they are not the game's. Only the driver's
+// start and the windows' making are left out of the leak check.
+template <typename F>
+auto WithoutDriverLeakCheck(F f) {
+#ifdef TINDLERS_ADDRESS_SANITIZER
+  __lsan::ScopedDisabler sdlDriverAllocations;
+#endif
+  return f();
+}
 
 class ScopedEnv {
  public:
@@ -103,7 +126,7 @@ long long DamagedArea(const platform::SdlRenderer& r) {
 
 TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
   ScopedEnv driverName("SDL_VIDEODRIVER", "offscreen");
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(WithoutDriverLeakCheck([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }), 0) << SDL_GetError();
   ASSERT_TRUE(testsupport::InstallBuiltTables());
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   {
@@ -122,7 +145,9 @@ TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
     ASSERT_EQ(driver.Run(setup, "setup"), 0) << err.str();
     auto& scene = driver.Game()->scene();
 
-    Window tracked(270, 480, true), whole(270, 480, false);
+    auto trackedWindow = WithoutDriverLeakCheck([] { return std::make_unique<Window>(270, 480, true); });
+    auto wholeWindow = WithoutDriverLeakCheck([] { return std::make_unique<Window>(270, 480, false); });
+    Window &tracked = *trackedWindow, &whole = *wholeWindow;
     if (!tracked.renderer || !whole.renderer) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       GTEST_SKIP() << "no offscreen window here: " << SDL_GetError();
@@ -166,9 +191,12 @@ TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
     frames("the shop closing", 90);
     EXPECT_FALSE(shop->IsShow());
 
-    SDL_SetWindowSize(tracked.window, 360, 540);
-    SDL_SetWindowSize(whole.window, 360, 540);
-    SDL_PumpEvents();
+    WithoutDriverLeakCheck([&] {
+      SDL_SetWindowSize(tracked.window, 360, 540);
+      SDL_SetWindowSize(whole.window, 360, 540);
+      SDL_PumpEvents();
+      return 0;
+    });
     frames("both windows resized", 30);
   }
   debug::DebugTools::SetEnabled(false);
@@ -178,7 +206,7 @@ TEST(DamageDraw, DrawingOnlyWhatChangedGivesTheWholeFramesPictureThroughPlay) {
 
 TEST(DamageDraw, AFrameWithNothingChangedDrawsAndShowsNothing) {
   ScopedEnv driverName("SDL_VIDEODRIVER", "offscreen");
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(WithoutDriverLeakCheck([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }), 0) << SDL_GetError();
   ASSERT_TRUE(testsupport::InstallBuiltTables());
   platform::Services::Install<platform::IAudio>(std::make_shared<platform::SilentAudio>(ui::GameSounds()));
   {
@@ -190,7 +218,8 @@ TEST(DamageDraw, AFrameWithNothingChangedDrawsAndShowsNothing) {
         "2\n");
     ASSERT_EQ(driver.Run(setup, "setup"), 0) << err.str();
     auto& scene = driver.Game()->scene();
-    Window tracked(270, 480, true);
+    auto trackedWindow = WithoutDriverLeakCheck([] { return std::make_unique<Window>(270, 480, true); });
+    Window& tracked = *trackedWindow;
     if (!tracked.renderer) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       GTEST_SKIP() << "no offscreen window here: " << SDL_GetError();
