@@ -12,6 +12,7 @@ class ScrollRect : public Component {
   bool vertical = true;
   bool horizontal = false;
   bool HandlesPointer() const override { return true; }
+  Widget widget() const override { return Widget::ScrollRect; }
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
 

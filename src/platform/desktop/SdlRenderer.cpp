@@ -336,12 +336,16 @@ void SdlRenderer::CollectOccluders(GameObject* obj, Color tint, bool isLayerRoot
   const Image* image = nullptr;
   for (auto& c : obj->components()) {
     if (c->IsDestroyed() || !c->enabled()) continue;
-    if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable)
-      tint = Mul(tint, style_.disabledTint);
-    else if (dynamic_cast<ScrollRect*>(c.get()))
-      return;  // a list's content is clipped: none of it counts
-    else if (auto* im = dynamic_cast<Image*>(c.get()); im && !image)
-      image = im;
+    switch (c->widget()) {
+      case Component::Widget::Button:
+        if (!static_cast<Button*>(c.get())->interactable) tint = Mul(tint, style_.disabledTint);
+        break;
+      case Component::Widget::ScrollRect: return;  // a list's content is clipped: none of it counts
+      case Component::Widget::Image:
+        if (!image) image = static_cast<Image*>(c.get());
+        break;
+      default: break;
+    }
   }
   SDL_FRect solid{0, 0, 1, 1};
   SDL_Color one{255, 255, 255, 255};
@@ -428,28 +432,33 @@ void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerR
     bool hasImage = false;
     for (auto& c : obj->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
-      if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable)
-        tint = Mul(tint, style_.disabledTint);
-      else if (dynamic_cast<ScrollRect*>(c.get()))
-        scrolls = true;
-      else if (dynamic_cast<Image*>(c.get()))
-        hasImage = true;
+      switch (c->widget()) {
+        case Component::Widget::Button:
+          if (!static_cast<Button*>(c.get())->interactable) tint = Mul(tint, style_.disabledTint);
+          break;
+        case Component::Widget::ScrollRect: scrolls = true; break;
+        case Component::Widget::Image: hasImage = true; break;
+        default: break;
+      }
     }
     for (auto& c : obj->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
       Component* comp = c.get();
-      if (auto* image = dynamic_cast<Image*>(comp)) {
-        if (onScreen)
-          DrawImage(*image, dst, tint);
-        else
-          ++stats_.culled;
-      } else if (auto* text = dynamic_cast<Text*>(comp)) {
-        DrawText(*text, dst, tint, baseScale);
-      } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
-        if (onScreen)
-          DrawSlider(*slider, dst, tint, hasImage);
-        else
-          ++stats_.culled;
+      switch (comp->widget()) {
+        case Component::Widget::Image:
+          if (onScreen)
+            DrawImage(*static_cast<Image*>(comp), dst, tint);
+          else
+            ++stats_.culled;
+          break;
+        case Component::Widget::Text: DrawText(*static_cast<Text*>(comp), dst, tint, baseScale); break;
+        case Component::Widget::Slider:
+          if (onScreen)
+            DrawSlider(*static_cast<Slider*>(comp), dst, tint, hasImage);
+          else
+            ++stats_.culled;
+          break;
+        default: break;
       }
     }
   }
