@@ -12,7 +12,7 @@ class PopupLoading;
 class PopupRateUs;
 class PopupQuitGame;
 class PopupRewardPetTips;
-}
+}  // namespace ui
 
 namespace app {
 
@@ -69,33 +69,33 @@ inline constexpr Vector2 ClaimGetSize{130, 40};
 
 // A panel taller than the others. Sound, music and vibration on the top row; frame rate and
 // restoring purchases below; then the accessibility rows, each a name and a button that shows
-// its setting; the leaderboard and cloud-save buttons of the services under them, a place for
-// one more wide button (the statistics), the version and the debug line at the bottom.
-inline constexpr Vector2 OptionPanelSize{920, 1560};
-inline constexpr Vector2 OptionTitlePos{0, 700};
-inline constexpr Vector2 OptionClosePos{400, 720};
-inline constexpr float OptionTopY = 490;
+// its setting (the last one how large amounts are written); the leaderboard and cloud-save buttons of the services
+// under them, a place for one more wide button (the statistics), the version and the debug line at the bottom.
+inline constexpr Vector2 OptionPanelSize{920, 1700};
+inline constexpr Vector2 OptionTitlePos{0, 770};
+inline constexpr Vector2 OptionClosePos{400, 790};
+inline constexpr float OptionTopY = 530;
 inline constexpr float OptionTopColumn = 280;
-inline constexpr float OptionMiddleY = 230;
+inline constexpr float OptionMiddleY = 265;
 inline constexpr float OptionMiddleColumn = 200;
 inline constexpr Vector2 OptionButtonSize{170, 170};
 inline constexpr float OptionLabelBelow = 116;
 inline constexpr Vector2 OptionTopLabelSize{270, 52};
 inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
-inline constexpr Vector2 AccessibilityTitlePos{0, 20};
+inline constexpr Vector2 AccessibilityTitlePos{0, 45};
 inline constexpr Vector2 AccessibilityTitleSize{760, 66};
-inline constexpr float AccessibilityFirstY = -75;
-inline constexpr float AccessibilityStep = 100;
+inline constexpr float AccessibilityFirstY = -50;
+inline constexpr float AccessibilityStep = 95;
 inline constexpr Vector2 AccessibilityNamePos{-165, 0};
 inline constexpr Vector2 AccessibilityNameSize{450, 70};
 inline constexpr Vector2 AccessibilitySwitchPos{235, 0};
 inline constexpr Vector2 AccessibilitySwitchSize{290, 88};
 inline constexpr Vector2 AccessibilitySwitchLabelSize{250, 60};
-inline constexpr float OptionServicesY = -400;
-inline constexpr Vector2 OptionStatisticsPos{0, -530};
+inline constexpr float OptionServicesY = -445;
+inline constexpr Vector2 OptionStatisticsPos{0, -575};
 inline constexpr Vector2 OptionStatisticsSize{380, 110};
-inline constexpr float OptionVersionY = -650;
-inline constexpr Vector2 DebugTextPos{0, -730};
+inline constexpr float OptionVersionY = -690;
+inline constexpr Vector2 DebugTextPos{0, -770};
 inline constexpr Vector2 DebugTextSize{760, 40};
 
 inline constexpr float PhotoColumn = 176;

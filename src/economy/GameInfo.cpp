@@ -7,8 +7,8 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/CatObjectGroup.h"
-#include "foundation/SystemTools.h"
 #include "boosts/PerksManager.h"
+#include "foundation/SystemTools.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/StoreTransaction.h"
@@ -42,8 +42,11 @@ void GameInfo::Start() {
 }
 
 void GameInfo::RefreshMoney() {
+  const auto notation = foundation::SystemTools::CurrentNotation();
+  if (moneyChanged || notation != shownNotation_)
+    SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
+  shownNotation_ = notation;
   if (!moneyChanged) return;
-  SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
   // The gold and the total it adds to are kept together, or a kill between them would count
   // the same gold twice or not at all.
   platform::StoreTransaction together;

@@ -5,6 +5,7 @@
 
 #include "foundation/Saturating.h"
 #include "foundation/SingletonMono.h"
+#include "foundation/SystemTools.h"
 #include "platform/Math.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -80,6 +81,8 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   void RefreshMoney();
   bool warnedUnsoundMoney_ = false;
   double earnedUnstored_ = 0;
+  // The notation the gold was last written in: a new choice rewrites it at the next refresh.
+  foundation::Notation shownNotation_ = foundation::Notation::Letters;
   void ShowExpMax();
   platform::TweenPtr expTween_;
 };

@@ -34,6 +34,9 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   platform::GameObject* ButtonTextSize = nullptr;
   platform::GameObject* ButtonReducedMotion = nullptr;
   platform::GameObject* ButtonHighContrast = nullptr;
+  // How large amounts are written: the button shows one amount in the chosen notation.
+  platform::GameObject* ButtonNotation = nullptr;
+  platform::Text* NotationValue = nullptr;
   platform::Text* TextSizeValue = nullptr;
   platform::Text* ReducedMotionValue = nullptr;
   platform::Text* HighContrastValue = nullptr;
@@ -56,6 +59,10 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   void CycleTextSize();
   void ToggleReducedMotion();
   void ToggleHighContrast();
+  // Letters, scientific, engineering, then the letters again.
+  void CycleNotation();
+  // The amount the notation button writes out, large enough to tell the three apart.
+  static constexpr double NotationSample = 1.2345e14;
   void _ToggleVibrate();
   void _SyncCloudSave();
   void _RateUs();

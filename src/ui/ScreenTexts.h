@@ -27,7 +27,7 @@ inline constexpr std::uint32_t Yes = 1600010;
 inline constexpr std::uint32_t No = 1600011;
 inline constexpr std::uint32_t Share = 1400101;
 inline constexpr std::uint32_t Loading = 1400103;
-inline constexpr std::uint32_t LoadingFmt = 1600014;   // "Please wait ({0}/60) while {1} ..."
+inline constexpr std::uint32_t LoadingFmt = 1600014;  // "Please wait ({0}/60) while {1} ..."
 inline constexpr std::uint32_t Timeout = 1600015;
 inline constexpr std::uint32_t TimeoutDetail = 1600016;  // " time out, please check your network connect."
 inline constexpr std::uint32_t RewardPet = 1600017;
@@ -40,6 +40,7 @@ inline constexpr std::uint32_t HighContrast = 1610004;
 inline constexpr std::uint32_t PercentFmt = 1610005;  // "{0}%"
 inline constexpr std::uint32_t On = 1610006;
 inline constexpr std::uint32_t Off = 1610007;
+inline constexpr std::uint32_t Numbers = 2900001;
 }  // namespace ScreenTexts
 
 }  // namespace ui
