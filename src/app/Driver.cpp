@@ -28,6 +28,7 @@
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/SimAdNetworks.h"
+#include "platform/sim/SimFolderPicker.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "app/DebugPanelView.h"
 #include "platform/desktop/Screenshot.h"
@@ -139,6 +140,15 @@ int Driver::Run(std::istream& script, const std::string& scriptName) {
     if (!Execute(words, &error)) {
       err_ << scriptName << ":" << number << ": " << error << "\n";
       return 2;
+    }
+    // The game asked to start again on new progress, as the window does at its next frame.
+    if (RelaunchIfAsked(game_)) {
+      if (!game_) {
+        err_ << scriptName << ":" << number << ": the game scene did not start again\n";
+        return 2;
+      }
+      platform::SimAdNetworks::Relaunch();
+      game_->scene().Step(0);
     }
   }
   return 0;
@@ -385,6 +395,19 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "press a game controller's button as the window hears it, then run one frame"},
+      {"sync", {{"pick"}, {"FOLDER|cancel|none"}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         auto* picker = dynamic_cast<platform::SimFolderPicker*>(platform::Services::Get<platform::IFolderPicker>());
+         if (a[0].text != "pick" || !picker) {
+           *error = a[0].text != "pick" ? "use 'sync pick FOLDER|cancel|none'" : "there is no scripted folder chooser";
+           return false;
+         }
+         if (a[1].text == "cancel") picker->next = {false, "", false};
+         else if (a[1].text == "none") picker->next = {false, "", true};
+         else picker->next = {true, a[1].text, false};
+         return true;
+       },
+       "what the folder chooser answers next: that folder, the player cancelling, or no chooser on this desktop"},
       {"click", {{"PATH"}}, true,
        [](Driver& d, const Values& a, std::string* error) {
          auto* obj = d.game_->scene().Find(a[0].text);
