@@ -24,15 +24,19 @@ using platform::Vector2;
 
 constexpr platform::Color kInk{0.42f, 0.25f, 0.12f, 1};
 constexpr Vector2 kRowSize{820, 330};
-constexpr Vector2 kCloudRowPos{0, 230};
-constexpr Vector2 kLocalRowPos{0, -140};
+constexpr Vector2 kCloudRowPos{0, 380};
+constexpr Vector2 kLocalRowPos{0, 20};
 constexpr Vector2 kCloudButtonSize{360, 120};
-constexpr float kCloudButtonsY = -420;
+constexpr float kCloudButtonsY = -240;
 // Under the buttons: how the sync folder stands, and the button that chooses it or stops.
-constexpr Vector2 kSyncStatusPos{0, -540};
+constexpr Vector2 kSyncStatusPos{0, -365};
 constexpr Vector2 kSyncStatusSize{820, 100};
-constexpr Vector2 kFolderButtonPos{0, -665};
+constexpr Vector2 kFolderButtonPos{0, -495};
 constexpr Vector2 kFolderButtonSize{560, 110};
+// Taller than a plain popup, for the two rows and the sync folder's line and button.
+constexpr Vector2 kCloudPanelSize{920, 1400};
+constexpr Vector2 kCloudTitlePos{0, 630};
+constexpr Vector2 kCloudClosePos{400, 650};
 constexpr float kBoardFirstY = 360;
 constexpr float kBoardStep = 76;
 constexpr Vector2 kOptionButtonSize{380, 110};
@@ -100,6 +104,9 @@ services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* pare
 
 void BuildCloudSync(UiBuilder& ui, services::PopupCloudSync* p) {
   auto* main = p->MainGroup;
+  if (auto* panel = platform::RectTransform::Of(main->Find("Panel"))) panel->sizeDelta = kCloudPanelSize;
+  if (auto* title = platform::RectTransform::Of(main->Find("TextTitle"))) title->SetAnchoredPosition(kCloudTitlePos);
+  if (auto* close = platform::RectTransform::Of(main->Find("ButtonClose"))) close->SetAnchoredPosition(kCloudClosePos);
   p->CloudData = CloudRow(ui, main, "CloudData", T::InTheCloud, kCloudRowPos);
   p->LocalData = CloudRow(ui, main, "LocalData", T::OnThisComputer, kLocalRowPos);
   p->UploadButton =
