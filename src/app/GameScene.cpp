@@ -7,18 +7,18 @@
 #include "app/DebugAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
-#include "app/PopupAssembly.h"
-#include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
+#include "app/PopupAssembly.h"
 #include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/ShopAssembly.h"
 #include "app/SlotBoxAssembly.h"
 #include "app/StatisticsAssembly.h"
-#include "app/ShopAssembly.h"
-#include "platform/Animator.h"
+#include "app/TextIds.h"
 #include "board/CatObjectGroup.h"
 #include "board/SortingLayers.h"
+#include "boosts/AutoComposePet.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
@@ -27,10 +27,10 @@
 #include "economy/GameInfo.h"
 #include "economy/GameSystem.h"
 #include "monetization/AdsManager.h"
-#include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
 #include "monetization/PurchaserManager.h"
+#include "platform/Animator.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
@@ -42,6 +42,9 @@
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
+#include "time/OrvTime.h"
+#include "ui/EventTriggerListener.h"
+#include "ui/GoalLine.h"
 #include "ui/MusicManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupCommonTips.h"
@@ -50,18 +53,16 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
-#include "ui/PopupStatistics.h"
 #include "ui/PopupPhotoBook.h"
 #include "ui/PopupQuitGame.h"
-#include "ui/ScreenTexts.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
+#include "ui/PopupStatistics.h"
 #include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/ScreenTexts.h"
 #include "ui/TutorialHand.h"
-#include "boosts/AutoComposePet.h"
-#include "ui/EventTriggerListener.h"
 #include "ui/UIManager.h"
 
 namespace app {
@@ -118,7 +119,8 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->ImageClickStep2 = area("ImageClickStep2", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
   t->ImageClickStep3 = area("ImageClickStep3", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
   t->ImageClickStep5 = area("ImageClickStep5", L::TutorialSpawnerPos, L::TutorialSpawnerSize, {0, 0});
-  auto* panel = ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
+  auto* panel =
+      ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
   panel->raycastTarget = false;
   t->ImageTutorialBack = ui_.Image(&main->gameObject(), "ImageTutorialBack", "box_normal", L::TutorialPicturePos,
                                    L::TutorialPictureSize, {0.5f, 1});
@@ -127,7 +129,8 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 42, {0.5f, 1});
   t->TextInfo->color = L::PopupTitleColor;
   t->TextInfo->wrap = true;
-  auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
+  auto* next =
+      ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
   auto* ok = ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52);
   ok->bold = true;
   ok->outlineWidth = L::HudOutline;
@@ -186,9 +189,11 @@ void GameScene::BuildHud() {
 
   auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
   ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
-  wallet_->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
+  wallet_->TextLevel =
+      Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
   wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
-  wallet_->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
+  wallet_->TextExpLeft =
+      Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
   wallet_->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
   wallet_->TextExpRight =
       Outlined(ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32), 3);
@@ -226,12 +231,14 @@ void GameScene::BuildHud() {
     b->SetActive(false);
     return b;
   };
-  page->OpenAllBoxButton = perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
+  page->OpenAllBoxButton =
+      perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
   page->TapToMergePetButton =
       perkButton("TapToMergePetButton", "icon_merge", L::TapMergeButtonPos, &page->TapToMergePetTimerText);
   ui::Popup::AddClickEvent(page->OpenAllBoxButton, [compose](platform::GameObject*) { compose->OpenAllBoxes(); });
   ui::Popup::AddClickEvent(page->TapToMergePetButton, [compose](platform::GameObject*) { compose->DoAutoCompose(); });
-  page->ButtonShare = &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
+  page->ButtonShare =
+      &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
   auto badge = [&](platform::GameObject* on, const char* name) {
     auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
     b->SetActive(false);
@@ -256,9 +263,19 @@ void GameScene::BuildHud() {
   };
   addButton("ButtonAddGolds", L::AddGoldsPos, &ui::PageClick::OnAddGolds);
   addButton("ButtonAddDiamonds", L::AddDiamondsPos, &ui::PageClick::OnAddDiamonds);
-  page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
+  page->BreadMakerTips =
+      &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
   BuildBoostBadges(ui_, hud_);
+
+  // The next goal, left of the spawner: a see-through card with a wrapped line.
+  auto* goal = ui_.Rect(hud_, "GoalLine", L::GoalCardPos, L::GoalCardSize, {0, 0});
+  auto* line = goal->gameObject().AddComponent<ui::GoalLine>();
+  line->Back = ui_.Image(&goal->gameObject(), "Back", "panel_row", {0, 0}, L::GoalCardSize);
+  line->Back->raycastTarget = false;
+  line->Label = Outlined(ui_.Text(&goal->gameObject(), "Text", "", {0, 0}, L::GoalTextSize, L::GoalFontSize), 3);
+  line->Label->wrap = true;
+  line->Label->bold = true;
 }
 
 namespace {
@@ -322,7 +339,8 @@ void GameScene::BuildPopups() {
   pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", Texts::Shop);
   BuildShop(ui_, pm.PopupShopScript);
   pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", Texts::Shop);
-  pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
+  pm.PopupAchievementScript =
+      MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
   pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", Texts::Upgrade);
   pm.PopupNewCatScript = MakePopup<ui::PopupNewCat>(ui_, c, "PopupNewCat", Texts::NewPet);
   pm.PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>(ui_, c, "PopupBackEarn", Texts::OfflineEarnings);
@@ -374,14 +392,16 @@ void GameScene::BuildPopups() {
     if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
     return close;
   };
-  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
-                     pm.PopupNoMoreMoveScript})
+  for (auto* tips :
+       {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript, pm.PopupNoMoreMoveScript})
     tips->ButtonClose = takeOverClose(tips);
   BuildNotices(pm);
   auto* newCat = pm.PopupNewCatScript;
   newCat->ButtonClose = takeOverClose(newCat);
-  newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
-  newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->ImageCat =
+      ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
+  newCat->TextName =
+      ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
   newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
   newCat->TextName->bold = true;
 }

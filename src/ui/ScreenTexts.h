@@ -41,6 +41,11 @@ inline constexpr std::uint32_t PercentFmt = 1610005;  // "{0}%"
 inline constexpr std::uint32_t On = 1610006;
 inline constexpr std::uint32_t Off = 1610007;
 inline constexpr std::uint32_t Numbers = 2900001;
+// The next goal on the HUD.
+inline constexpr std::uint32_t GoalAchievement = 2900030;
+inline constexpr std::uint32_t GoalNewPet = 2900031;  // {0}: the best pet's level
+inline constexpr std::uint32_t GoalShop = 2900032;    // {0}: the level that opens it, {1}: the best pet's
+inline constexpr std::uint32_t GoalStand = 2900033;   // {0}: the player level, {1}: experience to go
 }  // namespace ScreenTexts
 
 }  // namespace ui
