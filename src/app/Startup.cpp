@@ -40,7 +40,7 @@
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
 #include "time/OrvTime.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;

@@ -33,9 +33,9 @@
 #include "platform/sim/SimPurchaseStore.h"
 #include "services/FolderSync.h"
 #include "services/ServiceTexts.h"
-#include "ui/GameSounds.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupDialog.h"
+#include "ui/kit/GameSounds.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "app/DebugPanelView.h"
 #include "platform/desktop/AudioMixer.h"

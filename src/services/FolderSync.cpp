@@ -17,7 +17,7 @@
 #include "platform/StoreTransaction.h"
 #include "services/ServiceTexts.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace services {
 

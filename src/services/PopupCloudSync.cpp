@@ -13,10 +13,10 @@
 #include "services/FolderSync.h"
 #include "services/ServiceTexts.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace services {
 
@@ -136,9 +136,9 @@ void PopupCloudSync::OnFolderChosen(bool chosen, const std::string& folder, bool
   if (chosen) {
     FolderSync::SetFolder(folder);
   } else if (unavailable) {
-    if (auto* pm = ui::PopupManager::InstanceIfExists())
-      pm->ShowPopupTips("icon_error", ui::LocaliztionManager::Text(Texts::SyncThroughFolder),
-                        ui::LocaliztionManager::Text(Texts::NoFolderChooser), nullptr);
+    if (auto* popups = ui::Screens::Popups())
+      popups->ShowTips("icon_error", ui::LocaliztionManager::Text(Texts::SyncThroughFolder),
+                       ui::LocaliztionManager::Text(Texts::NoFolderChooser), nullptr);
   }
   ShowFolderData();
 }

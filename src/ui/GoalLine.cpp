@@ -6,8 +6,8 @@
 #include "platform/Scene.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/ScreenTexts.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/ScreenTexts.h"
 
 namespace ui {
 

@@ -15,7 +15,7 @@
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "platform/Component.h"
 #include "platform/Scene.h"
 #include "support/ScriptFixture.h"
