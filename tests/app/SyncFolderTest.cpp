@@ -98,6 +98,7 @@ TEST_F(SyncFolder, ProgressGoesBackAndForthBetweenTwoComputers) {
   EXPECT_EQ(d["wallet"]["level"], 4);
   EXPECT_EQ(d["store"]["Stage1MaxLevel"]["value"], 6);
   EXPECT_EQ(d["wallet"]["diamonds"], 20);
+  EXPECT_EQ(d["store"]["IsFinishTutorial"]["value"], 1);  // not the first lesson again over it
   EXPECT_FALSE(fs::is_empty(Data("desktop") / "backups"));
   // It plays on (a level more) and quits; back on the first computer, that progress comes in.
   Play("desktop", "clock 2026-01-01T10:00:00Z\nstart\nseconds 1\nset Stage1Level int 5\nquit\n");
