@@ -1,6 +1,7 @@
 #include "app/ProgressAssembly.h"
 
 #include <string>
+#include <utility>
 
 #include "achievements/AchievementElement.h"
 #include "achievements/PopupAchievement.h"
@@ -126,15 +127,17 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
       slot("ButtonRestorePurchase", "btn_restore", middle(1), L::OptionMiddleLabelSize, T::RestorePurchases);
   Label(ui, main, "TextAccessibility", T::Accessibility, L::AccessibilityTitlePos, L::AccessibilityTitleSize, 44,
         L::Ink, true);
-  auto row = [&](int i, const char* name, std::uint32_t textId, platform::Text** value) {
-    const float y = L::AccessibilityFirstY - L::AccessibilityStep * static_cast<float>(i);
+  auto switchRow = [&](float y, const char* name, std::uint32_t textId, platform::Text** value) {
     auto* label = Label(ui, main, std::string(name) + "Label", textId, {L::AccessibilityNamePos.x, y},
                         L::AccessibilityNameSize, 40, L::Ink, true);
     label->alignment = platform::TextAlign::Left;
     auto* b =
         ui.Button(main, name, popup->SpriteSwitch[0], {L::AccessibilitySwitchPos.x, y}, L::AccessibilitySwitchSize);
     *value = Plain(ui, &b->gameObject(), "Value", {0, 4}, L::AccessibilitySwitchLabelSize, 42, {1, 1, 1, 1}, true);
-    return &b->gameObject();
+    return std::pair{&b->gameObject(), label};
+  };
+  auto row = [&](int i, const char* name, std::uint32_t textId, platform::Text** value) {
+    return switchRow(L::AccessibilityFirstY - L::AccessibilityStep * static_cast<float>(i), name, textId, value).first;
   };
   popup->ButtonTextSize = row(0, "ButtonTextSize", T::TextSize, &popup->TextSizeValue);
   platform::Image* sizeBack = popup->ButtonTextSize->GetComponent<platform::Image>();
@@ -143,6 +146,13 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   popup->ButtonHighContrast = row(2, "ButtonHighContrast", T::HighContrast, &popup->HighContrastValue);
   popup->ButtonNotation = row(3, "ButtonNotation", T::Numbers, &popup->NotationValue);
   popup->ButtonNotation->GetComponent<platform::Image>()->sprite = "btn_blue";
+  // Set apart from the accessibility rows; its longer name may take two lines.
+  auto [internet, internetLabel] =
+      switchRow(L::InternetTimeY, "ButtonInternetTime", T::InternetTime, &popup->InternetTimeValue);
+  popup->ButtonInternetTime = internet;
+  platform::RectTransform::Of(&internetLabel->gameObject())->sizeDelta = L::InternetTimeNameSize;
+  internetLabel->fontSize = 36;
+  internetLabel->wrap = true;
   // The cloud save has its own button in the services' row below.
   popup->DebugText = Plain(ui, main, "DebugText", L::DebugTextPos, L::DebugTextSize, 24);
 }

@@ -155,7 +155,7 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IUrlOpener>(opener);
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
-  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl.value_or(gametime::OrvTime::DefaultTimeSourceUrl));
   // The trackers of the phone's analytics services remember what they are told; what the
   // game reports is also written to the events file, and sent on only to a collector the
   // player set up.

@@ -314,6 +314,8 @@ bool PlayerPrefsManager::IsReducedMotion() { return ReadBool("IsReducedMotion", 
 void PlayerPrefsManager::SetIsReducedMotion(bool v) { WriteBool("IsReducedMotion", v); }
 bool PlayerPrefsManager::IsHighContrast() { return ReadBool("IsHighContrast", false); }
 void PlayerPrefsManager::SetIsHighContrast(bool v) { WriteBool("IsHighContrast", v); }
+bool PlayerPrefsManager::UseInternetTime() { return ReadBool("UseInternetTime", true); }
+void PlayerPrefsManager::SetUseInternetTime(bool v) { WriteBool("UseInternetTime", v); }
 std::int32_t PlayerPrefsManager::NumberNotation() {
   const std::int32_t v = ReadInt("NumberNotation", 0);
   return v == 1 || v == 2 ? v : 0;

@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
+#include "time/OrvTime.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
@@ -110,6 +111,14 @@ void PopupOption::CycleNotation() {
   UpdateUI();
 }
 
+void PopupOption::ToggleInternetTime() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetUseInternetTime(!PlayerPrefsManager::UseInternetTime());
+  if (PlayerPrefsManager::UseInternetTime())
+    if (auto* time = gametime::OrvTime::InstanceIfExists()) time->RequestNetTimeRoutine();
+  UpdateUI();
+}
+
 void PopupOption::Start() {
   auto down = [this](platform::GameObject* o) { OnDownEvent(o); };
   AddDownEvent(ButtonBGM, down);
@@ -124,6 +133,7 @@ void PopupOption::Start() {
   AddClickEvent(ButtonTextSize, [this](platform::GameObject*) { CycleTextSize(); });
   AddClickEvent(ButtonReducedMotion, [this](platform::GameObject*) { ToggleReducedMotion(); });
   AddClickEvent(ButtonHighContrast, [this](platform::GameObject*) { ToggleHighContrast(); });
+  AddClickEvent(ButtonInternetTime, [this](platform::GameObject*) { ToggleInternetTime(); });
   AddClickEvent(ButtonNotation, [this](platform::GameObject*) { CycleNotation(); });
   UpdateUI();
 }
@@ -177,6 +187,7 @@ void PopupOption::UpdateUI() {
   };
   showSwitch(ButtonReducedMotion, ReducedMotionValue, PlayerPrefsManager::IsReducedMotion());
   showSwitch(ButtonHighContrast, HighContrastValue, PlayerPrefsManager::IsHighContrast());
+  showSwitch(ButtonInternetTime, InternetTimeValue, PlayerPrefsManager::UseInternetTime());
   if (NotationValue) NotationValue->text = foundation::SystemTools::ToUnitString(NotationSample);
 }
 

@@ -40,6 +40,7 @@ inline constexpr std::uint32_t HighContrast = 1610004;
 inline constexpr std::uint32_t PercentFmt = 1610005;  // "{0}%"
 inline constexpr std::uint32_t On = 1610006;
 inline constexpr std::uint32_t Off = 1610007;
+inline constexpr std::uint32_t InternetTime = 1610008;  // "Use internet time (daily rewards)"
 inline constexpr std::uint32_t Numbers = 2900001;
 // The next goal on the HUD.
 inline constexpr std::uint32_t GoalAchievement = 2900030;
