@@ -12,7 +12,7 @@ class PopupLoading;
 class PopupRateUs;
 class PopupQuitGame;
 class PopupRewardPetTips;
-}
+}  // namespace ui
 
 namespace app {
 
@@ -69,12 +69,12 @@ inline constexpr Vector2 ClaimGetSize{130, 40};
 
 // A panel taller than the others. Sound, music and vibration on the top row; frame rate and
 // restoring purchases below; then the accessibility rows, each a name and a button that shows
-// its setting, and the internet-time row a little apart; the leaderboard and cloud-save buttons
-// of the services under them, a place for one more wide button (the statistics), the version
-// and the debug line at the bottom.
-inline constexpr Vector2 OptionPanelSize{920, 1680};
-inline constexpr Vector2 OptionTitlePos{0, 760};
-inline constexpr Vector2 OptionClosePos{400, 780};
+// its setting (the last one how large amounts are written), and the internet-time row a little apart; the leaderboard
+// and cloud-save buttons of the services under them, a place for one more wide button (the statistics), the version and
+// the debug line at the bottom.
+inline constexpr Vector2 OptionPanelSize{920, 1700};
+inline constexpr Vector2 OptionTitlePos{0, 770};
+inline constexpr Vector2 OptionClosePos{400, 790};
 inline constexpr float OptionTopY = 550;
 inline constexpr float OptionTopColumn = 280;
 inline constexpr float OptionMiddleY = 290;
@@ -86,19 +86,19 @@ inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
 inline constexpr Vector2 AccessibilityTitlePos{0, 80};
 inline constexpr Vector2 AccessibilityTitleSize{760, 66};
 inline constexpr float AccessibilityFirstY = -15;
-inline constexpr float AccessibilityStep = 100;
+inline constexpr float AccessibilityStep = 90;
 inline constexpr Vector2 AccessibilityNamePos{-165, 0};
 inline constexpr Vector2 AccessibilityNameSize{450, 70};
 inline constexpr Vector2 AccessibilitySwitchPos{235, 0};
 inline constexpr Vector2 AccessibilitySwitchSize{290, 88};
 inline constexpr Vector2 AccessibilitySwitchLabelSize{250, 60};
-inline constexpr float InternetTimeY = -335;
+inline constexpr float InternetTimeY = -395;
 inline constexpr Vector2 InternetTimeNameSize{450, 96};
-inline constexpr float OptionServicesY = -465;
-inline constexpr Vector2 OptionStatisticsPos{0, -595};
+inline constexpr float OptionServicesY = -515;
+inline constexpr Vector2 OptionStatisticsPos{0, -640};
 inline constexpr Vector2 OptionStatisticsSize{380, 110};
-inline constexpr float OptionVersionY = -715;
-inline constexpr Vector2 DebugTextPos{0, -785};
+inline constexpr float OptionVersionY = -755;
+inline constexpr Vector2 DebugTextPos{0, -820};
 inline constexpr Vector2 DebugTextSize{760, 40};
 
 inline constexpr float PhotoColumn = 176;

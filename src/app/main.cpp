@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -15,28 +16,30 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
-#include "services/ServiceTexts.h"
-#include "ui/kit/LocaliztionManager.h"
-#include "ui/kit/PopupDialog.h"
 #include "debug/DebugTools.h"
 #include "foundation/AppName.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
 #include "platform/AppWindow.h"
-#include "platform/DialogService.h"
-#include "platform/RemoteSettings.h"
-#include "platform/UrlOpener.h"
-#include "time/OrvTime.h"
 #include "platform/Audio.h"
 #include "platform/DeferredAudio.h"
-#include "platform/sim/SilentAudio.h"
+#include "platform/DialogService.h"
+#include "platform/FolderPicker.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
+#include "platform/RemoteSettings.h"
 #include "platform/Services.h"
 #include "platform/SoundCache.h"
+#include "platform/UrlOpener.h"
+#include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimPurchaseStore.h"
+#include "services/FolderSync.h"
+#include "services/ServiceTexts.h"
+#include "time/OrvTime.h"
 #include "ui/kit/GameSounds.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "app/DebugPanelView.h"
 #include "platform/desktop/AudioMixer.h"
@@ -45,6 +48,7 @@
 #include "platform/desktop/PictureReader.h"
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/desktop/XdgUrlOpener.h"
+#include "platform/desktop/ZenityFolderPicker.h"
 #endif
 #ifdef TINDLERS_HAS_LIBNOTIFY
 #include "platform/dbus/LibnotifyPoster.h"
@@ -130,6 +134,7 @@ int RunWindow(const std::string& storeUrl) {
   // The desktop's own services where a window has them: dialogs the game draws, links in the
   // player's browser, reminders on the notification server, the window raised by a click.
   platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
+  platform::Services::Install<platform::IFolderPicker>(std::make_shared<platform::ZenityFolderPicker>());
   auto opener = std::make_shared<platform::XdgUrlOpener>();
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
@@ -150,7 +155,7 @@ int RunWindow(const std::string& storeUrl) {
   if (!game) return 1;
   bool ended = false;
   window.onQuit = [&] { ended = true; };
-  window.Run([&]() -> platform::Scene* { return ended ? nullptr : &game->scene(); },
+  window.Run([&]() -> platform::Scene* { return ended || !game ? nullptr : &game->scene(); },
              [&](float dt) {
                // The frame-rate option may change while playing.
                if (window.FrameRateCap() != platform::FrameRate::Target())
@@ -158,13 +163,14 @@ int RunWindow(const std::string& storeUrl) {
                if (!soundOpened && window.FramesShown() > 0) {
                  soundOpened = true;
                  std::string sounds = cache.empty() ? cache : cache + "/sounds";
-                 audio->OpenInBackground(
-                     [sounds] { return platform::AudioMixer::Open(ui::GameSounds(), sounds); });
+                 audio->OpenInBackground([sounds] { return platform::AudioMixer::Open(ui::GameSounds(), sounds); });
                }
                audio->Poll();
                game->scene().Step(dt);
+               // Progress taken from the sync folder: the game starts again on it.
+               if (app::RelaunchIfAsked(game) && !game) window.Quit();
              });
-  game->scene().End();
+  if (game) game->scene().End();
   // Nothing outlives the game: no reminder stays scheduled or shown after it quits.
   platform::Services::Remove<platform::INotificationCenter>();
   platform::Services::Remove<platform::ILocalNotifications>();
@@ -273,6 +279,10 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)")
       ->type_name("DIR");
+  std::string syncFolder;
+  cli.add_option("--sync-folder", syncFolder,
+                 "Sync the progress through FOLDER (one your own sync tool keeps between computers); 'off' stops it")
+      ->type_name("FOLDER");
   cli.footer(app::Driver::Help() + BugsText());
   try {
     cli.parse(argc, argv);
@@ -304,6 +314,15 @@ int main(int argc, char** argv) {
   if (!refusal.empty()) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";
     return 1;
+  }
+  if (!syncFolder.empty()) {
+    std::error_code ec;
+    if (syncFolder != "off" && !std::filesystem::is_directory(syncFolder, ec)) {
+      std::cerr << kProgram << ": --sync-folder " << syncFolder << " is not a folder.\n";
+      return 2;
+    }
+    services::FolderSync::SetFolder(
+        syncFolder == "off" ? std::string() : std::filesystem::absolute(syncFolder).lexically_normal().string());
   }
   if (!exportFile.empty()) return app::ExportSave(exportFile, std::cout, std::cerr);
   if (!importFile.empty()) return app::ImportSave(importFile, force, std::cout, std::cerr);

@@ -168,6 +168,7 @@ void Scene::Step(float dt) {
   FlushDestroyed();
   backKey_ = false;
   backKeyUsed_ = false;
+  navPresses_.clear();
 }
 
 // Everything the components store on the way out (or back) is one transaction: the leave time

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/SystemTools.h"
 #include "monetization/PurchaserManager.h"
 #include "monetization/StoreText.h"
 #include "platform/FrameRate.h"
@@ -35,8 +36,7 @@ void ShowRestoreAnswer(const monetization::PurchaserManager::RestoreAnswer& answ
   }
   auto* icons = ui::UIIcons::Instance();
   const std::string icon = answer.available ? "btn_restore" : icons ? icons->ErrorInfoIcon : "icon_error";
-  pm->ShowPopupTips(icon,
-                    ui::LocaliztionManager::Text(ui::ScreenTexts::RestorePurchases), detail, nullptr);
+  pm->ShowPopupTips(icon, ui::LocaliztionManager::Text(ui::ScreenTexts::RestorePurchases), detail, nullptr);
 }
 
 }  // namespace
@@ -77,6 +77,7 @@ void PopupOption::ApplyAccessibility() {
   platform::Presentation::SetTextScale(static_cast<float>(PlayerPrefsManager::TextSizePercent()) / 100.0f);
   platform::Presentation::SetReducedMotion(PlayerPrefsManager::IsReducedMotion());
   platform::Presentation::SetHighContrast(PlayerPrefsManager::IsHighContrast());
+  foundation::SystemTools::SetNotation(static_cast<foundation::Notation>(PlayerPrefsManager::NumberNotation()));
   // The notice badges and the full tag, drawn as black, white and yellow.
   platform::Presentation::SetHighContrastSprites({{"badge", "badge_contrast"}, {"full", "full_contrast"}});
 }
@@ -99,6 +100,13 @@ void PopupOption::ToggleReducedMotion() {
 void PopupOption::ToggleHighContrast() {
   MusicManager::Play(SoundName::Buttons);
   PlayerPrefsManager::SetIsHighContrast(!PlayerPrefsManager::IsHighContrast());
+  ApplyAccessibility();
+  UpdateUI();
+}
+
+void PopupOption::CycleNotation() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetNumberNotation((PlayerPrefsManager::NumberNotation() + 1) % 3);
   ApplyAccessibility();
   UpdateUI();
 }
@@ -126,6 +134,7 @@ void PopupOption::Start() {
   AddClickEvent(ButtonReducedMotion, [this](platform::GameObject*) { ToggleReducedMotion(); });
   AddClickEvent(ButtonHighContrast, [this](platform::GameObject*) { ToggleHighContrast(); });
   AddClickEvent(ButtonInternetTime, [this](platform::GameObject*) { ToggleInternetTime(); });
+  AddClickEvent(ButtonNotation, [this](platform::GameObject*) { CycleNotation(); });
   UpdateUI();
 }
 
@@ -150,8 +159,10 @@ void PopupOption::OnClickEvent(platform::GameObject* clicked) {
     services::OrvAnalytics::SendEventHit("IAPRestore", "Click", "Value", 0, false);
     MusicManager::Play(SoundName::ShopButtons);
     auto answer = [](const monetization::PurchaserManager::RestoreAnswer& a) { ShowRestoreAnswer(a); };
-    if (auto* iap = monetization::PurchaserManager::Instance()) iap->RestorePurchases(answer);
-    else answer({false, {}});  // no store answered this session: say so rather than nothing
+    if (auto* iap = monetization::PurchaserManager::Instance())
+      iap->RestorePurchases(answer);
+    else
+      answer({false, {}});  // no store answered this session: say so rather than nothing
   } else if (clicked == ButtonX) {
     ClosePage();
   }
@@ -177,6 +188,7 @@ void PopupOption::UpdateUI() {
   showSwitch(ButtonReducedMotion, ReducedMotionValue, PlayerPrefsManager::IsReducedMotion());
   showSwitch(ButtonHighContrast, HighContrastValue, PlayerPrefsManager::IsHighContrast());
   showSwitch(ButtonInternetTime, InternetTimeValue, PlayerPrefsManager::UseInternetTime());
+  if (NotationValue) NotationValue->text = foundation::SystemTools::ToUnitString(NotationSample);
 }
 
 void PopupOption::_ToggleVibrate() {

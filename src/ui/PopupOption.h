@@ -34,6 +34,9 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   platform::GameObject* ButtonTextSize = nullptr;
   platform::GameObject* ButtonReducedMotion = nullptr;
   platform::GameObject* ButtonHighContrast = nullptr;
+  // How large amounts are written: the button shows one amount in the chosen notation.
+  platform::GameObject* ButtonNotation = nullptr;
+  platform::Text* NotationValue = nullptr;
   platform::Text* TextSizeValue = nullptr;
   platform::Text* ReducedMotionValue = nullptr;
   platform::Text* HighContrastValue = nullptr;
@@ -62,6 +65,10 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   // Off: no request from the next start on. On: the time is asked for at once when this start
   // has not asked yet, so the daily reward comes back without a restart.
   void ToggleInternetTime();
+  // Letters, scientific, engineering, then the letters again.
+  void CycleNotation();
+  // The amount the notation button writes out, large enough to tell the three apart.
+  static constexpr double NotationSample = 1.2345e14;
   void _ToggleVibrate();
   void _SyncCloudSave();
   void _RateUs();
