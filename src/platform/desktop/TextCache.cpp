@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::uint64_t kTextLifetimeFrames = 240;
 constexpr std::size_t kMaxBlocks = 3000;
+constexpr std::size_t kOpenFonts = 8;
 constexpr int kMaxPixelSize = 400;
 // How far a wrapping text shrinks on its own lines before it breaks them further.
 constexpr double kShrinkBeforeWrap = 0.85;
@@ -78,12 +79,23 @@ void TextCache::Free(Block& b) {
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
   auto key = std::make_tuple(pixelSize, bold, outline);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  if (fonts_.size() >= 48) {  // rendered strings do not need their font; reopen as needed
-    for (auto& [k, f] : fonts_)
-      if (f) TTF_CloseFont(f);
-    fonts_.clear();
+  if (it != fonts_.end()) {
+    fontUsed_[key] = ++fontUses_;
+    return it->second;
   }
+  // Rendered strings do not need their font, and each open one holds its own copy of the
+  // face's tables and glyphs (a few hundred kilobytes): only the few used last stay open.
+  if (fonts_.size() >= kOpenFonts) {
+    auto oldest = fontUsed_.begin();
+    for (auto u = fontUsed_.begin(); u != fontUsed_.end(); ++u)
+      if (u->second < oldest->second) oldest = u;
+    if (auto f = fonts_.find(oldest->first); f != fonts_.end()) {
+      if (f->second) TTF_CloseFont(f->second);
+      fonts_.erase(f);
+    }
+    fontUsed_.erase(oldest);
+  }
+  fontUsed_[key] = ++fontUses_;
   const Mapped& bytes = bold ? bold_ : regular_;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;

@@ -103,6 +103,8 @@ class TextCache {
   };
   Mapped regular_, bold_;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, int>, std::uint64_t> fontUsed_;  // when each was last asked for
+  std::uint64_t fontUses_ = 0;
   std::unordered_map<std::string, Layout> layouts_;
   std::unordered_map<std::string, Block> blocks_;
   std::uint64_t frame_ = 0;
