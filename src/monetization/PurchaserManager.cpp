@@ -167,12 +167,12 @@ void PurchaserManager::BuyProductID(const std::string& productId) {
   m_StoreController->InitiatePurchase(product->id);
 }
 
-void PurchaserManager::BuyUpgradeBuilding(int level, shop::BuyAfterDo callback) {
+void PurchaserManager::BuyUpgradeBuilding(int level, std::function<void()> callback) {
   BuyUpgradeBuildingAfterDo = std::move(callback);
   if (ActiveStage() == 1 && level >= 1 && level <= BoxLevels) BuyProductID(kProductIDBox(level));
 }
 
-void PurchaserManager::BuySpawnTime(int level, shop::BuyAfterDo callback) {
+void PurchaserManager::BuySpawnTime(int level, std::function<void()> callback) {
   BuyReduceSpawnTimeAfterDo = std::move(callback);
   if (ActiveStage() == 1 && level >= 1 && level <= SpeedLevels) BuyProductID(kProductIDSpeed(level));
 }
