@@ -5,11 +5,11 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/AllCatSprite.h"
+#include "board/BoardBoosts.h"
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "board/MoneyEarn.h"
-#include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
@@ -59,14 +59,13 @@ void Cat::UpdateCatSprite() {
   if (CatSpriteRendererWrink) CatSpriteRendererWrink->sprite = sprites->GetCatWrinkSprite(_level);
 }
 
-void Cat::UpdateEarning() { UpdateEarning(EarnCycle / boosts::PerksManager::SpeedUpRatio()); }
+void Cat::UpdateEarning() { UpdateEarning(EarnCycle / Boosts::SpeedUpRatio()); }
 
 void Cat::UpdateEarning(float cycleSeconds) {
   EarnCheckTimer += DeltaTime();
   if (!(EarnCheckTimer > cycleSeconds)) return;
   EarnCheckTimer = 0;
-  double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) *
-                  boosts::PerksManager::TotalMoneyXRate();
+  double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) * Boosts::TotalMoneyXRate();
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + amount);
   // With reduced motion no amount floats up: the wallet's count still rises.
   if (platform::Presentation::ReducedMotion()) return;

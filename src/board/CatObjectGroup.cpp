@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "board/BoardBoosts.h"
 #include "board/Box.h"
 #include "board/Cat.h"
 #include "board/CatStand.h"
 #include "board/PlaceManager.h"
-#include "boosts/PerksManager.h"
 #include "economy/AwayReport.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -53,7 +53,7 @@ void CatObjectGroup::Update() {
   // Index loop: nothing in an earning step adds or removes pets, but stay safe if it did.
   // Nor does an earning step change the speed-up, so it is read once for all pets.
   if (AllCats.empty()) return;
-  const float cycle = Cat::EarnCycle / boosts::PerksManager::SpeedUpRatio();
+  const float cycle = Cat::EarnCycle / Boosts::SpeedUpRatio();
   for (std::size_t i = 0; i < AllCats.size(); ++i) AllCats[i]->UpdateEarning(cycle);
 }
 

@@ -1,5 +1,6 @@
 #include "boosts/PerksManager.h"
 
+#include "boosts/AutoComposePet.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
@@ -118,7 +119,10 @@ void PerksManager::Awake() {
   // Before any Start: the shop prices its rows in its own Start, and they must carry the
   // discount from the first frame.
   state::PetManager::SetDiscount(this);
+  board::Boosts::Install(&boardBoosts_);
 }
+
+bool PerksManager::BoardBoosts::IsAutoComposing() const { return AutoComposePet::IsAutoComposing(); }
 
 void PerksManager::Start() {
   Repeat(0, 1, [this] {
@@ -133,6 +137,7 @@ void PerksManager::OnDestroy() {
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBeginToken_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEndToken_);
   if (state::PetManager::Discount() == this) state::PetManager::SetDiscount(nullptr);
+  board::Boosts::Uninstall(&boardBoosts_);
 }
 
 void PerksManager::LoadCostTables() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardBoosts.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Event.h"
 #include "state/CostInfo.h"
@@ -69,6 +70,12 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
   static double RowValue(const std::vector<state::CostInfo>& table, int level);
 
   std::unique_ptr<gametime::OrvTimeBasedCounter> speedUp_, speedUp4X_, speedUpX_, moneyX_, tapOpenAll_, tapMerge_;
+  // The board's view of the boosts, installed while this manager lives.
+  struct BoardBoosts : board::IBoardBoosts {
+    float SpeedUpRatio() const override { return PerksManager::SpeedUpRatio(); }
+    double TotalMoneyXRate() const override { return PerksManager::TotalMoneyXRate(); }
+    bool IsAutoComposing() const override;
+  } boardBoosts_;
   std::uint64_t adsBeginToken_ = 0, adsEndToken_ = 0;
 };
 
