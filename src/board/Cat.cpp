@@ -16,7 +16,6 @@
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
@@ -96,7 +95,7 @@ void Cat::DoCatFuse() {
   if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
-  if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
+  OnPetMerged.Invoke(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
   if (!PlayerPrefsManager::IsFinishTutorial())
     if (auto* popups = ui::Screens::Popups()) popups->Close(ui::PopupName::Tutorial);

@@ -20,6 +20,9 @@ class Cat : public platform::Component {
   static constexpr float FuseGrowTime = 0.25f;
   // A new highest pet level, after it is stored; the new-pet popup and the balloon listen.
   static inline platform::Event<int> OnPetLevelUp;
+  // In every merge, once the merge is counted, with the merged pet's new level: the shop above
+  // the board unlocks its rows up to it.
+  static inline platform::Event<int> OnPetMerged;
   static inline platform::Event<> OnPetFuse;
 
   int Level() const { return _level; }

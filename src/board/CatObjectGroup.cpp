@@ -34,6 +34,7 @@ const bool kEventsReset = [] {
     CatObjectGroup::PetCountChange.Clear();
     Cat::OnPetLevelUp.Clear();
     Cat::OnPetFuse.Clear();
+    Cat::OnPetMerged.Clear();
     Box::OnRewardBoxTapped.Clear();
   });
   return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/Cat.h"
 #include "board/EBoxType.h"
 #include "economy/PlayerAction.h"
 #include "economy/lifecycle/GameSystem.h"
@@ -45,6 +46,12 @@ int FreeGiftSecondsLeft() {
 }
 
 }  // namespace
+
+void PopupShop::SingletonAwake() {
+  mergedToken_ = board::Cat::OnPetMerged.Subscribe([this](int level) { UnlockShopElement(level); });
+}
+
+void PopupShop::SingletonDestroy() { board::Cat::OnPetMerged.Unsubscribe(mergedToken_); }
 
 void PopupShop::Start() {
   AddClickEvent(ButtonGift, [this](platform::GameObject* o) { OnClickEvent(o); });

@@ -46,6 +46,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   platform::Canvas* CanvasMoneyGroup = nullptr;
   platform::Template GiftBoxPrefab;
 
+  void SingletonAwake() override;
+  void SingletonDestroy() override;
   // Builds the rows, prices them and runs the unlock pass.
   void Start() override;
   // Reprices the rows when the pet discount has changed since they were priced.
@@ -75,6 +77,7 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   int PurchaseCount = 0;
   // The discount the rows' prices were last worked out with.
   double pricedDiscount_ = 0;
+  std::uint64_t mergedToken_ = 0;
 };
 
 // Sits on the shop's MainGroup and tells the shop when its content is switched on and off,
