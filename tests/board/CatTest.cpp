@@ -33,6 +33,7 @@ TEST_F(CatTest, EachPetEarnsItsTableAmountOncePerCycle) {
     SaveStands({Pet(4)});
     Build(2);
     // A running speed-up perk.
+    boosts::PerksManager::Create(*scene);
     boosts::PerksManager::SpeedUpTimer().AddSeconds(600);
     boosts::PerksManager::SetSpeedUpMultiplyTimes(c.speedUp);
     boosts::PerksManager::SetSpeedUpRatio(c.speedUp);

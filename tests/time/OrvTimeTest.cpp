@@ -55,7 +55,7 @@ class NetTimeFixture : public TimeFixture {
   }
 
   OrvTime* StartAndWait() {
-    auto* t = OrvTime::Instance();
+    auto* t = OrvTime::Create(scene);
     EXPECT_TRUE(testnet::StepUntil(run, [&] { return !t->IsRequestPending(); }));
     return t;
   }
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimeFixture, WithoutAnHttpClientItSaysSoOnceAndPlaysOn) {
   EXPECT_EQ(OrvTime::UtcNow(), kDeviceNow);
-  OrvTime::Instance();
+  OrvTime::Create(scene);
   run.Frames(60);
   EXPECT_FALSE(OrvTime::IsNetTimeSynced());
   EXPECT_EQ(OrvTime::UtcNow(), kDeviceNow);
@@ -141,7 +141,7 @@ TEST_F(TimeFixture, TheAnswerIsTakenOnTheMainThreadInALaterFrame) {
   Services::Install<IHttpClient>(sim);
   OrvTime::SetTimeSourceUrl("http://time.test/");
 
-  auto* t = OrvTime::Instance();
+  auto* t = OrvTime::Create(scene);
   run.Frames(100);  // the game goes on while the request is out
   EXPECT_TRUE(t->IsRequestPending());
   EXPECT_FALSE(OrvTime::IsNetTimeSynced());
@@ -167,7 +167,7 @@ TEST_F(TimeFixture, ResetForgetsTheSynchronisationAndTheSubscribersButKeepsTheUr
   sim->SetResponse("http://time.test/", 200, {{"Date", kGoodDate}});
   Services::Install<IHttpClient>(sim);
   OrvTime::SetTimeSourceUrl("http://time.test/");
-  OrvTime::Instance();
+  OrvTime::Create(scene);
   run.Frames(2);
   ASSERT_TRUE(OrvTime::IsNetTimeSynced());
 

@@ -66,8 +66,11 @@ void GameSystem::Awake() {
 
   adsBegin_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnShowAdsBegin(); });
   adsEnd_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnShowAdsEnd(); });
-  if (auto* social = services::SocialController::Instance()) social->Login();
-  boosts::PerksManager::Instance();
+  // The leaderboards' sign-in and the perks manager are the lifecycle's to make.
+  auto* social = services::SocialController::InstanceIfExists();
+  if (!social) social = services::SocialController::Create(scene());
+  social->Login();
+  if (!boosts::PerksManager::InstanceIfExists()) boosts::PerksManager::Create(scene());
   if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
