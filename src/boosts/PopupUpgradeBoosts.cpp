@@ -8,8 +8,8 @@
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
+#include "economy/Lifecycle.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
@@ -42,12 +42,13 @@ void SetInteractable(shop::Button_CostDiamonds* b, bool on) {
 bool Running(gametime::OrvTimeBasedCounter& c) { return c.TimeLeftSeconds() > 0; }
 
 void AddDoubleMoney() {
-  if (auto* system = economy::GameSystem::InstanceIfExists()) {
-    system->AddDoubleMoney();
+  if (auto* lifecycle = economy::Lifecycle::Installed()) {
+    lifecycle->AddDoubleMoney();
     return;
   }
   economy::PlayerAction action;
-  PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() + economy::GameSystem::DoubleMoneySeconds);
+  PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() +
+                                         economy::ILifecycle::DoubleMoneySeconds);
   PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
   PlayerPrefsManager::CountBoostUsed();
 }

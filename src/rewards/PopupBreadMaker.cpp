@@ -6,7 +6,6 @@
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Services.h"
 #include "rewards/PopupBackEarn.h"
@@ -45,7 +44,7 @@ void PopupBreadMaker::SetCollected(bool collected) { platform::Services::Store()
 bool PopupBreadMaker::Collected() { return platform::Services::Store().GetInt("Collected", 0) == 1; }
 
 double PopupBreadMaker::GetOfflineMoney() {
-  std::int64_t s = economy::GameSystem::SecondsSince(CollectTime());
+  std::int64_t s = platform::Services::Clock().SecondsSince(CollectTime());
   if (s <= 60) return 0;
   s = std::min<std::int64_t>(s, static_cast<std::int64_t>(PlayerPrefsManager::BreadMakerEarnMinutes()) * 60);
   const std::int64_t d = s - PlayerPrefsManager::DoubleMoneyTime();

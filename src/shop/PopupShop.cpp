@@ -4,8 +4,8 @@
 
 #include "board/Cat.h"
 #include "board/EBoxType.h"
+#include "economy/Lifecycle.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/RectTransformUtil.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
@@ -41,7 +41,7 @@ bool UnlocksRow(int i) { return i != 7 && i != 11; }
 std::string PetSprite(int level) { return std::to_string(2 * level - 1); }
 
 int FreeGiftSecondsLeft() {
-  if (auto* system = economy::GameSystem::InstanceIfExists()) return system->FreeGiftTime();
+  if (auto* lifecycle = economy::Lifecycle::Installed()) return lifecycle->FreeGiftTime();
   return PlayerPrefsManager::FreeGiftTime();
 }
 
@@ -205,7 +205,7 @@ void PopupShop::TakeFreeGift() {
   economy::PlayerAction action;
   // Left closed: the player opens the gift on the board.
   if (!ShopBoard::PlaceBox(GiftBoxPrefab, board::EBoxType::Gift, kGiftBoxLevel, false)) return;
-  if (auto* system = economy::GameSystem::Instance()) system->StartFreeGiftTime();
+  if (auto* lifecycle = economy::Lifecycle::Installed()) lifecycle->StartFreeGiftTime();
 }
 
 void PopupShop::CloseShop() {
@@ -215,7 +215,7 @@ void PopupShop::CloseShop() {
     CanvasMoneyGroup->sortingOrder = -1;
   }
   if (PurchaseCount > 0)
-    if (auto* system = economy::GameSystem::Instance()) system->ShowInterstitialAds();
+    if (auto* lifecycle = economy::Lifecycle::Installed()) lifecycle->ShowInterstitialAds();
   ClosePage();
 }
 
@@ -231,7 +231,8 @@ void PopupShop::SpeedUpWithVideoAds() {
 
 void PopupShop::AfterSpeedUpWithVideoAds(monetization::AdShowResult result) {
   if (result != monetization::AdShowResult::Finished) return;
-  if (auto* system = economy::GameSystem::Instance()) system->SetFreeGiftTime(system->FreeGiftTime() - SpeedUpSeconds);
+  if (auto* lifecycle = economy::Lifecycle::Installed())
+    lifecycle->SetFreeGiftTime(lifecycle->FreeGiftTime() - SpeedUpSeconds);
   PurchaseCount = 0;
 }
 

@@ -5,17 +5,17 @@
 
 #include "app/GameScene.h"
 #include "boosts/PerksManager.h"
-#include "foundation/OrvTool.h"
 #include "economy/lifecycle/GameSystem.h"
+#include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/NotificationScheduler.h"
+#include "platform/RemoteSettings.h"
 #include "platform/ServiceLoop.h"
 #include "platform/Text.h"
 #include "platform/sim/MemoryRemoteConfig.h"
-#include "platform/RemoteSettings.h"
 #include "platform/sim/SimAppWindow.h"
 #include "platform/sim/SimLeaderboard.h"
 #include "platform/sim/SimNotificationPoster.h"
@@ -26,10 +26,11 @@
 #include "services/PopupLeaderboard.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/kit/LocaliztionManager.h"
-#include "ui/kit/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
+#include "ui/kit/Screens.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(Services, TheBackKeySendsTheGameAwayOnlyInAFrameThatClosedNothing) {
   // A component that runs after the game controller in the frame, as a late minimiser would.
   struct Probe : platform::Component {
     bool* out;
-    void Update() override { *out = economy::GameSystem::BackKeyLeavesGame(scene()); }
+    void Update() override { *out = ui::Screens::BackKeyLeavesGame(scene()); }
   };
   auto* probe = scene.CreateObject("Probe")->AddComponent<Probe>();
   probe->out = &leaves;

@@ -41,18 +41,15 @@ void ShowShopHint(bool on) {
   if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Shop, on);
 }
 
-}  // namespace
+std::int32_t SecondsSince(platform::DateTime then) { return platform::Services::Clock().SecondsSince(then); }
 
-std::int32_t GameSystem::SecondsSince(platform::DateTime then) {
-  const std::int64_t s = (platform::Services::Clock().UtcNow() - then).Ticks() / platform::TimeSpan::TicksPerSecond;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
-}
+}  // namespace
 
 // ---- Creation and start ----
 
 void GameSystem::Awake() {
   SetInstance(this);
+  Lifecycle::Install(this);
   if (auto* board = board::CatObjectGroup::Instance()) board->CheckEarn();
 
   // IsSetValue is still false: restoring the level adds no stand and reports nothing.
@@ -102,6 +99,7 @@ void GameSystem::Start() {
 }
 
 void GameSystem::OnDestroy() {
+  Lifecycle::Uninstall(this);
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBegin_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEnd_);
 }
@@ -269,11 +267,6 @@ void GameSystem::Update() {
     }
   }
   CheckDoubleMoneyNotActive();
-}
-
-bool GameSystem::BackKeyLeavesGame(const platform::Scene& scene) {
-  if (!scene.BackKeyDown() || scene.BackKeyUsed()) return false;
-  return !ui::Screens::HasOtherPageShow();
 }
 
 void GameSystem::OnShowAdsBegin() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "economy/Lifecycle.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Animator.h"
 #include "platform/DateTime.h"
@@ -22,8 +23,9 @@ class PopupBackEarn;
 namespace economy {
 
 // Ties the game to the life of the app: loads the wallet, pays offline earnings, runs the
-// double-money and free-gift countdowns, handles the back key, pause, resume and quit.
-class GameSystem : public foundation::SingletonMono<GameSystem> {
+// double-money and free-gift countdowns, handles the back key, pause, resume and quit. The rules
+// below it reach its timers through ILifecycle, which it installs.
+class GameSystem : public foundation::SingletonMono<GameSystem>, public ILifecycle {
  public:
   static constexpr float MaxDoubleMoneyTime = 86400;
   // Step of the timers.
@@ -32,7 +34,6 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   static constexpr int MinBackEarnSeconds = 60;
   static constexpr int MaxBackEarnSeconds = 7200;
   static constexpr int FreeGiftSeconds = 600;
-  static constexpr int DoubleMoneySeconds = 7200;
   // The most double money a player can hold: one more period bought just under the popups' cap.
   static constexpr int MostDoubleMoneySeconds = static_cast<int>(MaxDoubleMoneyTime) + DoubleMoneySeconds;
 
@@ -50,11 +51,11 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   // The welcome-back popup: offline earnings are offered there.
   rewards::PopupBackEarn* PopupBackEarnScript = nullptr;
 
-  int FreeGiftTime() const { return freegifttime; }
-  void SetFreeGiftTime(int value);
-  void StartFreeGiftTime();
-  void AddDoubleMoney();
-  void ShowInterstitialAds();
+  int FreeGiftTime() const override { return freegifttime; }
+  void SetFreeGiftTime(int value) override;
+  void StartFreeGiftTime() override;
+  void AddDoubleMoney() override;
+  void ShowInterstitialAds() override;
 
   void Awake() override;
   void Start() override;
@@ -74,14 +75,6 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void CheckDoubleMoneyNotActive();
   void OnShowAdsBegin();
   void OnShowAdsEnd();
-
-  // Whether this frame's back-key press may send the game to the background: not when it
-  // closed popups (whichever of the two runs first in the frame).
-  static bool BackKeyLeavesGame(const platform::Scene& scene);
-
-  // Whole seconds from `then` to the device's now, the fraction dropped toward zero; negative
-  // when `then` lies ahead (the clock was set back).
-  static std::int32_t SecondsSince(platform::DateTime then);
 
  private:
   void StartFreeGiftCountdown();
