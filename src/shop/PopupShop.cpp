@@ -11,13 +11,11 @@
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "rewards/DailyReward.h"
 #include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/ShopBoard.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "time/OrvTime.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
@@ -44,6 +42,12 @@ int FreeGiftSecondsLeft() {
   if (auto* lifecycle = economy::Lifecycle::Installed()) return lifecycle->FreeGiftTime();
   return PlayerPrefsManager::FreeGiftTime();
 }
+
+// A fresh start (or test) begins with no listeners.
+const bool kEventsReset = [] {
+  platform::ProcessState::OnReset([] { PopupShop::OnShopClosed.Clear(); });
+  return true;
+}();
 
 }  // namespace
 
@@ -245,9 +249,7 @@ void PopupShop::OnShopEnabled() {
 
 void PopupShop::OnShopDisabled() {
   if (scene().HasEnded()) return;
-  if (!gametime::OrvTime::IsNetTimeSynced()) return;
-  auto* daily = rewards::DailyReward::Instance();
-  if (daily && daily->HasReward()) daily->ShowDailyRewards();
+  OnShopClosed.Invoke();
 }
 
 void PopupShopPage::Watch(PopupShop* shop) {

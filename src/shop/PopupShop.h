@@ -8,6 +8,7 @@
 #include "monetization/AdShowResult.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -45,6 +46,10 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   platform::GameObject* ButtonClose = nullptr;
   platform::Canvas* CanvasMoneyGroup = nullptr;
   platform::Template GiftBoxPrefab;
+
+  // The shop's page went off screen (not as the scene ends): the daily rewards above the shop
+  // may offer themselves then.
+  static inline platform::Event<> OnShopClosed;
 
   void SingletonAwake() override;
   void SingletonDestroy() override;
