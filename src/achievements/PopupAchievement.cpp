@@ -28,6 +28,7 @@ void PopupAchievement::SingletonAwake() {
   observers_.push_back(std::make_unique<ObserverReachCatLevel>(this, subject));
   subject->DetachAll();
   for (auto& o : observers_) subject->Attach(o.get());
+  levelUpToken_ = economy::GameInfo::OnLevelUp.Subscribe([this](int) { AddReachLevel(); });
 }
 
 void PopupAchievement::Start() {
@@ -46,6 +47,7 @@ void PopupAchievement::Start() {
 }
 
 void PopupAchievement::SingletonDestroy() {
+  economy::GameInfo::OnLevelUp.Unsubscribe(levelUpToken_);
   SubjectAchievementScript->DetachAll();
 }
 

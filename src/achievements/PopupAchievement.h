@@ -52,6 +52,7 @@ class PopupAchievement : public foundation::TSingletonNoInit<PopupAchievement, u
 
  private:
   std::vector<std::unique_ptr<Observer>> observers_;
+  std::uint64_t levelUpToken_ = 0;
 };
 
 }  // namespace achievements

@@ -8,6 +8,7 @@
 #include "board/CatStand.h"
 #include "board/PlaceManager.h"
 #include "economy/AwayReport.h"
+#include "economy/GameInfo.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -21,6 +22,8 @@ namespace board {
 using state::PlayerPrefsManager;
 
 namespace {
+
+constexpr int kHighestStandLevel = 50;
 
 std::string LevelID(int level) { return "Level_" + std::to_string(level); }
 
@@ -44,9 +47,15 @@ const bool kEventsReset = [] {
 
 void CatObjectGroup::Awake() {
   SetInstance(this);
+  // Each player level from 2 to 50 brings its stand.
+  levelUpToken_ = economy::GameInfo::OnLevelUp.Subscribe([this](int level) {
+    if (level != 1 && level <= kHighestStandLevel) AddNewCatStand(PlayerPrefsManager::Level());
+  });
   if (!ThisTransform) ThisTransform = &gameObject();
   if (!MainCamera) MainCamera = &scene().mainCamera();
 }
+
+void CatObjectGroup::OnDestroy() { economy::GameInfo::OnLevelUp.Unsubscribe(levelUpToken_); }
 
 void CatObjectGroup::Start() { RecoverCatStand(); }
 

@@ -42,6 +42,7 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   static inline platform::Event<> PetCountChange;
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
 
@@ -86,6 +87,7 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   void DropRestoreBox(CatStand* stand);
   std::uint64_t saveFrame_ = 0;
   bool savePending_ = false;
+  std::uint64_t levelUpToken_ = 0;
 };
 
 }  // namespace board
