@@ -92,14 +92,12 @@ void Cat::DoCatFuse() {
     // The new-pet popup, then the balloon (which may start with this level), then the rest.
     OnPetLevelUp.Invoke(_level);
   }
-  if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
+  // The HUD's shop button, then the shop's rows.
   OnPetMerged.Invoke(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
-  if (!PlayerPrefsManager::IsFinishTutorial())
-    if (auto* popups = ui::Screens::Popups()) popups->Close(ui::PopupName::Tutorial);
-  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
+  // The HUD's boost-upgrade hint and the tutorial's merge step.
   OnPetFuse.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/PageClick.h"
 
+#include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/BoostHandler.h"
 #include "boosts/PerksManager.h"
@@ -23,6 +24,9 @@ void PageClick::Awake() {
     CheckShowBreadMakerTip();
     ShowTapBoosts();
   });
+  mergedToken_ =
+      board::Cat::OnPetMerged.Subscribe([this](int) { ChangeShopState(state::PlayerPrefsManager::MaxLevel() > 4); });
+  fuseToken_ = board::Cat::OnPetFuse.Subscribe([this] { CheckShowBoostUpgrade(); });
 }
 
 void PageClick::Start() {
@@ -43,6 +47,8 @@ void PageClick::Start() {
 void PageClick::OnDestroy() {
   board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_);
   boosts::PerksManager::OnPerksChecked.Unsubscribe(perksToken_);
+  board::Cat::OnPetMerged.Unsubscribe(mergedToken_);
+  board::Cat::OnPetFuse.Unsubscribe(fuseToken_);
   Screens::Uninstall(this);
 }
 
