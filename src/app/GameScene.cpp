@@ -109,7 +109,7 @@ economy::GameSystem* GameScene::AddLifecycle() {
   // Last, so that its Start runs after the board has restored the stands.
   system_ = scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
   system_->PopupBackEarnScript = popups_->PopupBackEarnScript;
-  if (auto* button = scene_->Find("HUD/ButtonDoubleMoney"))
+  if (auto* button = scene_->Find("HUD/BottomRightGroup/ButtonDoubleMoney"))
     system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return system_;
 }
