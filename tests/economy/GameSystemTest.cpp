@@ -208,6 +208,7 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
     bool mark;
   } cases[] = {{3, 600, 700, 0, true}, {2, 600, 700, 0, false}, {4, 600, 100, 499, false},
                {3, 600, -10, 0, true}, {3, 600, 0, 0, true}};
+  PlayerPrefsManager::SetMaxLevel(5);  // the shop is open: its mark does not wait for it
   for (auto c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << " " << c.away);
     PlayerPrefsManager::SetLevel(c.level);
@@ -224,6 +225,7 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
 }
 
 TEST_F(LifecycleTest, TheFreeGiftCountsDownFromTenMinutesAndThenShowsTheMark) {
+  PlayerPrefsManager::SetMaxLevel(5);  // the shop is open: its mark does not wait for it
   Boot();
   page->ShowExclamationShop();
   game->StartFreeGiftTime();
@@ -258,7 +260,7 @@ TEST_F(LifecycleTest, TheBackKeyClosesOpenPagesAndOtherwiseStaysInTheGame) {
 }
 
 TEST_F(LifecycleTest, AdvertsShowTheLoadingPopupAndMuteMusicWithoutTouchingTheSetting) {
-  auto* music = scene->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
+  auto* music = ui::MusicManager::Instance();
   PlayerPrefsManager::SetIsMuteBGM(false);
   PlayerPrefsManager::SetIsMuteSound(true);
   Boot();
