@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -192,9 +193,12 @@ TEST_F(WalletTest, GoldEarnedInAllCountsIncomeNotSpendingAndIsStoredWithTheGold)
   info->SetMoney(std::numeric_limits<double>::quiet_NaN());  // refused: nothing came in
   store->TakeStored();
   run->Seconds(0.2);
+  // The rest of the scene may store its own things meanwhile: the write that first holds the
+  // gold holds its total too.
   auto stored = store->TakeStored();
-  ASSERT_EQ(stored.size(), 1u);  // one write holds both
-  auto both = support::Pick(stored[0], {"Stage1Money", "Stage1MoneyEarnedTotal"});
+  auto first = std::find_if(stored.begin(), stored.end(), [](const auto& s) { return s.count("Stage1Money") > 0; });
+  ASSERT_NE(first, stored.end());
+  auto both = support::Pick(*first, {"Stage1Money", "Stage1MoneyEarnedTotal"});
   EXPECT_EQ(both.size(), 2u);
   EXPECT_DOUBLE_EQ(PlayerPrefsManager::Money(), 80);
   EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 150);

@@ -41,8 +41,6 @@ void ShowShopHint(bool on) {
   if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Shop, on);
 }
 
-std::int32_t SecondsSince(platform::DateTime then) { return platform::Services::Clock().SecondsSince(then); }
-
 }  // namespace
 
 // ---- Creation and start ----
@@ -122,9 +120,10 @@ void GameSystem::CalcBackEarn() {
   if (s <= MinBackEarnSeconds) return;
   // Told as it was (paid up to the cap), up to the moment the player came back.
   const std::int64_t away =
-      returnedAt_ ? std::max<std::int64_t>(
-                        (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
-                  : s;
+      returnedAt_
+          ? std::max<std::int64_t>(
+                (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
+          : s;
   s = std::min(s, MaxBackEarnSeconds);
 
   const int d = PlayerPrefsManager::DoubleMoneyTime();
@@ -168,7 +167,8 @@ void GameSystem::ShowInterstitialAds() {
 
 void GameSystem::AddDoubleMoney() {
   PlayerAction action;
-  PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
+  PlayerPrefsManager::SetDoubleMoneyTime(
+      foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
   PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
   PlayerPrefsManager::CountBoostUsed();
 }
@@ -256,7 +256,8 @@ void GameSystem::CalcFreeGiftTime() {
 // ---- Frames, adverts, pause ----
 
 void GameSystem::Update() {
-  if (scene().BackKeyDown()) {
+  // A press the board took (putting a lifted pet back) closes and leaves nothing.
+  if (scene().BackKeyDown() && !scene().BackKeyUsed()) {
     if (auto* popups = ui::Screens::Popups()) {
       if (popups->HasOtherPageShow()) {
         popups->CloseAllPage();

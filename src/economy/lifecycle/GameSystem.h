@@ -8,7 +8,9 @@
 #include "platform/DateTime.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/Timers.h"
+#include "ui/kit/Screens.h"
 
 namespace shop {
 class PopupShop;
@@ -75,6 +77,11 @@ class GameSystem : public foundation::SingletonMono<GameSystem>, public ILifecyc
   void CheckDoubleMoneyNotActive();
   void OnShowAdsBegin();
   void OnShowAdsEnd();
+
+  // Whether this frame's back-key press may send the game to the background (the kit's rule).
+  static bool BackKeyLeavesGame(const platform::Scene& scene) { return ui::Screens::BackKeyLeavesGame(scene); }
+  // Whole seconds from `then` to the device's now (the device clock's count).
+  static std::int32_t SecondsSince(platform::DateTime then) { return platform::Services::Clock().SecondsSince(then); }
 
  private:
   void StartFreeGiftCountdown();
