@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -59,6 +60,14 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void OnDestroy() override;
 
   void CalcBackEarn();
+  // What the pets earned over `seconds` away (already capped) at the offline rate, of which
+  // double money ran for `doubleMoneySeconds`: each second pays the rate once, and each second
+  // double money covered pays it twice, so paid double money never lowers what comes back.
+  static double OfflineEarn(double moneyEarn, std::int64_t seconds, std::int64_t doubleMoneySeconds);
+  // The seconds of a (capped) absence that double money covered.
+  static std::int64_t DoubledSeconds(std::int64_t seconds, std::int64_t doubleMoneySeconds) {
+    return std::clamp<std::int64_t>(doubleMoneySeconds, 0, std::max<std::int64_t>(seconds, 0));
+  }
   // Adds an offline payout to the wallet: the base amount, the VIP share and the upgrade share.
   static void PayBackEarn(double earn, bool isVip, double offlineEarnAdd);
   void CheckRecoverDoubleMoney();
