@@ -66,6 +66,10 @@ inline constexpr Vector2 ClaimCoinPos{-74, -22};
 inline constexpr Vector2 ClaimCoinSize{40, 40};
 inline constexpr Vector2 ClaimGetPos{18, -22};
 inline constexpr Vector2 ClaimGetSize{130, 40};
+// The mark on a claim button with a tier to claim, on its top-right corner.
+inline constexpr Vector2 ClaimCuePos{92, 50};
+inline constexpr Vector2 ClaimCueSize{44, 44};
+inline constexpr Vector2 FlyingGoldSize{72, 72};
 
 // A panel taller than the others. Sound, music and vibration on the top row; frame rate and
 // restoring purchases below; then the accessibility rows, each a name and a button that shows
