@@ -55,9 +55,21 @@ void PopupCloudSync::ShowLocalData() {
   if (CloudData) CloudData->SetNoData(ui::LocaliztionManager::Text(Texts::NoCloudCopy));
 }
 
-void PopupCloudSync::SaveToCloud() { ui::MusicManager::Play(ui::SoundName::ShopButtons); }
+void PopupCloudSync::SaveToCloud() {
+  ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  TellNoCloudStorage();
+}
 
-void PopupCloudSync::LoadFromCloud() { ui::MusicManager::Play(ui::SoundName::ShopButtons); }
+void PopupCloudSync::LoadFromCloud() {
+  ui::MusicManager::Play(ui::SoundName::ShopButtons);
+  TellNoCloudStorage();
+}
+
+void PopupCloudSync::TellNoCloudStorage() {
+  if (auto* pm = ui::PopupManager::InstanceIfExists())
+    pm->ShowPopupTips("btn_cloud", ui::LocaliztionManager::Text(Texts::CloudSave),
+                      ui::LocaliztionManager::Text(Texts::NoCloudStorage), nullptr);
+}
 
 void PopupCloudSync::InitCloudStorage() { platform::Log::Info("[iCloud] InitCloudStorage"); }
 

@@ -21,6 +21,8 @@ inline constexpr std::uint32_t YourSavedGame = 1800122;
 inline constexpr std::uint32_t Leaderboards = 1800123;
 inline constexpr std::uint32_t CloudSave = 1800124;
 inline constexpr std::uint32_t Ok = 1800125;
+// What upload and download answer on a computer without cloud storage.
+inline constexpr std::uint32_t NoCloudStorage = 2600003;
 }  // namespace Texts
 
 }  // namespace services
