@@ -56,6 +56,14 @@ inline constexpr Vector2 GiftTimeSize{400, 60};
 inline constexpr Vector2 SpeedUpPos{290, 0};
 inline constexpr Vector2 SpeedUpSize{180, 130};
 
+// The marks that more rows lie above or below, on the list's top and bottom edges.
+inline constexpr Vector2 CueSize{120, 72};
+inline constexpr Vector2 CueUpPos{0, ScrollPos.y + ScrollSize.y / 2 - CueSize.y / 2};
+inline constexpr Vector2 CueDownPos{0, ScrollPos.y - ScrollSize.y / 2 + CueSize.y / 2};
+// A locked row's line about what unlocks it, under the question marks of its name.
+inline constexpr Vector2 UnlockPos{60, 40};
+inline constexpr Vector2 UnlockSize{440, 56};
+
 inline constexpr Vector2 TipsShopButtonPos{0, -250};
 inline constexpr Vector2 TipsShopButtonSize{300, 150};
 }  // namespace ShopLayout
