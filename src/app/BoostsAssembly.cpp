@@ -29,10 +29,11 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Color kDark = HudLayout::PopupTitleColor;
-constexpr Color kSoft{0.36f, 0.27f, 0.2f, 1};
+// Every text here sits on a purple row: light words, ringed dark (RingLightTexts).
+constexpr Color kDark = Color::White();
+constexpr Color kSoft{0.92f, 0.89f, 1, 1};
 // What the next step gives.
-constexpr Color kNext{0.12f, 0.6f, 0.16f, 1};
+constexpr Color kNext = boosts::BoostHandler::AffordableColor;
 
 // The popup's own close button replaces the frame's default one.
 GameObject* TakeOverClose(ui::Popup* p) {
@@ -75,7 +76,6 @@ shop::Button_CostDiamonds* DiamondButton(UiBuilder& ui, GameObject* parent, cons
   pay->TheButton = b;
   pay->DiamondCost = cost;
   pay->DiamondCostText = text;
-  pay->NotEnoughColor = {1, 0.72f, 0.72f, 1};
   pay->Category = "Perks";
   pay->Action = action;
   pay->Label = "Value";
@@ -177,6 +177,7 @@ void BuildTimedBoosts(UiBuilder& ui, boosts::PopupUpgradeBoosts* popup) {
     Label(ui, row, "TextTitle", specs[i].title, {-55, 55}, {470, 54}, 40)->bold = true;
     auto* desc = specs[i].desc ? Label(ui, row, "TextDesc", specs[i].desc, {-55, 8}, {470, 40}, 25, kSoft)
                                : Plain(ui, row, "TextDesc", {-55, 8}, {470, 40}, 25, kSoft);
+    desc->color = Color::White();  // the smallest words of the row, in the strongest light
     auto* slider = ui.Slider(row, "Progress", {-55, -48}, {440, 34});
     auto* timer = Plain(ui, row, "TextTimer", {-55, -48}, {440, 34}, 26, Color::White());
     timer->bold = true;

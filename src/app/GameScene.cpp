@@ -99,6 +99,9 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
     g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
+  // Every screen's light words get their ring, whichever part of the assembly laid them out.
+  for (auto* root : g->scene_->Roots())
+    if (root->GetComponent<platform::Canvas>()) RingLightTexts(root);
   return g;
 }
 

@@ -107,13 +107,13 @@ GameObject* MakeDayItem(platform::Scene& scene, GameObject* parent) {
   auto* item = day->AddComponent<rewards::ListItem_DailyReward>();
   item->ItemButton = button;
   item->CurrentDayMark = &Picture(ui, day, "CurrentDayMark", "panel_day_current", {0, 0}, L::DaySize)->gameObject();
+  // Light words, ringed: a day still to come is dimmed with its card.
   item->Day = ui.Text(day, "TextDay", "", L::DayLabelPos, L::DayLabelSize, 38);
-  item->Day->color = HudLayout::PopupTitleColor;
   item->Day->bold = true;
   item->Icon = Picture(ui, day, "ImageIcon", "", L::DayIconPos, L::DayIconSize);
   item->Title = ui.Text(day, "TextTitle", "", L::DayTitlePos, L::DayTitleSize, 30);
-  item->Title->color = HudLayout::PopupTitleColor;
   item->Title->wrap = true;
+  RingLightTexts(day);
   item->CompletedMark = &Picture(ui, day, "CompletedMark", "check", L::DayCheckPos, L::DayCheckSize)->gameObject();
   item->CurrentDayMark->SetActive(false);
   item->CompletedMark->SetActive(false);
@@ -189,7 +189,9 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
     popup->PerkIcon = Picture(ui, main, "ImagePerk", "", L::PerkIconPos, L::PerkIconSize);
     popup->CountText = ui.Text(main, "TextCount", "", L::PerkCountPos, L::PerkCountSize, 72);
     popup->CountText->bold = true;
-    popup->CountText->color = {0.85f, 0.42f, 0.05f, 1};  // dark orange, readable on the cream panel
+    popup->CountText->color = {0.95f, 0.55f, 0.1f, 1};  // orange, ringed: it lies over the perk's picture
+    popup->CountText->outlineWidth = HudLayout::HudOutline;
+    popup->CountText->outlineColor = HudLayout::HudOutlineColor;
     popup->PerkTitle = ui.Text(main, "TextPerkTitle", "", L::PerkTitlePos, L::PerkTitleSize, 60);
     popup->PerkTitle->color = HudLayout::PopupTitleColor;
     popup->PerkTitle->bold = true;

@@ -22,6 +22,12 @@ namespace {
 using platform::Vector2;
 
 constexpr platform::Color kInk{0.42f, 0.25f, 0.12f, 1};
+
+// The words on a purple row are light (and ringed dark, RingLightTexts); brown is for the cream.
+void LightOnRow(platform::GameObject* row) {
+  for (auto* child : row->children())
+    if (auto* t = child->GetComponent<platform::Text>()) t->color = platform::Color::White();
+}
 constexpr Vector2 kRowSize{820, 330};
 constexpr Vector2 kCloudRowPos{0, 230};
 constexpr Vector2 kLocalRowPos{0, -140};
@@ -89,6 +95,7 @@ services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* pare
   ui.Image(go, "ImageDiamond", "diamond", {117, -70}, {54, 54})->raycastTarget = false;
   item->DiamondText = Label(ui, go, "DiamondText", {250, -70}, {200, 54}, 40, TextAlign::Left);
   item->LoadSaveButton = go;
+  LightOnRow(go);
   return item;
 }
 
@@ -117,6 +124,7 @@ void BuildLeaderboard(UiBuilder& ui, services::PopupLeaderboard* p) {
     r.Score = Label(ui, go, "TextScore", {80, 0}, {200, 56}, 38, platform::TextAlign::Right);
     r.Score->bold = true;
     r.Date = Label(ui, go, "TextDate", {300, 0}, {160, 56}, 26, platform::TextAlign::Right);
+    LightOnRow(go);
     p->Rows.push_back(r);
   }
 }
