@@ -273,6 +273,12 @@ void CatObjectGroup::WaitSave() {
 
 void CatObjectGroup::CheckEarn() { PlayerPrefsManager::SetMoneyEarn(CalcMoneyEarn()); }
 
+double CatObjectGroup::GoldPerSecond() {
+  const double cycle = static_cast<double>(Cat::EarnCycle) / boosts::PerksManager::SpeedUpRatio();
+  if (!(cycle > 0)) return 0;
+  return PlayerPrefsManager::MoneyEarn() * boosts::PerksManager::TotalMoneyXRate() / cycle;
+}
+
 double CatObjectGroup::CalcMoneyEarn() const {
   auto& pets = state::PetManager::Instance();
   int stage = Stage();

@@ -53,6 +53,9 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   void SaveGroupState();
   void WaitSave();
   void CheckEarn();
+  // What the wallet really gains each second from the pets: the board's summed earning of one
+  // cycle (MoneyEarn) with every money multiplier, over the cycle as the speed-up shortens it.
+  static double GoldPerSecond();
   double CalcMoneyEarn() const;
   bool CheckStandHasEmpty() const;
   int GetCatCount(int petLevel) const;

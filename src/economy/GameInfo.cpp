@@ -156,14 +156,14 @@ void GameInfo::PlayFlyExp(int addExp, platform::Vector3 spawnPos) {
 // The bar's pulse has no look either; its first step is where the experience arrives.
 void GameInfo::PlayScaleExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
 
-std::string GameInfo::MoneyEarnText(double rate, double moneyEarn) {
+std::string GameInfo::MoneyEarnText(double rate, double goldPerSecond) {
   // The multiplier is cut (not rounded) to one decimal: 2.97 shows as 2.9.
   double tenths = std::trunc(rate * 10);
   constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
   if (!(tenths >= lo)) tenths = std::isnan(tenths) ? 0 : lo;
   if (tenths > hi) tenths = hi;
   const float shown = static_cast<float>(static_cast<int>(tenths)) / 10.0f;
-  return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(rate * moneyEarn), shown);
+  return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(goldPerSecond), shown);
 }
 
 int GameInfo::MoneyEarnColorIndex(double rate) {
@@ -176,7 +176,9 @@ int GameInfo::MoneyEarnColorIndex(double rate) {
 void GameInfo::CheckDoubleMoeny() {
   if (!TextMoneyEarn) return;
   const double rate = boosts::PerksManager::TotalMoneyEarnRate();
-  TextMoneyEarn->text = MoneyEarnText(rate, PlayerPrefsManager::MoneyEarn());
+  // "/s" is what the counter really does each second, not one cycle's table earning: idle
+  // players check it with a stopwatch.
+  TextMoneyEarn->text = MoneyEarnText(rate, board::CatObjectGroup::GoldPerSecond());
   TextMoneyEarn->color = TextMoneyEarnColor[static_cast<std::size_t>(MoneyEarnColorIndex(rate))];
 }
 

@@ -70,8 +70,8 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   void DebugAddExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
   void CheckDoubleMoeny();
 
-  // The earning-rate line for a boost rate r and the board's table earning.
-  static std::string MoneyEarnText(double rate, double moneyEarn);
+  // The earning-rate line for a boost rate r and the gold the pets bring in each second.
+  static std::string MoneyEarnText(double rate, double goldPerSecond);
   // Which of the four colours the earning-rate line takes for a boost rate r.
   static int MoneyEarnColorIndex(double rate);
 
