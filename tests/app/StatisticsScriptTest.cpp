@@ -267,6 +267,9 @@ TEST_F(FilledTextsFit, TheLongestFiguresAndAwaySummaryStayInsideTheirBoxes) {
                       "TapMergePetTimer",
                       economy::AwayReport::FreeGift};
   ExpectFits(kSummary, rewards::PopupBackEarn::SummaryText(away));
+  // The boost badges' time left: the most double money a player can hold, and a speed-up.
+  ExpectFits("HUD/BoostDoubleMoney/TextTimer", "1d 01:59:59");
+  ExpectFits("HUD/BoostSpeedUp/TextTimer", "01:59:59");
 }
 
 }  // namespace
