@@ -286,22 +286,23 @@ void BuildDiamondShop(UiBuilder& ui, monetization::Popup_DiamondShop* popup) {
 // ---- HUD badges ----
 
 void BuildBoostBadges(UiBuilder& ui, GameObject* hud) {
+  namespace L = HudLayout;
   auto badge = [&](const char* name, const char* icon, Vector2 pos, platform::Text** text, platform::Text** timer) {
-    auto* back = ui.Image(hud, name, "panel_level", pos, {220, 84}, {0.5f, 1});
+    auto* back = ui.Image(hud, name, "panel_level", pos, L::BoostBadgeSize, {0.5f, 1});
     back->raycastTarget = false;
-    ui.Image(&back->gameObject(), "Icon", icon, {-72, 0}, {72, 72})->raycastTarget = false;
-    *text = ui.Text(&back->gameObject(), "TextRate", "", {22, 12}, {130, 48}, 40);
+    ui.Image(&back->gameObject(), "Icon", icon, L::BoostBadgeIconPos, L::BoostBadgeIconSize)->raycastTarget = false;
+    *text = ui.Text(&back->gameObject(), "TextRate", "", L::BoostBadgeRatePos, L::BoostBadgeRateSize, 40);
     (*text)->bold = true;
-    *timer = ui.Text(&back->gameObject(), "TextTimer", "", {22, -24}, {140, 30}, 24);
+    *timer = ui.Text(&back->gameObject(), "TextTimer", "", L::BoostBadgeTimerPos, L::BoostBadgeTimerSize, 24);
     back->gameObject().SetActive(false);
     return &back->gameObject();
   };
   auto* holder = ui.scene().CreateObject("BoostBadges", hud);
-  // Under the share and options buttons, whose row ends 295 units from the top.
+  // In the row of the level, between it and the share and options buttons: clear of the board.
   auto* speed = holder->AddComponent<boosts::UpdatePerksHUD_SpeedUp>();
-  speed->BoostSpeedUp = badge("BoostSpeedUp", "icon_speed", {230, -365}, &speed->text, &speed->SpeedTimer);
+  speed->BoostSpeedUp = badge("BoostSpeedUp", "icon_speed", L::SpeedBadgePos, &speed->text, &speed->SpeedTimer);
   auto* money = holder->AddComponent<boosts::UpdatePerksHUD_XMoney>();
-  money->BoostDoubleMoney = badge("BoostDoubleMoney", "icon_money", {230, -460}, &money->text, &money->MoneyTimer);
+  money->BoostDoubleMoney = badge("BoostDoubleMoney", "icon_money", L::MoneyBadgePos, &money->text, &money->MoneyTimer);
 }
 
 // ---- The store's sheet ----

@@ -66,11 +66,22 @@ inline constexpr Vector2 PopupTitleSize{760, 90};
 inline constexpr Color PopupTitleColor{0.42f, 0.25f, 0.12f, 1};
 inline constexpr Vector2 PopupClosePos{400, 540};
 inline constexpr Vector2 PopupCloseSize{110, 110};
-inline constexpr Vector2 PerkButtonSize{140, 140};
-inline constexpr Vector2 PerkTimerPos{0, -90};
-inline constexpr Vector2 PerkTimerSize{160, 48};
-inline constexpr Vector2 OpenAllButtonPos{-90, 560};
-inline constexpr Vector2 TapMergeButtonPos{-90, 740};
+// The tap boosts, from the bottom-right corner: beside the spawner's switch, below the board.
+inline constexpr Vector2 PerkButtonSize{120, 120};
+inline constexpr Vector2 PerkTimerPos{0, -76};
+inline constexpr Vector2 PerkTimerSize{120, 44};
+inline constexpr Vector2 OpenAllButtonPos{-190, 345};
+inline constexpr Vector2 TapMergeButtonPos{-68, 345};
+// The two boost badges, from the top centre, in the row of the level.
+inline constexpr Vector2 BoostBadgeSize{205, 84};
+inline constexpr Vector2 SpeedBadgePos{-117, -250};
+inline constexpr Vector2 MoneyBadgePos{94, -250};
+inline constexpr Vector2 BoostBadgeIconPos{-64, 0};
+inline constexpr Vector2 BoostBadgeIconSize{64, 64};
+inline constexpr Vector2 BoostBadgeRatePos{28, 12};
+inline constexpr Vector2 BoostBadgeRateSize{130, 48};
+inline constexpr Vector2 BoostBadgeTimerPos{28, -24};
+inline constexpr Vector2 BoostBadgeTimerSize{140, 30};
 
 inline constexpr Vector2 TutorialBoardAreaPos{0, 0};
 inline constexpr Vector2 TutorialBoardAreaSize{1080, 1100};

@@ -85,7 +85,8 @@ inline constexpr Vector2 HalfCostPos{132, 4};
 inline constexpr Vector2 HalfCostSize{60, 70};
 
 // In the top bar, left of the share button: the right edge is the board's from level 1 on.
-inline constexpr Vector2 HudButtonPos{-600, 728};
+// From the right edge, half-way up (the shop's group): bottom left, beside the daily reward.
+inline constexpr Vector2 HudButtonPos{-810, -630};
 inline constexpr Vector2 HudButtonSize{120, 120};
 }  // namespace OfflineEarningsLayout
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/BoardSpace.h"
 #include "app/HudLayout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -147,9 +148,9 @@ void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, cons
     daily->RewardsList.push_back({d.title, "", d.icon, holder});
   }
 
-  GameObject* group = hud->Find("TopCenterGroup");
-  auto* button =
-      ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos, HudLayout::ButtonSize);
+  GameObject* group = hud->Find("BottomLeftGroup");
+  auto* button = ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos,
+                           HudLayout::ButtonSize, {0, 0});
   daily->DailyButton = &button->gameObject();
   daily->DailyButton->SetActive(false);
   auto* tip = ui.Image(daily->DailyButton, "TipTodayReward", "badge", HudLayout::BadgePos, HudLayout::BadgeSize);
@@ -229,6 +230,9 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
   balloon->Icon = ui.Image(hud, "Ballnoon", "balloon", L::BalloonStartPos, L::BalloonSize, {0, 0});
   balloon->Icon->color.a = 0;
   balloon->Icon->gameObject().SetActive(false);
+  // It drifts in its own lane above the board, so a tap on a stand always reaches the stand.
+  balloon->BallnoonScale = L::BalloonScale;
+  balloon->DriftArea = [hud, &scene = ui.scene()] { return BoardSpace::Of(scene, hud).balloonLane; };
 }
 
 // ---- The tips notice ---------------------------------------------------------------------------

@@ -12,7 +12,7 @@ namespace app {
 // reward gave. Built after the HUD and the popup frames.
 //
 // Control paths (for the automation driver's `click`):
-//   HUD/TopCenterGroup/ButtonDailyReward              (shown once the trusted time has come)
+//   HUD/BottomLeftGroup/ButtonDailyReward             (shown once the trusted time has come)
 //   HUD/Ballnoon                                      (while the balloon flies)
 //   Popups/PopupDailyRewards/Main/Content/Day_<n>     (n = 1..8; live while it is the day due)
 //   Popups/PopupDailyRewards/Main/ButtonClaim
@@ -24,9 +24,12 @@ void BuildRewards(UiBuilder& ui, platform::GameObject* hud, ui::PopupManager& po
 namespace RewardsLayout {
 using platform::Vector2;
 
-inline constexpr Vector2 DailyButtonPos{-50, -150};  // below the level, in its group
+// Bottom left, beside the spawner and below the board.
+inline constexpr Vector2 DailyButtonPos{100, 330};
 inline constexpr Vector2 BalloonStartPos{540, 1340};
-inline constexpr Vector2 BalloonSize{170, 220};
+// Drawn at its size while drifting: it fits its lane above the board.
+inline constexpr Vector2 BalloonSize{150, 195};
+inline constexpr float BalloonScale = 1;
 
 inline constexpr Vector2 DayContentPos{0, 70};
 inline constexpr Vector2 DayContentSize{880, 760};

@@ -150,11 +150,26 @@ TEST_F(Hud, TheSpawnerHandCountsOnlyQuietTimeWithTheBoardInView) {
 TEST_F(Hud, NoTwoHudControlsCoverEachOther) {
   Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Level int 4\nset Stage1MaxLevel int 6\n"
      "start\nseconds 1\n");
-  const char* paths[] = {"TopCenterMoneyGroup/ImageMoneyBack", "TopCenterGroup/ImageLevelBack", "ButtonShop",
-                         "BottomLeftGroup/ButtonAchievement", "BottomRightGroup/ButtonDoubleMoney",
-                         "BottomRightGroup/ButtonAlbum", "RightButtons/ButtonShare", "RightButtons/ButtonBreadMaker",
-                         "ButtonOptions", "ButtonUpgrade", "OpenAllBoxButton", "TapToMergePetButton", "BoostSpeedUp",
-                         "BoostDoubleMoney", "ButtonSpawnBox", "ButtonLockSpawnBox"};
+  const char* paths[] = {"TopCenterMoneyGroup/ImageMoneyBack",
+                         "TopCenterGroup/ImageLevelBack",
+                         "ButtonShop",
+                         "BottomLeftGroup/ButtonAchievement",
+                         "BottomRightGroup/ButtonDoubleMoney",
+                         "BottomRightGroup/ButtonAlbum",
+                         "RightButtons/ButtonShare",
+                         "RightButtons/ButtonBreadMaker",
+                         "ButtonOptions",
+                         "ButtonUpgrade",
+                         "OpenAllBoxButton",
+                         "TapToMergePetButton",
+                         "BoostSpeedUp",
+                         "BoostDoubleMoney",
+                         "ButtonSpawnBox",
+                         "ButtonLockSpawnBox",
+                         "BottomLeftGroup/ButtonDailyReward",
+                         "ButtonLockSpawnBox/TextLockSpawnBox",
+                         "OpenAllBoxButton/TextTimer",
+                         "TapToMergePetButton/TextTimer"};
   std::vector<std::pair<std::string, platform::RectTransform::Box>> boxes;
   for (const char* p : paths) {
     auto* rect = platform::RectTransform::Of(Game().scene().Find(std::string("HUD/") + p));
@@ -163,6 +178,9 @@ TEST_F(Hud, NoTwoHudControlsCoverEachOther) {
   }
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      // A control's own caption or timer lies on it.
+      const std::string &p = boxes[i].first, &q = boxes[j].first;
+      if (q.rfind(p + "/", 0) == 0 || p.rfind(q + "/", 0) == 0) continue;
       const auto& a = boxes[i].second;
       const auto& b = boxes[j].second;
       const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
