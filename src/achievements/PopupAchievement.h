@@ -9,7 +9,7 @@
 #include "foundation/TSingletonNoInit.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace achievements {
 

@@ -40,7 +40,7 @@
 #include "platform/Services.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;

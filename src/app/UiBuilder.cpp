@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/LocaliztionManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

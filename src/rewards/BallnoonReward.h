@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "foundation/SingletonMono.h"
@@ -9,6 +10,8 @@
 #include "platform/Tween.h"
 
 namespace rewards {
+
+class PopupRandomRewards;
 
 // The balloon that drifts across the top of the screen once the player has reached pet level
 // 5. A tap bursts it into the random-reward popup; it comes back after IntervalTime seconds of
@@ -24,6 +27,8 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   // The balloon's picture, which also takes the tap. It lies on its own object, so hiding it
   // does not stop this component's waits.
   platform::Image* Icon = nullptr;
+  // What a burst balloon offers (given by the scene).
+  PopupRandomRewards* PopupRandomRewardsScript = nullptr;
   int IntervalTime = DefaultIntervalTime;
   // The band of the screen height, as fractions, where the drift targets lie, unless the scene
   // gives the balloon a lane of its own (DriftArea, screen pixels): the whole balloon then
@@ -40,6 +45,7 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // A press that moves this far (screen pixels) is a drag, not a tap.
   static constexpr float DragDistance = 20;
@@ -58,6 +64,7 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   platform::TimerHandle driftStep_, waitTick_;
   platform::TweenPtr move_, scale_, fade_;
   bool waiting_ = false;
+  std::uint64_t petLevelUpToken_ = 0;
 };
 
 }  // namespace rewards

@@ -10,9 +10,9 @@
 #include "platform/Services.h"
 #include "services/ServiceTexts.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace services {
 
@@ -66,8 +66,8 @@ void PopupCloudSync::LoadFromCloud() {
 }
 
 void PopupCloudSync::TellNoCloudStorage() {
-  if (auto* pm = ui::PopupManager::InstanceIfExists())
-    pm->ShowPopupTips("btn_cloud", ui::LocaliztionManager::Text(Texts::CloudSave),
+  if (auto* pm = ui::Screens::Popups())
+    pm->ShowTips("btn_cloud", ui::LocaliztionManager::Text(Texts::CloudSave),
                       ui::LocaliztionManager::Text(Texts::NoCloudStorage), nullptr);
 }
 

@@ -27,7 +27,7 @@
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/SpriteLibrary.h"
 #include "shop/PopupShop.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 #include "ui/PopupManager.h"
 
 namespace {

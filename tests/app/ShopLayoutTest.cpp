@@ -8,7 +8,7 @@
 #include "support/ScriptFixture.h"
 
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"

@@ -7,7 +7,7 @@
 #include "board/PlaceManager.h"
 #include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 
 using namespace boardtest;
 
