@@ -295,7 +295,7 @@ void GameScene::BuildNotices(ui::PopupManager& pm) {
   // picture is set to the stand that arrived each time the notice opens.
   auto pictured = [&](ui::PopupTips* tips, std::uint32_t messageId) {
     FitNoticePanel(tips, L::NoticePanelSize, L::NoticeClosePos);
-    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 48);
+    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 44);
     message->color = L::PopupTitleColor;
   };
   auto* land = pm.PopupNewLandScript;

@@ -31,8 +31,8 @@ inline constexpr std::array<Color, 4> EarnColors{Color{1, 1, 1, 1}, Color{0.55f,
 
 inline constexpr Vector2 LevelGroupPos{-380, -250};
 inline constexpr Vector2 LevelGroupSize{300, 110};
-inline constexpr Vector2 LevelTextPos{-105, 0};
-inline constexpr Vector2 LevelTextSize{80, 80};
+inline constexpr Vector2 LevelTextPos{-100, 0};
+inline constexpr Vector2 LevelTextSize{96, 80};
 inline constexpr Vector2 ExpBarPos{40, -10};
 inline constexpr Vector2 ExpBarSize{190, 28};
 inline constexpr Vector2 ExpLeftPos{-10, 28};
@@ -73,15 +73,15 @@ inline constexpr Vector2 PerkTimerSize{120, 44};
 inline constexpr Vector2 OpenAllButtonPos{-190, 345};
 inline constexpr Vector2 TapMergeButtonPos{-68, 345};
 // The two boost badges, from the top centre, in the row of the level.
-inline constexpr Vector2 BoostBadgeSize{205, 84};
+inline constexpr Vector2 BoostBadgeSize{205, 96};
 inline constexpr Vector2 SpeedBadgePos{-117, -250};
 inline constexpr Vector2 MoneyBadgePos{94, -250};
 inline constexpr Vector2 BoostBadgeIconPos{-64, 0};
 inline constexpr Vector2 BoostBadgeIconSize{64, 64};
-inline constexpr Vector2 BoostBadgeRatePos{28, 12};
-inline constexpr Vector2 BoostBadgeRateSize{130, 48};
-inline constexpr Vector2 BoostBadgeTimerPos{28, -24};
-inline constexpr Vector2 BoostBadgeTimerSize{140, 30};
+inline constexpr Vector2 BoostBadgeRatePos{28, 20};
+inline constexpr Vector2 BoostBadgeRateSize{130, 44};
+inline constexpr Vector2 BoostBadgeTimerPos{28, -26};
+inline constexpr Vector2 BoostBadgeTimerSize{140, 26};
 
 inline constexpr Vector2 TutorialBoardAreaPos{0, 0};
 inline constexpr Vector2 TutorialBoardAreaSize{1080, 1100};
@@ -116,7 +116,7 @@ inline constexpr Vector2 NoticeStandFrontPos{0, -15};
 inline constexpr Vector2 NoticeStandFrontSize{450, 150};
 inline constexpr Vector2 NoticeIconSize{260, 260};
 inline constexpr Vector2 NoticeMessagePos{0, -245};
-inline constexpr Vector2 NoticeMessageSize{760, 200};
+inline constexpr Vector2 NoticeMessageSize{800, 200};
 inline constexpr Vector2 NoticeShopMessageSize{760, 300};
 
 inline constexpr Vector2 NewCatImagePos{0, 60};

@@ -116,7 +116,8 @@ void BuildBreadMaker(UiBuilder& ui, rewards::PopupBreadMaker* p) {
   if (p->ButtonClose)
     if (auto* l = p->ButtonClose->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
   ui.Image(main, "ImageToaster", "btn_breadmaker", L::ToasterPos, L::ToasterSize)->raycastTarget = false;
-  Label(ui, main, "TextDesc", kBreadDescTextId, L::DescPos, L::DescSize, 44)->color = HudLayout::PopupTitleColor;
+  // One line across the panel, with room to grow at the largest text size.
+  Label(ui, main, "TextDesc", kBreadDescTextId, L::DescPos, L::DescSize, 38)->color = HudLayout::PopupTitleColor;
   Label(ui, main, "TextReady", kReadyTextId, L::ReadyPos, L::ReadySize, 44)->color = HudLayout::PopupTitleColor;
   ui.Image(main, "ImageCoin", "coin", L::BreadCoinPos, L::CoinSize)->raycastTarget = false;
   p->CurrentEarnMoney = DarkText(ui, main, "CurrentEarnMoney", L::BreadAmountPos, L::BreadAmountSize, 88, true);

@@ -115,8 +115,8 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   if (auto* close = platform::RectTransform::Of(popup->ButtonX)) close->SetAnchoredPosition(L::OptionClosePos);
   auto slot = [&](const char* name, const char* sprite, Vector2 pos, Vector2 labelSize, std::uint32_t textId) {
     auto* b = ui.Button(main, name, sprite, pos, L::OptionButtonSize);
-    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize, 34,
-          L::Ink, true);
+    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize,
+          L::OptionLabelFontSize, L::Ink, true);
     return &b->gameObject();
   };
   auto top = [&](int column) { return Vector2{L::OptionTopColumn * static_cast<float>(column), L::OptionTopY}; };

@@ -59,7 +59,7 @@ GameObject* MakeRow(platform::Scene& scene, GameObject* parent) {
   e->TextDiscount->bold = true;
   e->TextDiscount->outlineWidth = 4;
   e->TextDiscount->outlineColor = kDiscountOutline;
-  e->TextUnlock = ring(ui.Text(row, "TextUnlock", "", L::UnlockPos, L::UnlockSize, 36), kRowTextOutline);
+  e->TextUnlock = ring(ui.Text(row, "TextUnlock", "", L::UnlockPos, L::UnlockSize, 34), kRowTextOutline);
   e->TextUnlock->bold = false;
   e->TextUnlock->gameObject().SetActive(false);
 
@@ -67,7 +67,8 @@ GameObject* MakeRow(platform::Scene& scene, GameObject* parent) {
   GameObject* buy = &e->ButtonBuy->gameObject();
   e->ImageButtonBuy = buy->GetComponent<platform::Image>();
   ui.Image(buy, "ImageCoin", "coin", L::BuyIconPos, L::BuyIconSize)->raycastTarget = false;
-  e->TextCost = ring(ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 48), HudLayout::ButtonTextOutlineColor);
+  e->TextCost =
+      ring(ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 44), HudLayout::ButtonTextOutlineColor);
 
   auto* diamondButton = ui.Button(row, "DiamondsButton", "btn_blue", L::BuyPos, L::BuySize);
   e->DiamondsButton = &diamondButton->gameObject();

@@ -41,7 +41,7 @@ double WalletMoney() {
 
 constexpr std::uint32_t kDiscountTextId = 1400111;  // "{0}% Off!"
 constexpr std::uint32_t kLevelTextId = 1200003;     // "Lv.{0}"
-constexpr std::uint32_t kUnlockTextId = 2600004;    // "Merge a Lv.{0} pet to unlock"
+constexpr std::uint32_t kUnlockTextId = 2600004;    // "Opens with a Lv.{0} pet"
 
 // "{0}% Off!" with the discount in whole percent, worked out in single precision as the
 // discount itself is a single-precision rate; empty unless the price is lowered.

@@ -145,8 +145,8 @@ TEST_F(ShopOpening, ALockedRowSaysWhichPetOpensIt) {
   EXPECT_FALSE(text(13)->activeSelf());
   EXPECT_FALSE(text(14)->activeSelf());
   ASSERT_TRUE(text(16)->activeSelf());
-  EXPECT_EQ(text(16)->GetComponent<platform::Text>()->text, "Merge a Lv.23 pet to unlock");
-  EXPECT_EQ(text(43)->GetComponent<platform::Text>()->text, "Merge a Lv.50 pet to unlock");
+  EXPECT_EQ(text(16)->GetComponent<platform::Text>()->text, "Opens with a Lv.23 pet");
+  EXPECT_EQ(text(43)->GetComponent<platform::Text>()->text, "Opens with a Lv.50 pet");
   // Each unlock level is the one the unlock pass opens the row at.
   for (int i = 0; i < static_cast<int>(Shop().ShopElementList.size()); ++i) {
     SCOPED_TRACE(i);

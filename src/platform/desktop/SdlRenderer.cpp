@@ -490,7 +490,6 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
     c = light ? white : black;
     ring = light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
   }
-  if (!contrast && HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
   float ratio = exact / static_cast<float>(px);
   bool oneToOne = std::abs(ratio - 1) < 0.02f;
   if (oneToOne) ratio = 1;
@@ -507,6 +506,10 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
     shown = layout.text;
     rasterPx = layout.pixelSize;
   }
+  // A rich line is set at the size its plain words fit at, as large as a plain text would be.
+  if (!contrast && HasRichText(text.text) && shown.find('\n') == std::string::npos &&
+      DrawRichLine(text, dst, c, tint, exact, px, rasterPx))
+    return;
 
   auto drawBlock = [&](const TextCache::Block& block, Color colour, float dx, float dy, int grow) {
     float top = dst.y + (dst.h - static_cast<float>(block.height) * ratio) / 2;
@@ -548,7 +551,8 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   drawBlock(*block, c, 0, 0, 0);
 }
 
-bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px) {
+bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px,
+                               int rasterPx) {
   // One line of parts in their own colours, set side by side; a text of several lines is
   // drawn in its own colour instead.
   auto spans = ParseRichText(text.text);
@@ -568,11 +572,12 @@ bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, 
   for (auto& span : spans) {
     if (span.text.find('\n') != std::string::npos) return false;
     Color sc = span.color ? Mul(*span.color, tint) : c;
-    const TextCache::Block* block = texts_->Get(span.text, px, text.bold, {Byte(sc.r), Byte(sc.g), Byte(sc.b), 255});
+    const TextCache::Block* block =
+        texts_->Get(span.text, rasterPx, text.bold, {Byte(sc.r), Byte(sc.g), Byte(sc.b), 255});
     if (!block || block->lines.empty()) continue;
     const TextCache::Line& l = block->lines[0];
     const TextCache::Block* ring =
-        outline > 0 ? texts_->Get(span.text, px, text.bold,
+        outline > 0 ? texts_->Get(span.text, rasterPx, text.bold,
                                   {Byte(ringColour.r), Byte(ringColour.g), Byte(ringColour.b), 255}, outline)
                     : nullptr;
     parts.push_back({&l, sc, ring && !ring->lines.empty() ? &ring->lines[0] : nullptr});

@@ -129,7 +129,7 @@ class SdlRenderer {
   void DrawImage(const Image& image, const SDL_FRect& dst, Color tint);
   void DrawText(const Text& text, const SDL_FRect& dst, Color tint, float baseScale);
   // A one-line text with coloured parts; false when it cannot be drawn that way.
-  bool DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px);
+  bool DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px, int rasterPx);
   void DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage);
   void DrawPicture(const void* who, const std::string& sprite, SDL_FRect dst, Color c, double angle,
                    SDL_RendererFlip flip);
