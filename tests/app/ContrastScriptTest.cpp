@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include "support/ScriptFixture.h"
+#include "support/ShownTexts.h"
 
 #include "platform/GameObject.h"
 #include "platform/Presentation.h"
@@ -91,17 +92,6 @@ class Contrast : public testsupport::ScriptFixture {
     return p;
   }
 
-  // Whether a text inside a scrolling list lies within the list's window.
-  static bool InItsWindow(const Text& t) {
-    auto box = platform::RectTransform::Of(&t.gameObject())->WorldRect();
-    for (const platform::GameObject* o = t.gameObject().parent(); o; o = o->parent())
-      if (o->GetComponent<platform::ScrollRect>()) {
-        auto w = platform::RectTransform::Of(const_cast<platform::GameObject*>(o))->WorldRect();
-        return box.y >= w.y && box.y + box.h <= w.y + w.h;
-      }
-    return true;
-  }
-
   // How far a text stands out, from the pixels it changes in `with` against `without`; 0 when
   // it draws nothing there.
   float Measured(const Text& t, const Picture& with, const Picture& without) {
@@ -158,16 +148,7 @@ class Contrast : public testsupport::ScriptFixture {
   void Check(const std::string& when, const std::string& root) {
     auto* top = Game().scene().Find(root);
     ASSERT_NE(top, nullptr) << root;
-    std::vector<Text*> texts;
-    std::vector<platform::GameObject*> todo{top};
-    while (!todo.empty()) {
-      auto* o = todo.back();
-      todo.pop_back();
-      if (!o->activeInHierarchy()) continue;
-      for (auto* c : o->children()) todo.push_back(c);
-      if (auto* t = o->GetComponent<Text>(); t && !t->text.empty() && t->color.a > 0.5f && InItsWindow(*t))
-        texts.push_back(t);
-    }
+    const std::vector<Text*> texts = testsupport::ShownTexts(top, 0.5f);
     const Picture with = Draw();
     if (const char* dir = std::getenv("TINDLERS_CONTRAST_SHOTS")) {
       std::string file = when + "-" + root;
@@ -191,19 +172,8 @@ class Contrast : public testsupport::ScriptFixture {
 
   // Every popup of the scene shown on its own, in the state the save gives it.
   void CheckEveryPopup(const std::string& when) {
-    // A copy: showing a popup may add objects to the canvas.
-    const std::vector<platform::GameObject*> popups = Game().scene().Find("Popups")->children();
-    for (auto* c : popups) {
-      auto* p = c->GetComponent<ui::Popup>();
-      if (!p) continue;
-      Game().Popups()->CloseAllPage();
-      p->Show();
-      Do("frames 2\n");
-      if (p->IsShow()) Check(when, "Popups/" + c->name());
-
-      p->ClosePageNoSound();
-    }
-    Game().Popups()->CloseAllPage();
+    testsupport::EachPopupOnItsOwn(
+        Game(), [&] { Do("frames 2\n"); }, [&](const std::string& root) { Check(when, root); });
     Do("frames 1\n");
   }
 

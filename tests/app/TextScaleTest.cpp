@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/ScriptFixture.h"
+#include "support/ShownTexts.h"
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -50,17 +51,6 @@ class TextScale : public testsupport::ScriptFixture {
   void SetUp() override {
     ScriptFixture::SetUp();
     if (!out_.ok() || !out_.renderer().texts().Ready()) GTEST_SKIP() << "no software renderer or fonts here";
-  }
-
-  // Whether a text inside a scrolling list lies within the list's window.
-  static bool InItsWindow(const Text& t) {
-    auto box = platform::RectTransform::Of(const_cast<platform::GameObject*>(&t.gameObject()))->WorldRect();
-    for (const platform::GameObject* o = t.gameObject().parent(); o; o = o->parent())
-      if (o->GetComponent<platform::ScrollRect>()) {
-        auto w = platform::RectTransform::Of(const_cast<platform::GameObject*>(o))->WorldRect();
-        return box.y >= w.y && box.y + box.h <= w.y + w.h;
-      }
-    return true;
   }
 
   // What a text belongs to: the nearest picture it lies on (a button, a row, a badge), else the
@@ -105,16 +95,7 @@ class TextScale : public testsupport::ScriptFixture {
   void Check(const std::string& when, const std::string& root) {
     auto* top = Game().scene().Find(root);
     ASSERT_NE(top, nullptr) << root;
-    std::vector<Text*> texts;
-    std::vector<platform::GameObject*> todo{top};
-    while (!todo.empty()) {
-      auto* o = todo.back();
-      todo.pop_back();
-      if (!o->activeInHierarchy()) continue;
-      for (auto* c : o->children()) todo.push_back(c);
-      if (auto* t = o->GetComponent<Text>(); t && !t->text.empty() && t->color.a > 0 && InItsWindow(*t))
-        texts.push_back(t);
-    }
+    const std::vector<Text*> texts = testsupport::ShownTexts(top, 0);
     std::vector<std::pair<Text*, Area>> blocks;
     for (auto* t : texts) {
       ++checked_;
@@ -160,16 +141,8 @@ TEST_F(TextScale, AtTheLargestSizeEveryTextGrowsAndStillFits) {
   }
   Game().Popups()->CloseAllPage();
   // Every popup on its own, as the save gives it.
-  const std::vector<platform::GameObject*> popups = Game().scene().Find("Popups")->children();
-  for (auto* c : popups) {
-    auto* p = c->GetComponent<ui::Popup>();
-    if (!p) continue;
-    Game().Popups()->CloseAllPage();
-    p->Show();
-    Do("frames 2\n");
-    if (p->IsShow()) Check("on its own", "Popups/" + c->name());
-    p->ClosePageNoSound();
-  }
+  testsupport::EachPopupOnItsOwn(
+      Game(), [&] { Do("frames 2\n"); }, [&](const std::string& root) { Check("on its own", root); });
   EXPECT_GT(checked_, 300);
   std::string all;
   for (auto& f : faults_) all += "\n  " + f;
