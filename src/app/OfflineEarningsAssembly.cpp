@@ -152,7 +152,7 @@ void BuildOfflineEarnings(UiBuilder& ui, ui::PopupManager& popups, GameObject* h
   auto* page = ui::PageClick::InstanceIfExists();
   GameObject* group = page && page->RightButtons ? page->RightButtons : hud;
   if (!group) return;
-  auto* button = ui.Button(group, "ButtonBreadMaker", "btn_breadmaker", L::HudButtonPos, L::HudButtonSize);
+  auto* button = ui.Button(group, "ButtonBreadMaker", "btn_breadmaker", L::HudButtonPos, HudLayout::CornerButtonSize);
   ui::Popup::AddClickEvent(&button->gameObject(), [](GameObject*) {
     if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBreadMaker();
   });
@@ -160,7 +160,8 @@ void BuildOfflineEarnings(UiBuilder& ui, ui::PopupManager& popups, GameObject* h
     page->BreadMakerTips->SetParent(&button->gameObject(), false);
     if (auto* r = platform::RectTransform::Of(page->BreadMakerTips)) {
       r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-      r->SetAnchoredPosition(HudLayout::BadgePos);
+      r->SetAnchoredPosition(HudLayout::CornerBadgePos);
+      r->sizeDelta = HudLayout::CornerBadgeSize;
     }
   }
 }

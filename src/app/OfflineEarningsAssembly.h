@@ -84,9 +84,9 @@ inline constexpr Vector2 HalfCostIconPos{95, 4};
 inline constexpr Vector2 HalfCostPos{145, 4};
 inline constexpr Vector2 HalfCostSize{60, 70};
 
-// From the right edge, half-way up (the shop's group): bottom left, beside the daily reward.
-inline constexpr Vector2 HudButtonPos{-810, -630};
-inline constexpr Vector2 HudButtonSize{120, 120};
+// From the right edge, half-way up (the shop's group): the top-left corner, beside the daily
+// reward and the gold.
+inline constexpr Vector2 HudButtonPos{-908, 875};
 }  // namespace OfflineEarningsLayout
 
 }  // namespace app

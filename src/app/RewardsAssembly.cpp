@@ -149,12 +149,13 @@ void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, cons
     daily->RewardsList.push_back({d.title, "", d.icon, holder});
   }
 
-  GameObject* group = hud->Find("BottomLeftGroup");
-  auto* button = ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos,
-                           HudLayout::ButtonSize, {0, 0});
+  GameObject* group = hud->Find("TopCenterGroup");
+  auto* button =
+      ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos, HudLayout::CornerButtonSize);
   daily->DailyButton = &button->gameObject();
   daily->DailyButton->SetActive(false);
-  auto* tip = ui.Image(daily->DailyButton, "TipTodayReward", "badge", HudLayout::BadgePos, HudLayout::BadgeSize);
+  auto* tip =
+      ui.Image(daily->DailyButton, "TipTodayReward", "badge", HudLayout::CornerBadgePos, HudLayout::CornerBadgeSize);
   tip->raycastTarget = false;
   daily->TipTodayReward = &tip->gameObject();
   daily->TipTodayReward->SetActive(false);

@@ -12,7 +12,7 @@ namespace app {
 // reward gave. Built after the HUD and the popup frames.
 //
 // Control paths (for the automation driver's `click`):
-//   HUD/BottomLeftGroup/ButtonDailyReward             (shown once the trusted time has come)
+//   HUD/TopCenterGroup/ButtonDailyReward              (shown once the trusted time has come)
 //   HUD/Ballnoon                                      (while the balloon flies)
 //   Popups/PopupDailyRewards/Main/Content/Day_<n>     (n = 1..8; live while it is the day due)
 //   Popups/PopupDailyRewards/Main/ButtonClaim
@@ -24,8 +24,8 @@ void BuildRewards(UiBuilder& ui, platform::GameObject* hud, ui::PopupManager& po
 namespace RewardsLayout {
 using platform::Vector2;
 
-// Bottom left, beside the spawner and below the board.
-inline constexpr Vector2 DailyButtonPos{100, 330};
+// In the level's group, up in the top-left corner beside the gold: clear of the board.
+inline constexpr Vector2 DailyButtonPos{-98, 165};
 inline constexpr Vector2 BalloonStartPos{540, 1340};
 // Drawn at its size while drifting: it fits its lane above the board.
 inline constexpr Vector2 BalloonSize{150, 195};

@@ -166,7 +166,8 @@ TEST_F(Hud, NoTwoHudControlsCoverEachOther) {
                          "BoostDoubleMoney",
                          "ButtonSpawnBox",
                          "ButtonLockSpawnBox",
-                         "BottomLeftGroup/ButtonDailyReward",
+                         "TopCenterGroup/ButtonDailyReward",
+                         "GoalLine",
                          "ButtonLockSpawnBox/TextLockSpawnBox",
                          "OpenAllBoxButton/TextTimer",
                          "TapToMergePetButton/TextTimer"};

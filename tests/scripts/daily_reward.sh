@@ -22,7 +22,7 @@ dump $work/dump.json
 SCRIPT
 [ "$(value '.store.DailyRewardedNew.value')" = 1 ] || fail "day 1 was not claimed"
 [ "$(value '.wallet.diamonds')" = 15 ] || fail "day 1 did not give its 5 diamonds"
-[ "$(value '.ui["HUD/BottomLeftGroup/ButtonDailyReward"].active')" = true ] || fail "the daily button is hidden"
+[ "$(value '.ui["HUD/TopCenterGroup/ButtonDailyReward"].active')" = true ] || fail "the daily button is hidden"
 
 play <<SCRIPT || fail "the same day did not play"
 clock 2026-06-01T23:00:00Z
@@ -40,7 +40,7 @@ start
 seconds 1
 dump $work/dump.json
 SCRIPT
-[ "$(value '.ui["HUD/BottomLeftGroup/ButtonDailyReward"].active')" = false ] || fail "the button shows without trusted time"
+[ "$(value '.ui["HUD/TopCenterGroup/ButtonDailyReward"].active')" = false ] || fail "the button shows without trusted time"
 [ "$(value '.ui["Popups/PopupDailyRewards/Main"].active')" = false ] || fail "the popup opened without trusted time"
 
 play <<SCRIPT || fail "the next day did not play"

@@ -274,7 +274,7 @@ bool Bot::Offers() {
       {"HUD/Ballnoon", "HUD/Ballnoon"},  // its reward is offered for an advert
       {"HUD/OpenAllBoxButton", "HUD/OpenAllBoxButton"},
       {"HUD/TapToMergePetButton", "HUD/TapToMergePetButton"},
-      {"HUD/BottomLeftGroup/ButtonDailyReward", "HUD/BottomLeftGroup/ButtonDailyReward/TipTodayReward"},
+      {"HUD/TopCenterGroup/ButtonDailyReward", "HUD/TopCenterGroup/ButtonDailyReward/TipTodayReward"},
   };
   for (auto [path, sign] : offers) {
     if (!options_.adverts && path == offers[0].first) continue;

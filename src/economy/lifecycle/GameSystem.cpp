@@ -43,8 +43,8 @@ void ShowShopHint(bool on) {
 
 std::int32_t GameSystem::SecondsSince(platform::DateTime then) {
   const std::int64_t s = (platform::Services::Clock().UtcNow() - then).Ticks() / platform::TimeSpan::TicksPerSecond;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // ---- Creation and start ----
@@ -119,9 +119,10 @@ void GameSystem::CalcBackEarn() {
   if (s <= MinBackEarnSeconds) return;
   // Told as it was (paid up to the cap), up to the moment the player came back.
   const std::int64_t away =
-      returnedAt_ ? std::max<std::int64_t>(
-                        (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
-                  : s;
+      returnedAt_
+          ? std::max<std::int64_t>(
+                (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
+          : s;
   s = std::min(s, MaxBackEarnSeconds);
 
   const int d = PlayerPrefsManager::DoubleMoneyTime();
@@ -167,7 +168,8 @@ void GameSystem::ShowInterstitialAds() {
 
 void GameSystem::AddDoubleMoney() {
   PlayerAction action;
-  PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
+  PlayerPrefsManager::SetDoubleMoneyTime(
+      foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
   PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
   PlayerPrefsManager::CountBoostUsed();
 }
@@ -255,7 +257,8 @@ void GameSystem::CalcFreeGiftTime() {
 // ---- Frames, adverts, pause ----
 
 void GameSystem::Update() {
-  if (scene().BackKeyDown()) {
+  // A press the board took (putting a lifted pet back) closes and leaves nothing.
+  if (scene().BackKeyDown() && !scene().BackKeyUsed()) {
     if (auto* popups = ui::Screens::Popups()) {
       if (popups->HasOtherPageShow()) {
         popups->CloseAllPage();
