@@ -103,6 +103,12 @@ std::string WalletView::MoneyEarnText(double rate, double goldPerSecond) {
   if (!(tenths >= lo)) tenths = std::isnan(tenths) ? 0 : lo;
   if (tenths > hi) tenths = hi;
   const float shown = static_cast<float>(static_cast<int>(tenths)) / 10.0f;
+  // A young board's rate, in the gold's own whole numbers, would read 1/s for 1.87: below 100
+  // the hundredths are shown too (cut, as the gold's are), so a stopwatch agrees with it.
+  if (goldPerSecond >= 1 && goldPerSecond < 100) {
+    const float cut = static_cast<float>(std::trunc(goldPerSecond * 100) / 100);
+    return fmt::format("{0}/s  ({1}x)", cut, shown);
+  }
   return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(goldPerSecond), shown);
 }
 
