@@ -103,6 +103,9 @@ std::unique_ptr<GameScene> GameScene::CreateWithoutLifecycle() {
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   BuildDebugTools(*g->scene_, *g->popups_, g->board_);
+  // Every screen's light words get their ring, whichever part of the assembly laid them out.
+  for (auto* root : g->scene_->Roots())
+    if (root->GetComponent<platform::Canvas>()) RingLightTexts(root);
   return g;
 }
 
@@ -317,7 +320,7 @@ void GameScene::BuildNotices(ui::PopupManager& pm) {
   // picture is set to the stand that arrived each time the notice opens.
   auto pictured = [&](ui::PopupTips* tips, std::uint32_t messageId) {
     FitNoticePanel(tips, L::NoticePanelSize, L::NoticeClosePos);
-    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 48);
+    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 44);
     message->color = L::PopupTitleColor;
   };
   auto* land = pm.PopupNewLandScript;

@@ -69,8 +69,12 @@ void CatObjectGroup::Update() {
 
 int CatObjectGroup::Stage() const { return scene().buildIndex(); }
 
-Cat* CatObjectGroup::CatOn(const CatStand* stand) { return stand ? platform::ChildComponentOf<Cat>(stand->CatSit) : nullptr; }
-Box* CatObjectGroup::BoxOn(const CatStand* stand) { return stand ? platform::ChildComponentOf<Box>(stand->BoxSit) : nullptr; }
+Cat* CatObjectGroup::CatOn(const CatStand* stand) {
+  return stand ? platform::ChildComponentOf<Cat>(stand->CatSit) : nullptr;
+}
+Box* CatObjectGroup::BoxOn(const CatStand* stand) {
+  return stand ? platform::ChildComponentOf<Box>(stand->BoxSit) : nullptr;
+}
 
 bool CatObjectGroup::IsEmpty(const CatStand* stand) {
   if (!stand) return false;
@@ -132,16 +136,18 @@ void CatObjectGroup::AddNewCatStand(int level) {
 
   auto& places = PlaceManager::Instance();
   auto& tweens = scene().tweens();
-  // Compared with the size it glides to: a camera already at the new place's CameraSize (the
-  // previous place's size + 3) would otherwise stay put and leave the new stands off screen.
-  float cameraSize = places.CameraSize(id) + 3;
-  if (MainCamera && MainCamera->orthographicSize != cameraSize) tweens.CameraSize(*MainCamera, cameraSize, 1);
-  platform::Vector3 target(places.MoveTarget(id));
+  // The view glides to take the new stand in, the board centred in the room the HUD leaves.
+  const View view = FitView();
+  const float cameraSize = view.cameraSize;
+  if (MainCamera && MainCamera->orthographicSize != cameraSize)
+    tweens.CameraSize(*MainCamera, cameraSize, ViewGlideSeconds);
+  const platform::Vector3 target(view.position);
   if (ThisTransform && ThisTransform->transform().position() != target)
-    tweens.Move(ThisTransform->transform(), target, 1);
-  platform::Vector3 boardLocal{-places.MoveTarget(id).x, 0, 0};
+    tweens.Move(ThisTransform->transform(), target, ViewGlideSeconds);
+  // The meadow stays centred on the view while the stands move over it.
+  const platform::Vector3 boardLocal{-view.position.x, -view.position.y, 0};
   if (BoardTransform && BoardTransform->transform().localPosition() != boardLocal)
-    tweens.MoveLocal(BoardTransform->transform(), boardLocal, 1);
+    tweens.MoveLocal(BoardTransform->transform(), boardLocal, ViewGlideSeconds);
   if (BoardSpriteRenderer) {
     platform::Vector2 size{BackdropWidth(places.BoardWidth(id), cameraSize), BoardSpriteRenderer->size.y};
     if (BoardSpriteRenderer->size != size) {
@@ -153,13 +159,44 @@ void CatObjectGroup::AddNewCatStand(int level) {
       else
         BoardSizeTweener = tweens.Value2(
             &sprite->gameObject(), [sprite] { return sprite->size; },
-            [sprite](platform::Vector2 v) { sprite->size = v; }, size, 1);
+            [sprite](platform::Vector2 v) { sprite->size = v; }, size, ViewGlideSeconds);
     }
   }
 
   if (auto* popups = ui::Screens::Popups()) popups->ShowNewLand(places.Type(id));
   services::OrvAnalytics::SendEventHit("Game.Progress", "LevelUp", std::to_string(level),
                                        PlayerPrefsManager::PlayedDays(), false);
+}
+
+CatObjectGroup::View CatObjectGroup::FitView() const {
+  View view;
+  if (!MainCamera || CatStandList.empty()) return view;
+  // The stands' extent on the board, in its own coordinates.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (auto* s : CatStandList) {
+    const platform::Vector3 p = s->transform().localPosition();
+    const float l = p.x - CatStand::CoverHalfWidth, r = p.x + CatStand::CoverHalfWidth;
+    const float b = p.y - CatStand::CoverBelow, t = p.y + CatStand::CoverAbove;
+    x0 = first ? l : std::min(x0, l);
+    x1 = first ? r : std::max(x1, r);
+    y0 = first ? b : std::min(y0, b);
+    y1 = first ? t : std::max(y1, t);
+    first = false;
+  }
+  const float screenW = MainCamera->pixelWidth, screenH = MainCamera->pixelHeight;
+  platform::RectTransform::Box area = BoardArea ? BoardArea() : platform::RectTransform::Box{0, 0, screenW, screenH};
+  if (!(area.w > 1 && area.h > 1)) area = {0, 0, screenW, screenH};
+  // World units a screen pixel holds: enough for the whole board to fit the area both ways.
+  const float perPixel = std::max((x1 - x0) / area.w, (y1 - y0) / area.h);
+  view.cameraSize = std::max(MinRestoredCameraSize, perPixel * screenH / 2);
+  const float unit = 2 * view.cameraSize / screenH;
+  // The board's middle on the area's middle, the camera looking at the world's origin.
+  const platform::Vector2 areaMiddle{(area.x + area.w / 2 - screenW / 2) * unit,
+                                     (area.y + area.h / 2 - screenH / 2) * unit};
+  const platform::Vector2 camera = MainCamera->position.XY();
+  view.position = {camera.x + areaMiddle.x - (x0 + x1) / 2, camera.y + areaMiddle.y - (y0 + y1) / 2};
+  return view;
 }
 
 float CatObjectGroup::BackdropWidth(float placeWidth, float cameraSize) const {
@@ -177,15 +214,18 @@ void CatObjectGroup::RecoverCatStand() {
   SpawnCatStand();
 
   level = PlayerPrefsManager::Level();
-  if (level > 1) {
+  {
+    // The view placed at once, as the last level-up left it.
     auto& places = PlaceManager::Instance();
-    std::string id = LevelID(level);
-    if (MainCamera) MainCamera->orthographicSize = std::max(MinRestoredCameraSize, places.CameraSize(id) + 3);
-    platform::Vector2 move = places.MoveTarget(id);
-    if (ThisTransform) ThisTransform->transform().SetPosition({move.x, move.y, 0});
-    if (BoardTransform) BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
-    if (BoardSpriteRenderer)
-      BoardSpriteRenderer->size = {BackdropWidth(places.BoardWidth(id), MainCamera ? MainCamera->orthographicSize : 0),
+    const std::string id = level > 1 ? LevelID(level) : "Default_" + std::to_string(StartStandCount);
+    const View view = FitView();
+    if (MainCamera) MainCamera->orthographicSize = view.cameraSize;
+    if (ThisTransform) ThisTransform->transform().SetPosition({view.position.x, view.position.y, 0});
+    if (BoardTransform) BoardTransform->transform().SetLocalPosition({-view.position.x, -view.position.y, 0});
+    if (BoardSpriteRenderer && places.BoardWidth(id) > 0)
+      BoardSpriteRenderer->size = {BackdropWidth(places.BoardWidth(id), view.cameraSize), BoardSpriteRenderer->size.y};
+    else if (BoardSpriteRenderer)
+      BoardSpriteRenderer->size = {BackdropWidth(BoardSpriteRenderer->size.x, view.cameraSize),
                                    BoardSpriteRenderer->size.y};
   }
   NowLevel = level;
@@ -227,7 +267,8 @@ void CatObjectGroup::RecoverState(int index) {
     }
     case 2: {
       platform::GameObject* obj = CatPrefab ? CatPrefab(scene(), stand->CatSit) : nullptr;
-      if (auto* cat = obj ? obj->GetComponent<Cat>() : nullptr) cat->SetCatData(entry.Level, stand->CatSit, stand->BoxSit);
+      if (auto* cat = obj ? obj->GetComponent<Cat>() : nullptr)
+        cat->SetCatData(entry.Level, stand->CatSit, stand->BoxSit);
       break;
     }
     case 0:
@@ -272,9 +313,8 @@ void CatObjectGroup::WaitSave() {
   if (savePending_) return;
   savePending_ = true;
   Run(platform::Routine()
-          .WaitUntil([this] {
-            return static_cast<std::uint64_t>(platform::Services::GameTime().FrameCount()) > saveFrame_;
-          })
+          .WaitUntil(
+              [this] { return static_cast<std::uint64_t>(platform::Services::GameTime().FrameCount()) > saveFrame_; })
           .Then([this] {
             savePending_ = false;
             SaveGroupState();
@@ -282,6 +322,12 @@ void CatObjectGroup::WaitSave() {
 }
 
 void CatObjectGroup::CheckEarn() { PlayerPrefsManager::SetMoneyEarn(CalcMoneyEarn()); }
+
+double CatObjectGroup::GoldPerSecond() {
+  const double cycle = static_cast<double>(Cat::EarnCycle) / Boosts::SpeedUpRatio();
+  if (!(cycle > 0)) return 0;
+  return PlayerPrefsManager::MoneyEarn() * Boosts::TotalMoneyXRate() / cycle;
+}
 
 double CatObjectGroup::CalcMoneyEarn() const {
   auto& pets = state::PetManager::Instance();

@@ -113,8 +113,36 @@ void PopupShop::SetShpElementData() {
   }
   for (std::size_t i = 0; i < ShopElementList.size(); ++i) {
     const int level = RowLevel(static_cast<int>(i));
+    ShopElementList[i]->UnlockPetLevel = UnlockingPetLevel(static_cast<int>(i));
     ShopElementList[i]->SetShopElement(level, times[i], PetSprite(level));
   }
+}
+
+int PopupShop::UnlockingPetLevel(int index) {
+  // The unlock pass opens one row for each such pet level reached, from the first row down.
+  int row = -1;
+  for (int i = 5; i <= 50; ++i)
+    if (UnlocksRow(i) && ++row == index) return i;
+  return 0;
+}
+
+int PopupShop::FocusRow() const {
+  if (FreeGiftSecondsLeft() <= 0 && PlayerPrefsManager::Level() >= kGiftMinPlayerLevel) return -1;
+  for (int i = static_cast<int>(ShopElementList.size()) - 1; i >= 0; --i)
+    if (ShopElementList[static_cast<std::size_t>(i)]->State() == ShopElementState::CanBuy) return i;
+  return -1;
+}
+
+void PopupShop::ScrollToFocus() {
+  if (!ScrollView) return;
+  const int row = FocusRow();
+  if (row < 0) {
+    ScrollView->ScrollTo(0);
+    return;
+  }
+  // The row in the middle of the view, with a part of its neighbours showing above and below.
+  const float centre = ContentMargin / 2 + RowStep * static_cast<float>(row + 1) + RowStep / 2;
+  ScrollView->ScrollTo(centre - ScrollView->ViewHeight() / 2);
 }
 
 void PopupShop::CheckLevelUnlcok() {
@@ -174,6 +202,8 @@ void PopupShop::CheckButtonState(int time) {
 
 void PopupShop::ShowShop() {
   MoveInScreen();
+  // Not where it was left: on the gift that waits, or on the best pet within reach.
+  ScrollToFocus();
   const int level = PlayerPrefsManager::Level();
   if (PlayerPrefsManager::FreeGiftTime() <= 0 && ImageButtonGift)
     ImageButtonGift->raycastTarget = level >= kGiftMinPlayerLevel;

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
 #include "shop/ShopElement.h"
@@ -35,6 +36,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   int UnlcokIndex = 0;
   platform::Template ShopElementPrefab;
   platform::RectTransform* ScrollViewContent = nullptr;
+  // The list's view; the shop opens it on what matters now (FocusRow).
+  platform::ScrollRect* ScrollView = nullptr;
 
   platform::GameObject* ButtonGift = nullptr;
   platform::Button* ButtonGiftScript = nullptr;
@@ -69,11 +72,18 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   void OnClickEvent(platform::GameObject* clicked);
   void AfterBuy() { ++PurchaseCount; }
 
+  // Where the shop opens: the free gift (-1) when it is ready to take, else the row of the best
+  // pet the wallet can pay for; the top (-1) when there is none.
+  int FocusRow() const;
+  // The highest pet level reached that unlocks row `index` for gold (0 past the last row).
+  static int UnlockingPetLevel(int index);
+
   // The shop's content coming on screen and going off again (see PopupShopPage).
   void OnShopEnabled();
   void OnShopDisabled();
 
  private:
+  void ScrollToFocus();
   // Pet level sold by row i.
   static int RowLevel(int i) { return i + 2; }
   void TakeFreeGift();

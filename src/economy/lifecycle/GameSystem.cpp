@@ -7,6 +7,7 @@
 #include "boosts/PerksManager.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
+#include "economy/OfflineEarnings.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
 #include "monetization/AdsManager.h"
@@ -31,9 +32,6 @@ using state::PlayerPrefsManager;
 
 namespace {
 
-constexpr double kBackEarnRate = 0.6000000000000001;
-// Double money covered the whole break: the single-precision 0.4 widened.
-constexpr double kBackEarnDoubleRate = 0.4000000059604645;
 constexpr double kVipBackEarnShare = 0.20000000298023224;
 constexpr int kShopHintLevel = 2;  // above this the shop is open
 
@@ -130,15 +128,11 @@ void GameSystem::CalcBackEarn() {
   const double moneyEarn = PlayerPrefsManager::MoneyEarn();
   const std::int64_t plain = static_cast<std::int64_t>(s) - d;  // seconds away without double money
   platform::Log::Info("####### CalcBackEarn seconds:{0} doubleMoneySeconds:{1} MoneyEarn:{2}", s, plain, moneyEarn);
-  double earn = 0;
-  if (plain >= 1)
-    earn = kBackEarnRate * (moneyEarn * static_cast<double>(plain));
-  else
-    earn = kBackEarnDoubleRate * (moneyEarn * s);
+  const double earn = OfflineEarn(moneyEarn, s, d);
   platform::Log::Info("Time span total second:{0} Earn:{1}", s, earn);
 
   if (earn > 0) {
-    AwayReport::AddSeconds(away);
+    AwayReport::AddSeconds(away, s, DoubledSeconds(s, d));
     PayBackEarn(earn, monetization::PurchaserManager::IsVIP(), boosts::PerksManager::OfflineEarnAdd());
     if (PopupBackEarnScript) PopupBackEarnScript->ShowBackEarn(earn, "BackEarn");
   }
