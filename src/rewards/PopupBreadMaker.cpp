@@ -5,8 +5,8 @@
 
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/OfflineEarnings.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Services.h"
 #include "rewards/PopupBackEarn.h"
@@ -19,12 +19,6 @@
 namespace rewards {
 
 using state::PlayerPrefsManager;
-
-namespace {
-constexpr double kPlainRate = 0.6000000000000001;
-// Double money covered the whole time: the single-precision 0.4 widened.
-constexpr double kDoubleMoneyRate = 0.4000000059604645;
-}  // namespace
 
 platform::DateTime PopupBreadMaker::CollectTime() {
   auto& store = platform::Services::Store();
@@ -41,24 +35,18 @@ void PopupBreadMaker::SetCollectTime(platform::DateTime when) {
                                         state::SavedText::FormatDateTime(when));
 }
 
-void PopupBreadMaker::SetCollected(bool collected) { platform::Services::Store().SetInt("Collected", collected ? 1 : 0); }
+void PopupBreadMaker::SetCollected(bool collected) {
+  platform::Services::Store().SetInt("Collected", collected ? 1 : 0);
+}
 bool PopupBreadMaker::Collected() { return platform::Services::Store().GetInt("Collected", 0) == 1; }
 
 double PopupBreadMaker::GetOfflineMoney() {
-  std::int64_t s = economy::GameSystem::SecondsSince(CollectTime());
+  std::int64_t s = platform::Services::Clock().SecondsSince(CollectTime());
   if (s <= 60) return 0;
   s = std::min<std::int64_t>(s, static_cast<std::int64_t>(PlayerPrefsManager::BreadMakerEarnMinutes()) * 60);
-  const std::int64_t d = s - PlayerPrefsManager::DoubleMoneyTime();
-  const double moneyEarn = PlayerPrefsManager::MoneyEarn();
-  double base = 0, c = 0;
-  if (d < 1) {
-    base = moneyEarn * static_cast<double>(s);
-    c = kDoubleMoneyRate;
-  } else {
-    base = moneyEarn * static_cast<double>(d);
-    c = kPlainRate;
-  }
-  return c * base * (boosts::PerksManager::MoneyEarnGlobalRate() + 1) * (boosts::PerksManager::OfflineEarnAdd() + 1);
+  // The same rule as the offline earnings, with the capacity as the cap.
+  const double base = economy::OfflineEarn(PlayerPrefsManager::MoneyEarn(), s, PlayerPrefsManager::DoubleMoneyTime());
+  return base * (boosts::PerksManager::MoneyEarnGlobalRate() + 1) * (boosts::PerksManager::OfflineEarnAdd() + 1);
 }
 
 void PopupBreadMaker::Start() {
@@ -86,7 +74,8 @@ void PopupBreadMaker::UpdateUI() {
   const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
   if (BtnAddMinutes) BtnAddMinutes->gameObject().SetActive(capacity != PlayerPrefsManager::MaxBreadMakerMinutes);
   if (BreadMakerCapacity)
-    BreadMakerCapacity->SetValue(static_cast<float>(capacity) / static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
+    BreadMakerCapacity->SetValue(static_cast<float>(capacity) /
+                                 static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
   if (CapacityTimer)
     CapacityTimer->text = foundation::OrvTool::ShowTimeSpanHoursMinutes(platform::TimeSpan::FromMinutes(capacity));
   const double contents = GetOfflineMoney();
@@ -116,8 +105,8 @@ void PopupBreadMaker::CollectGold() {
   }
   if (PopupBackEarnScript) PopupBackEarnScript->ShowBackEarn(contents, "Toaster");
   UpdateUI();
-  services::OrvAnalytics::SendEventHit("Toaster", "Collect", std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()),
-                                       -1, false);
+  services::OrvAnalytics::SendEventHit("Toaster", "Collect",
+                                       std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()), -1, false);
 }
 
 }  // namespace rewards
