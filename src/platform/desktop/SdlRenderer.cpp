@@ -670,7 +670,7 @@ bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, 
       const float grow = static_cast<float>(outline) * ratio;
       SDL_FRect d{x - grow, y - grow, static_cast<float>(ring->w) * ratio, static_cast<float>(ring->h) * ratio};
       SDL_SetTextureAlphaMod(ring->texture, Byte(ringColour.a * c.a));
-      SDL_RenderCopyF(renderer_, ring->texture, nullptr, &d);
+      EmitCopy(ring->texture, nullptr, d);
     }
     if (l->texture) {
       SDL_FRect d{x, y, lw, static_cast<float>(l->h) * ratio};

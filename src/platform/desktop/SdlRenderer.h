@@ -158,7 +158,8 @@ class SdlRenderer {
   void ApplyClip(const Clip& c);
 
   // A step of drawing, written down as the frame is walked and carried out afterwards, inside
-  // the rectangles that changed.
+  // the rectangles that changed. Everything a frame draws goes through Emit (EmitCopy, …): a
+  // call straight to SDL while the frame is walked would be painted over by the steps after.
   struct Command {
     enum class Kind : std::uint8_t { Copy, CopyEx, Fill, Geometry, Direct, Blend };
     Kind kind = Kind::Copy;
