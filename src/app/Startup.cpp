@@ -1,45 +1,43 @@
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
 
-
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "foundation/OrvTool.h"
 #include "monetization/AdsSettings.h"
+#include "platform/AppInfo.h"
 #include "platform/Audio.h"
+#include "platform/BoundedFile.h"
+#include "platform/FetchedRemoteConfig.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/NotificationScheduler.h"
 #include "platform/RemoteSettings.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/EventsFile.h"
-#include "platform/sim/SimTrackers.h"
-#include "platform/AppInfo.h"
-#include "platform/FetchedRemoteConfig.h"
-#include "platform/NotificationScheduler.h"
-#include "platform/sim/SimNotificationPoster.h"
-#include "platform/sim/SimUrlOpener.h"
-#include "platform/sqlite/SqliteBackups.h"
-#include "platform/sqlite/SqliteLeaderboard.h"
-#include "platform/sim/SimAdNetworks.h"
-#include "time/OrvTime.h"
 #include "platform/sim/SilentAudio.h"
+#include "platform/sim/SimAdNetworks.h"
 #include "platform/sim/SimDialogService.h"
 #include "platform/sim/SimHaptics.h"
 #include "platform/sim/SimNetworkState.h"
-#include "platform/MemoryStore.h"
-#include "platform/Resources.h"
-#include "platform/Services.h"
+#include "platform/sim/SimNotificationPoster.h"
+#include "platform/sim/SimTrackers.h"
+#include "platform/sim/SimUrlOpener.h"
+#include "platform/sqlite/SqliteBackups.h"
+#include "platform/sqlite/SqliteLeaderboard.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "time/OrvTime.h"
 #include "ui/GameSounds.h"
 
 namespace app {
@@ -109,7 +107,7 @@ std::string InstallServices(const StartupOptions& options) {
   std::string settingsFile = !options.settingsFile.empty() ? options.settingsFile
                              : !options.dataDir.empty()    ? dataDir + "/settings.json"
                                                            : DefaultSettingsFile();
-  std::string stateDir = !options.stateDir.empty() ? options.stateDir
+  std::string stateDir = !options.stateDir.empty()  ? options.stateDir
                          : !options.dataDir.empty() ? dataDir
                                                     : DefaultStateDir();
   platform::Settings::Clear();
@@ -120,7 +118,8 @@ std::string InstallServices(const StartupOptions& options) {
   if (opened.alreadyRunning) return opened.error;
   if (opened.store) {
     platform::Services::SetStore(opened.store);
-    platform::Services::Install<platform::ISaveBackups>(std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
+    platform::Services::Install<platform::ISaveBackups>(
+        std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
     platform::Services::Install<platform::ILeaderboardService>(
         std::make_shared<platform::SqliteLeaderboard>(opened.store));
   } else if (opened.readOnly) {
@@ -187,20 +186,14 @@ void InstallAdNetworks(const std::string& settingsFile) {
   auto networks = platform::SimAdNetworks::Install();
   auto settings = std::make_shared<monetization::AdsSettings>();
   platform::Services::Install(settings);
-  std::error_code ec;
-  if (settingsFile.empty() || !std::filesystem::exists(settingsFile, ec)) return;
-
-  std::ifstream in(settingsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto file = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in) {
-    why = "it cannot be read";
-  } else if (file.is_discarded()) {
-    why = "it is not valid JSON";
-  } else if (settings->Parse(file, &why)) {
-    if (!file.contains("simulation") || networks->Configure(file["simulation"], &why)) return;
+  if (settingsFile.empty()) return;
+  std::string text, why;
+  const platform::FileRead read = platform::ReadBoundedFile(settingsFile, 1024 * 1024, text, why);
+  if (read == platform::FileRead::Missing) return;
+  if (read == platform::FileRead::Ok) {
+    if (auto file = platform::ParseBoundedJson(text, why); file && settings->Parse(*file, &why)) {
+      if (!file->contains("simulation") || networks->Configure((*file)["simulation"], &why)) return;
+    }
   }
   // All or nothing: half a file is not what anybody wrote.
   platform::Log::Error("The ads settings file {0} is not used ({1}); every advert setting keeps its default",

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
+
 namespace state {
 namespace {
 
@@ -185,7 +187,8 @@ std::optional<CloudData> CloudDataJson::FromJson(const json& j, std::string* why
         break;
       }
       Reader ar(a);
-      AchievementGetStateStruct g(ar.Int("Get1", 0, 2), ar.Int("Get2", 0, 2), ar.Int("Get3", 0, 2), ar.Int("Get4", 0, 2));
+      AchievementGetStateStruct g(ar.Int("Get1", 0, 2), ar.Int("Get2", 0, 2), ar.Int("Get3", 0, 2),
+                                  ar.Int("Get4", 0, 2));
       if (!ar.Ok()) r.Bad("AchievementGetState", "holds a bad achievement: " + ar.Why());
       d.AchievementGetState.push_back(g);
     }
@@ -215,17 +218,23 @@ std::optional<CloudData> CloudDataJson::FromJson(const json& j, std::string* why
 
 std::string CloudDataJson::ExportText(const CloudData& dat) {
   const json snapshot = ToJson(dat);
-  json file{{"game", kGame}, {"kind", kKind}, {"format", Format}, {"snapshot", snapshot},
+  json file{{"game", kGame},
+            {"kind", kKind},
+            {"format", Format},
+            {"snapshot", snapshot},
             {"sha256", Sha256Hex(snapshot.dump())}};
   return file.dump(2) + "\n";
 }
 
 std::optional<CloudData> CloudDataJson::ParseExport(const std::string& text, std::string* why) {
-  const json file = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (file.is_discarded()) {
-    *why = "it is not a saved-progress file of the game (not JSON, or cut short)";
+  std::string parseWhy;
+  const auto parsed = platform::ParseBoundedJson(text, parseWhy);
+  if (!parsed) {
+    const bool tooDeep = platform::JsonNesting(text, platform::kJsonMaxDepth) > platform::kJsonMaxDepth;
+    *why = "it is not a saved-progress file of the game (" + (tooDeep ? parseWhy : "not JSON, or cut short") + ")";
     return std::nullopt;
   }
+  const json& file = *parsed;
   if (!file.is_object() || file.value("game", "") != kGame || file.value("kind", "") != kKind) {
     *why = "it is not a saved-progress file of the game";
     return std::nullopt;
