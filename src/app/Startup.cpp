@@ -37,6 +37,7 @@
 #include "platform/sqlite/SqliteLeaderboard.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
 #include "ui/GameSounds.h"
 

@@ -217,8 +217,8 @@ std::vector<AchievementGetStateStruct> PlayerPrefsManager::AchievementGetState()
       StageKey("AchievementGetState"), &AchievementGetStateListStruct::GetStateList);
 }
 void PlayerPrefsManager::SetAchievementGetState(const std::vector<AchievementGetStateStruct>& v) {
-  WriteList<AchievementGetStateListStruct>(StageKey("AchievementGetState"), &AchievementGetStateListStruct::GetStateList,
-                                           v);
+  WriteList<AchievementGetStateListStruct>(StageKey("AchievementGetState"),
+                                           &AchievementGetStateListStruct::GetStateList, v);
 }
 
 std::int32_t PlayerPrefsManager::GlobalMoneyEarnLevel() { return ReadInt(StageKey("GlobalMoneyEarnLevel"), 0); }
@@ -464,6 +464,11 @@ void PlayerPrefsManager::FromCloudData(const CloudData& dat) {
   SetDailyRewarded(dat.DailyRewarded);
   SetDailyRewardDate(dat.DailyRewardDate);
   SetIsCachedVIP(dat.IsCachedVIP);
+}
+
+std::vector<std::string> PlayerPrefsManager::ProgressKeys() {
+  // The game scene's keys, whatever scene is active when this is asked (none at start).
+  return {"Stage1Level", "Stage1MaxLevel", "Stage1FuseTimes"};
 }
 
 bool PlayerPrefsManager::IsNewer(const CloudData& dat) {

@@ -30,8 +30,17 @@ struct OpenResult {
   std::shared_ptr<MemoryStore> readOnly;
 };
 
-// Opens (creating if needed) the save in `dataDir`. Never throws.
+// Opens (creating if needed) the save in `dataDir`. Never throws. A save.db that is empty,
+// another program's database, or not of the game's shape counts as damaged: it is kept aside
+// and the newest good backup takes its place (`notice` says so).
 OpenResult OpenSaveStore(const std::string& dataDir);
+
+// What every save the game makes carries in its header ("TNDL"), so another program's SQLite
+// file is told apart from ours.
+constexpr long long kSaveApplicationId = 0x544E444C;
+
+// Why the open database is not one of the game's saves, or empty when it is.
+std::string SaveShapeProblem(sqlite3* db);
 
 // The saved game on disk: one SQLite file, save.db, in the data folder. Every row is mirrored in
 // memory when the store opens, so reads never reach SQLite; every write updates the mirror and
