@@ -10,7 +10,6 @@
 #include "platform/SaveBackups.h"
 #include "platform/Services.h"
 #include "platform/StoreTransaction.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "state/CloudDataJson.h"
 #include "state/PlayerPrefsManager.h"
 
@@ -28,7 +27,7 @@ std::string Summary(int level, int maxLevel, int diamonds, double gold) {
 // needs the save on disk.
 bool SaveOpen(bool forWriting, std::ostream& err) {
   auto& store = platform::Services::Store();
-  if (dynamic_cast<platform::SqliteStore*>(&store)) return true;
+  if (store.OnDisk()) return true;
   if (!forWriting && !store.All().empty()) return true;
   err << "Tindlers: the saved game in the data folder could not be opened for " << (forWriting ? "writing" : "reading")
       << " (see the log above); nothing was done.\n";

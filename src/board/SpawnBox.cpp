@@ -4,11 +4,11 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/Box.h"
-#include "boosts/AutoComposePet.h"
 #include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "boosts/AutoComposePet.h"
 #include "economy/AwayReport.h"
 #include "economy/PlayerAction.h"
-#include "board/CatStand.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -139,12 +139,15 @@ void SpawnBox::OnApplicationPause(bool paused) {
     PauseTime = platform::Services::Clock().UtcNow();
     return;
   }
+  // The boxes for the time away drop when the game pays for the break (GameSystem), in the same
+  // action as the gold and the end of the break: a kill cannot keep the boxes and leave the
+  // break unpaid, to be paid again at the next start.
   ++FocusTimes;
-  Run(platform::Routine().Wait(ResumeDelay).Then([this] { CatchUp(); }));
 }
 
 void SpawnBox::CatchUp() {
   if (!PlayerPrefsManager::IsFinishTutorial() || FocusTimes < 1) return;
+  economy::PlayerAction action;
   int spawnTime = SpawnTime();
   if (spawnTime == 0) {
     if (CloneBox()) economy::AwayReport::AddBoxes(1);

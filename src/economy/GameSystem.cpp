@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "board/CatObjectGroup.h"
+#include "board/SpawnBox.h"
 #include "boosts/PerksManager.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
@@ -15,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBreadMaker.h"
 #include "services/OrvAnalytics.h"
@@ -53,8 +55,8 @@ void ShowShopHint(bool on) {
 
 std::int32_t GameSystem::SecondsSince(platform::DateTime then) {
   const std::int64_t s = (platform::Services::Clock().UtcNow() - then).Ticks() / platform::TimeSpan::TicksPerSecond;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // ---- Creation and start ----
@@ -131,9 +133,10 @@ void GameSystem::CalcBackEarn() {
   if (s <= MinBackEarnSeconds) return;
   // Told as it was (paid up to the cap), up to the moment the player came back.
   const std::int64_t away =
-      returnedAt_ ? std::max<std::int64_t>(
-                        (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
-                  : s;
+      returnedAt_
+          ? std::max<std::int64_t>(
+                (*returnedAt_ - PlayerPrefsManager::LeaveTime()).Ticks() / platform::TimeSpan::TicksPerSecond, 0)
+          : s;
   s = std::min(s, MaxBackEarnSeconds);
 
   const int d = PlayerPrefsManager::DoubleMoneyTime();
@@ -177,7 +180,8 @@ void GameSystem::ShowInterstitialAds() {
 
 void GameSystem::AddDoubleMoney() {
   PlayerAction action;
-  PlayerPrefsManager::SetDoubleMoneyTime(foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
+  PlayerPrefsManager::SetDoubleMoneyTime(
+      foundation::AddSaturated(PlayerPrefsManager::DoubleMoneyTime(), DoubleMoneySeconds));
   PlayerPrefsManager::SetMoney2XTimes(foundation::AddSaturated(PlayerPrefsManager::Money2XTimes(), 1));
   PlayerPrefsManager::CountBoostUsed();
 }
@@ -289,9 +293,13 @@ void GameSystem::OnShowAdsBegin() {
   CurrentMuteSound = PlayerPrefsManager::IsMuteSound();
   if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupLoading("Show Ads");
   auto* music = ui::MusicManager::Instance();
-  if (music) music->SetBGMMute(true);
-  // Muting for the advert is not the player's choice: keep their saved setting.
-  PlayerPrefsManager::SetIsMuteBGM(CurrentMuteBgm);
+  {
+    // Muting for the advert is not the player's choice: their saved setting is written back,
+    // in the same transaction, so not even a kill during the advert can keep the mute.
+    platform::StoreTransaction keepSetting;
+    if (music) music->SetBGMMute(true);
+    PlayerPrefsManager::SetIsMuteBGM(CurrentMuteBgm);
+  }
   if (music) music->MuteByAds = true;
 }
 
@@ -340,6 +348,7 @@ void GameSystem::OnApplicationPause(bool paused) {
   // The frame timers stood still in the background: apply the wall-clock time that passed.
   resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
     PlayerAction catchUp;
+    if (auto* spawner = board::SpawnBox::Instance()) spawner->CatchUp();
     CalcBackEarn();
     returnedAt_.reset();
     CalcDoubleMoneyTime();

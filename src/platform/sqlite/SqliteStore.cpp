@@ -758,6 +758,14 @@ bool SqliteStore::Flush() {
   return true;
 }
 
+bool SqliteStore::MakeDurable() {
+  if (!db_ || InTransaction() || !Flush()) return false;
+  // Commits are synced at checkpoints (synchronous=NORMAL): this is one, of everything.
+  int logFrames = 0, copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+  return rc == SQLITE_OK && copied == logFrames;
+}
+
 // One line per outage, not one per write: gold alone is written five times a second.
 void SqliteStore::WriteFailed() {
   if (failing_) return;

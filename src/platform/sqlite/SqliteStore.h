@@ -72,6 +72,10 @@ class SqliteStore : public IKeyValueStore {
   // Every write retries while something is pending; the app may also call it on pause.
   // Inside a transaction it waits for the transaction's end.
   bool Flush();
+  bool OnDisk() const override { return true; }
+  // Writes what is pending, then copies the journal into the save file, syncing both: a commit
+  // is then on the disk itself, not in the system's cache.
+  bool MakeDurable() override;
   // Keys whose latest value (or deletion) is not on disk yet.
   std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
   const std::string& Path() const { return path_; }

@@ -137,8 +137,8 @@ void CheckScenario(IKeyValueStore& s, const std::string& label) {
   }
   std::vector<std::string> keys;
   for (const auto& entry : s.All()) keys.push_back(entry.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Stage1Money", "bytes", "empty", "floatThenString", "int",
-                                            "intThenFloat", "max", "min", "stringThenInt"}))
+  EXPECT_EQ(keys, (std::vector<std::string>{"Stage1Money", "bytes", "empty", "floatThenString", "int", "intThenFloat",
+                                            "max", "min", "stringThenInt"}))
       << label;
 }
 
@@ -320,6 +320,25 @@ TEST_F(SqliteStoreTest, TheSaveIsWriteAheadLoggedAndSyncedAtCheckpointsOnEveryOp
     // 0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA.
     EXPECT_GE(std::stoi(pragma(store->Connection(), "synchronous")), 1);
   }
+}
+
+// A commit is safe from a kill at once, but from a power cut only once it is out of the journal
+// and synced: what MakeDurable promises. The save file alone, without its journal, holds it.
+TEST_F(SqliteStoreTest, MakeDurablePutsEveryCommitInTheSaveFileItself) {
+  auto store = Open();
+  ASSERT_TRUE(store);
+  store->SetInt("Stage1Diamond", 180);
+  store->SetString("GrantedPurchases", R"({"Ids":["a"]})");
+  ASSERT_TRUE(store->MakeDurable());
+  const fs::path copy = root_ / "alone";
+  fs::create_directories(copy);
+  fs::copy_file(dir_ / "save.db", copy / "save.db");  // no -wal: what the file itself holds
+  store.reset();
+  dir_ = copy;
+  auto alone = Open();
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(alone->GetInt("Stage1Diamond", 0), 180);
+  EXPECT_EQ(alone->GetString("GrantedPurchases", ""), R"({"Ids":["a"]})");
 }
 
 // --- Transactions -------------------------------------------------------------------------------
