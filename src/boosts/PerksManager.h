@@ -61,7 +61,7 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
 
  private:
   static gametime::OrvTimeBasedCounter& Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
-                                                 const char* id, int capacity);
+                                                const char* id, int capacity, int longest = 0);
   static int TapBoostCapacity();
   static double RowValue(const std::vector<state::CostInfo>& table, int level);
 

@@ -33,6 +33,12 @@ platform::DateTime PopupBreadMaker::CollectTime() {
   // A new player's bread maker starts empty: the first read stores now.
   if (!store.HasKey(key)) store.SetString(key, state::SavedText::FormatDateTime(now));
   auto parsed = state::SavedText::ParseDateTime(store.GetString(key, ""));
+  // A collection in the future (a session under a clock set years ahead) would keep the bread
+  // maker empty until then: it reads as now, and is stored so, and fills from here.
+  if (parsed && *parsed > now) {
+    store.SetString(key, state::SavedText::FormatDateTime(now));
+    return now;
+  }
   return parsed ? *parsed : now;
 }
 
@@ -41,7 +47,9 @@ void PopupBreadMaker::SetCollectTime(platform::DateTime when) {
                                         state::SavedText::FormatDateTime(when));
 }
 
-void PopupBreadMaker::SetCollected(bool collected) { platform::Services::Store().SetInt("Collected", collected ? 1 : 0); }
+void PopupBreadMaker::SetCollected(bool collected) {
+  platform::Services::Store().SetInt("Collected", collected ? 1 : 0);
+}
 bool PopupBreadMaker::Collected() { return platform::Services::Store().GetInt("Collected", 0) == 1; }
 
 double PopupBreadMaker::GetOfflineMoney() {
@@ -86,7 +94,8 @@ void PopupBreadMaker::UpdateUI() {
   const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
   if (BtnAddMinutes) BtnAddMinutes->gameObject().SetActive(capacity != PlayerPrefsManager::MaxBreadMakerMinutes);
   if (BreadMakerCapacity)
-    BreadMakerCapacity->SetValue(static_cast<float>(capacity) / static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
+    BreadMakerCapacity->SetValue(static_cast<float>(capacity) /
+                                 static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
   if (CapacityTimer)
     CapacityTimer->text = foundation::OrvTool::ShowTimeSpanHoursMinutes(platform::TimeSpan::FromMinutes(capacity));
   const double contents = GetOfflineMoney();
@@ -116,8 +125,8 @@ void PopupBreadMaker::CollectGold() {
   }
   if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarn(contents, "Toaster");
   UpdateUI();
-  services::OrvAnalytics::SendEventHit("Toaster", "Collect", std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()),
-                                       -1, false);
+  services::OrvAnalytics::SendEventHit("Toaster", "Collect",
+                                       std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()), -1, false);
 }
 
 }  // namespace rewards

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "achievements/PopupAchievement.h"
+#include "economy/GameInfo.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "economy/GameInfo.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ConfigFixture.h"
@@ -53,7 +53,8 @@ class Screen {
     popup = root->AddComponent<PopupAchievement>();
     popup->MainGroup = main;
     popup->ButtonClose = main->GetChild(0);
-    for (int i = 0; i < PopupAchievement::Count; ++i) popup->AchievementElementArray[static_cast<std::size_t>(i)] = MakeRow(main, i);
+    for (int i = 0; i < PopupAchievement::Count; ++i)
+      popup->AchievementElementArray[static_cast<std::size_t>(i)] = MakeRow(main, i);
     main->SetActive(false);
     scene.Step(0);  // the screen starts: it evaluates the saved counts and draws every row
   }
@@ -170,6 +171,7 @@ TEST_F(AchievementTest, TheStartEvaluatesCountsReachedWhileTheScreenDidNotExist)
 TEST_F(AchievementTest, ASavedClaimListOfAnyLengthIsReadWithoutFault) {
   // Short: completed with open tiers, never read past its end.
   PlayerPrefsManager::SetAchievementGetState({{2, 1, 0, 0}, {}});
+  PlayerPrefsManager::SetTapBox(150);  // the claimable second tier is reached
   PlayerPrefsManager::SetOpenBoxTimes(10);
   {
     Screen s;
@@ -199,19 +201,19 @@ TEST_F(AchievementTest, ASavedClaimListOfAnyLengthIsReadWithoutFault) {
 
 struct RowCase {
   Tiers claims;
-  int tier;           // the tier whose texts are shown
+  int tier;  // the tier whose texts are shown
   const char* trophy;
-  bool flat;          // the trophy in the not-yet-earned look
-  bool button;        // the claim button is there
+  bool flat;    // the trophy in the not-yet-earned look
+  bool button;  // the claim button is there
   bool claimable;
 };
 
 TEST_F(AchievementTest, ARowShowsTheTierWorkedOnWithTheTrophyOfTheHighestTierReached) {
   const RowCase cases[] = {
-      {{0, 0, 0, 0}, 1, "trophy_1", true, true, false},  {{1, 0, 0, 0}, 1, "trophy_1", false, true, true},
-      {{2, 0, 0, 0}, 2, "trophy_1", false, true, false}, {{2, 1, 0, 0}, 2, "trophy_2", false, true, true},
-      {{2, 2, 0, 0}, 3, "trophy_2", false, true, false}, {{2, 2, 1, 0}, 3, "trophy_3", false, true, true},
-      {{2, 2, 2, 0}, 4, "trophy_3", false, true, false}, {{2, 2, 2, 1}, 4, "trophy_4", false, true, true},
+      {{0, 0, 0, 0}, 1, "trophy_1", true, true, false},   {{1, 0, 0, 0}, 1, "trophy_1", false, true, true},
+      {{2, 0, 0, 0}, 2, "trophy_1", false, true, false},  {{2, 1, 0, 0}, 2, "trophy_2", false, true, true},
+      {{2, 2, 0, 0}, 3, "trophy_2", false, true, false},  {{2, 2, 1, 0}, 3, "trophy_3", false, true, true},
+      {{2, 2, 2, 0}, 4, "trophy_3", false, true, false},  {{2, 2, 2, 1}, 4, "trophy_4", false, true, true},
       {{2, 2, 2, 2}, 4, "trophy_4", false, false, false}, {{1, 1, 0, 0}, 1, "trophy_1", false, true, true},
   };
   Screen s;
@@ -270,9 +272,9 @@ TEST_F(AchievementTest, TheClaimedTierAndItsGoldAreStoredTogether) {
   ASSERT_EQ(stored.size(), 1u) << "the claim reached the disk in more than one piece";
   EXPECT_EQ(Claims()[4], (Tiers{2, 0, 0, 0}));
   const std::string claims = platform::Services::Store().GetString("Stage1AchievementGetState", "");
-  EXPECT_EQ(support::Pick(stored[0], {"Stage1AchievementGetState", "Stage1Money"}),
-            (support::DurableStore::Snapshot{{"Stage1AchievementGetState", claims},
-                                             {"Stage1Money", std::string("100")}}));
+  EXPECT_EQ(
+      support::Pick(stored[0], {"Stage1AchievementGetState", "Stage1Money"}),
+      (support::DurableStore::Snapshot{{"Stage1AchievementGetState", claims}, {"Stage1Money", std::string("100")}}));
 }
 
 TEST_F(AchievementTest, ClosingTheScreenLightsTheBadgeOnlyWhileATierCanBeClaimed) {

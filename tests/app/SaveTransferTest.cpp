@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <variant>
 
@@ -57,8 +59,7 @@ class SaveTransfer : public ::testing::Test {
   int Import(bool force = false) { return app::ImportSave(file_.string(), force, out_, err_); }
   nlohmann::json Store() {
     nlohmann::json all;
-    for (auto& e : platform::Services::Store().All())
-      std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
+    for (auto& e : platform::Services::Store().All()) std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
     return all;
   }
 
@@ -140,13 +141,29 @@ TEST_F(SaveTransfer, ADamagedOrForeignFileIsRefusedWithItsReasonAndNothingChange
     EXPECT_NE(err_.str().find("Nothing was changed"), std::string::npos) << err_.str();
     EXPECT_EQ(Store(), before);
   }
-  // A whole file with values the game cannot hold is ours but refused all the same.
-  state::CloudData bad = PlayerPrefsManager::ToCloudData();
-  bad.Level = 51;
-  std::ofstream(file_, std::ios::trunc) << state::CloudDataJson::ExportText(bad);
-  EXPECT_EQ(Import(true), 1);
-  EXPECT_NE(err_.str().find("\"Level\" is outside 1..50"), std::string::npos) << err_.str();
-  EXPECT_EQ(Store(), before);
+  // A whole file with values the rules never produce is ours but refused all the same, naming
+  // the field: the ranges a save is read within at every start.
+  constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  const std::pair<std::function<void(state::CloudData&)>, const char*> outOfRange[] = {
+      {[](auto& d) { d.Level = 51; }, "\"Level\" is outside 1..50"},
+      {[&](auto& d) { d.BreadMakerEarnMinutes = top; }, "\"BreadMakerEarnMinutes\" is outside 30..720"},
+      {[](auto& d) { d.BreadMakerEarnMinutes = 0; }, "\"BreadMakerEarnMinutes\" is outside 30..720"},
+      {[&](auto& d) { d.GoldenGiftCount = top; }, "\"GoldenGiftCount\" is outside 0..1000"},
+      {[&](auto& d) { d.DailyRewarded = top; }, "\"DailyRewarded\" is outside 0..8"},
+      {[&](auto& d) { d.GlobalMoneyEarnLevel = top; }, "\"GlobalMoneyEarnLevel\" is outside 0..20"},
+      {[&](auto& d) { d.BuyPetDiscountLevel = 25; }, "\"BuyPetDiscountLevel\" is outside 0..24"},
+      {[&](auto& d) { d.OfflineAddLevel = top; }, "\"OfflineAddLevel\" is outside 0..15"},
+  };
+  for (const auto& [change, reason] : outOfRange) {
+    SCOPED_TRACE(reason);
+    state::CloudData bad = PlayerPrefsManager::ToCloudData();
+    change(bad);
+    std::ofstream(file_, std::ios::trunc) << state::CloudDataJson::ExportText(bad);
+    err_.str("");
+    EXPECT_EQ(Import(true), 1);
+    EXPECT_NE(err_.str().find(reason), std::string::npos) << err_.str();
+    EXPECT_EQ(Store(), before);
+  }
 }
 
 TEST_F(SaveTransfer, AnExportKilledWhileWritingLeavesTheOldFileWhole) {
@@ -181,7 +198,9 @@ TEST_F(SaveTransfer, AnExportKilledWhileWritingLeavesTheOldFileWhole) {
 TEST_F(SaveTransfer, TheCommandLineSaysWhatItDid) {
   const std::string dir = testsupport::Quoted(root_ / "cli");
   const std::string f = testsupport::Quoted(file_);
-  auto run = [&](const std::string& args) { return testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + dir + " " + args); };
+  auto run = [&](const std::string& args) {
+    return testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + dir + " " + args);
+  };
   auto v = testsupport::RunCommand(TINDLERS_EXE, "--version");
   EXPECT_EQ(v.status, 0);
   EXPECT_NE(v.output.find("Tindlers 0."), std::string::npos) << v.output;
