@@ -24,6 +24,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "support/ConfigFixture.h"
 #include "support/DurableStore.h"
+#include "support/KillHarness.h"
 #include "ui/PageClick.h"
 
 using achievements::PopupAchievement;
@@ -295,19 +296,8 @@ TEST_F(AchievementTest, ClosingTheScreenLightsTheBadgeOnlyWhileATierCanBeClaimed
 
 // ---- A kill between the claim and the gold ---------------------------------------------------
 
-bool ReadInt(int fd, int& out) {
-  char* p = reinterpret_cast<char*>(&out);
-  std::size_t got = 0;
-  while (got < sizeof out) {
-    const ssize_t n = ::read(fd, p + got, sizeof out - got);
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Claims every tier of every achievement, one touch each, reporting each finished claim.
-[[noreturn]] void ClaimUntilKilled(const std::string& dir, int reportFd) {
+void ClaimUntilKilled(const std::string& dir, const support::Reported& reported) {
   auto opened = platform::OpenSaveStore(dir);
   if (!opened.store) ::_exit(2);
   platform::Services::SetStore(opened.store);
@@ -320,9 +310,8 @@ bool ReadInt(int fd, int& out) {
   Screen s;
   for (int n = 0; n < 24; ++n) {
     s.Claim(n % 6);
-    if (::write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) ::_exit(3);
+    reported();
   }
-  for (;;) ::pause();  // every tier claimed: wait for the end
 }
 
 TEST_F(AchievementTest, AKillBetweenClaimAndGoldLosesNeither) {
@@ -333,24 +322,11 @@ TEST_F(AchievementTest, AKillBetweenClaimAndGoldLosesNeither) {
     SCOPED_TRACE(round);
     const auto dir = root / std::to_string(round);
     std::filesystem::create_directories(dir);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      ClaimUntilKilled(dir.string(), fds[1]);
-    }
-    ::close(fds[1]);
     const int killAfter = std::uniform_int_distribution<int>(0, 23)(rng);
-    int last = -1, v = 0;
-    for (int seen = 0; seen < killAfter && ReadInt(fds[0], v); ++seen) last = v;
-    ::kill(child, SIGKILL);
-    while (ReadInt(fds[0], v)) last = v;
-    ::close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the claimer stopped by itself with " << status;
+    const auto kill = support::RunUntilKilled(
+        [&](const support::Reported& reported) { ClaimUntilKilled(dir.string(), reported); }, killAfter);
+    ASSERT_TRUE(kill.killed) << "the claimer stopped by itself with " << kill.status;
+    const int last = kill.reported - 1;
 
     auto opened = platform::OpenSaveStore(dir.string());
     ASSERT_TRUE(opened.store) << opened.error;

@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "state/CloudDataJson.h"
 #include "state/PlayerPrefsManager.h"
+#include "support/KillHarness.h"
 #include "support/RunCommand.h"
 
 namespace {
@@ -172,17 +173,12 @@ TEST_F(SaveTransfer, AnExportKilledWhileWritingLeavesTheOldFileWhole) {
   ASSERT_EQ(Export(), 0);
   const std::string old = testsupport::ReadFile(file_);
   Progress(9, 12, 80, 5);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::SetAtomicWriteHalfwayHookForTest([] { ::raise(SIGKILL); });
+  const auto kill = support::RunAndKillAt([&](const support::Reported& killHere) {
+    platform::SetAtomicWriteHalfwayHookForTest(killHere);
     std::ostringstream o, e;
     app::ExportSave(file_.string(), o, e);
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  });
+  ASSERT_TRUE(kill.killed) << "the export was not killed halfway";
   EXPECT_EQ(testsupport::ReadFile(file_), old);
   // The half-written temporary file is never taken for a save.
   int partials = 0;

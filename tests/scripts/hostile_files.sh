@@ -25,6 +25,17 @@ game() {  # game DIR ARGS...: the game on the save in DIR, killed if it takes mo
   shift
   timeout -s KILL 20 "$TINDLERS" --headless --data-dir "$dir" --time-url http://127.0.0.1:1/ "$@"
 }
+refused() {  # refused WHAT PATTERN ARGS...: the command must refuse (exit 1), its message matching PATTERN
+  local what=$1 pattern=$2 rc
+  shift 2
+  set +e
+  game "$base" "$@" >/dev/null 2>"$work/refused.err"
+  rc=$?
+  set -e
+  tried=$((tried + 1))
+  [ "$rc" -eq 1 ] || fail "$what ended with $rc: $(tail -3 "$work/refused.err")"
+  grep -qi -- "$pattern" "$work/refused.err" || fail "$what: $(tail -3 "$work/refused.err")"
+}
 deep() { python3 -c 'import sys; sys.stdout.write("[" * 200000 + "]" * 200000)' >"$1"; }
 make_kind() {  # make_kind KIND PATH
   case $1 in
@@ -72,13 +83,7 @@ before=$(md5sum <"$base/save.db")
 for kind in folder pipe zero huge deep devzero; do
   file="$work/import-$kind"
   if [ "$kind" = devzero ]; then file=/dev/zero; else make_kind "$kind" "$file"; fi
-  set +e
-  game "$base" --import-save "$file" >/dev/null 2>"$work/import.err"
-  rc=$?
-  set -e
-  tried=$((tried + 1))
-  [ "$rc" -eq 1 ] || fail "importing a $kind ended with $rc: $(tail -3 "$work/import.err")"
-  grep -qi "$file.*nothing was changed" "$work/import.err" || fail "importing a $kind: $(tail -3 "$work/import.err")"
+  refused "importing a $kind" "$file.*nothing was changed" --import-save "$file"
 done
 [ "$(md5sum <"$base/save.db")" = "$before" ] || fail "a refused import changed the save"
 
@@ -88,13 +93,7 @@ ln -s "$work/target.txt" "$work/export-link"
 mkfifo "$work/export-pipe"
 mkdir "$work/export-folder"
 for target in export-link export-pipe export-folder; do
-  set +e
-  game "$base" --export-save "$work/$target" >/dev/null 2>"$work/export.err"
-  rc=$?
-  set -e
-  tried=$((tried + 1))
-  [ "$rc" -eq 1 ] || fail "exporting onto $target ended with $rc: $(tail -3 "$work/export.err")"
-  grep -q "$target" "$work/export.err" || fail "exporting onto $target: $(tail -3 "$work/export.err")"
+  refused "exporting onto $target" "$target" --export-save "$work/$target"
 done
 [ -L "$work/export-link" ] && [ "$(cat "$work/target.txt")" = theirs ] || fail "the export wrote through a link"
 [ -p "$work/export-pipe" ] && [ -d "$work/export-folder" ] || fail "the export replaced a pipe or a folder"
