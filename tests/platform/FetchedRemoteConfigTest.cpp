@@ -79,6 +79,8 @@ TEST_F(FetchedRemoteConfigTest, AGoodAnswerGoesLiveAndIsKeptForAStartWithoutNetw
   EXPECT_TRUE(changed);
   EXPECT_EQ(c->GetString("VerAndroid", "none"), "V1.1_7");
   EXPECT_EQ(http_->RequestedUrls().back(), options_.url);
+  EXPECT_EQ(fs::status(options_.cacheFile).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 
   // The next start is offline: the kept copy answers from the first read.
   c.reset();

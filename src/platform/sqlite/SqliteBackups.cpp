@@ -133,8 +133,16 @@ bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
   std::random_device rd;
   const std::string tmp = fmt::format("{}/.partial-{:08x}.db", folder, rd());
 
+  // Made the player's alone before a byte of the save is in it (SQLite gives its journal the
+  // same mode).
+  const int made = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (made < 0) {
+    *why = fmt::format("cannot create the copy {}: {}", tmp, std::strerror(errno));
+    return false;
+  }
+  ::close(made);
   sqlite3* dest = nullptr;
-  int rc = sqlite3_open_v2(tmp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(tmp.c_str(), &dest, SQLITE_OPEN_READWRITE, nullptr);
   auto fail = [&](const std::string& what) {
     *why = fmt::format("{}: {}", what, dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
     if (dest) sqlite3_close_v2(dest);
@@ -142,7 +150,6 @@ bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
     return false;
   };
   if (rc != SQLITE_OK) return fail("cannot create the copy");
-  ::chmod(tmp.c_str(), 0600);
   sqlite3_backup* b = sqlite3_backup_init(dest, "main", src, "main");
   if (!b) return fail("cannot start the copy");
   rc = sqlite3_backup_step(b, -1);
