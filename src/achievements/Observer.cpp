@@ -7,7 +7,7 @@
 #include "achievements/Subject.h"
 #include "platform/Log.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
+#include "ui/kit/Screens.h"
 
 namespace achievements {
 
@@ -54,7 +54,7 @@ void Observer::CheckFinish(int index, int checkValue) {
     if (get < 0 || get > 2 || (get == 1 && !reached)) get = 0;
     if (reached && get == 0) {
       get = 1;
-      if (auto* page = ui::PageClick::InstanceIfExists()) page->ShowExclamationAchievement();
+      if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Achievement, true);
     }
   }
   state::PlayerPrefsManager::SetAchievementGetState(list);

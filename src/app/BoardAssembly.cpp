@@ -19,7 +19,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

@@ -19,8 +19,8 @@
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
-#include "ui/PopupStatistics.h"
+#include "ui/kit/Popup.h"
+#include "ui/kit/PopupStatistics.h"
 
 namespace app {
 namespace {

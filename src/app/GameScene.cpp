@@ -7,30 +7,30 @@
 #include "app/DebugAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
-#include "app/PopupAssembly.h"
-#include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
+#include "app/PopupAssembly.h"
 #include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/ShopAssembly.h"
 #include "app/SlotBoxAssembly.h"
 #include "app/StatisticsAssembly.h"
-#include "app/ShopAssembly.h"
-#include "platform/Animator.h"
+#include "app/TextIds.h"
 #include "board/CatObjectGroup.h"
 #include "board/SortingLayers.h"
+#include "boosts/AutoComposePet.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
 #include "boosts/PopupUpgradeBox.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/AdsManager.h"
-#include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
 #include "monetization/PurchaserManager.h"
+#include "platform/Animator.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
@@ -42,27 +42,28 @@
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "ui/MusicManager.h"
+#include "time/OrvTime.h"
 #include "ui/PageClick.h"
-#include "ui/PopupCommonTips.h"
-#include "ui/PopupDialog.h"
-#include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
-#include "ui/PopupStatistics.h"
 #include "ui/PopupPhotoBook.h"
-#include "ui/PopupQuitGame.h"
-#include "ui/ScreenTexts.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
-#include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
-#include "ui/TutorialHand.h"
-#include "boosts/AutoComposePet.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/UIManager.h"
+#include "ui/WalletView.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupCommonTips.h"
+#include "ui/kit/PopupDialog.h"
+#include "ui/kit/PopupLoading.h"
+#include "ui/kit/PopupQuitGame.h"
+#include "ui/kit/PopupStatistics.h"
+#include "ui/kit/PopupTips.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/TutorialHand.h"
+#include "ui/kit/UIManager.h"
 
 namespace app {
 
@@ -97,6 +98,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   BuildDebugTools(*g->scene_, *g->popups_, g->board_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  g->system_->PopupBackEarnScript = g->popups_->PopupBackEarnScript;
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
     g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return g;
@@ -173,24 +175,26 @@ void GameScene::BuildHud() {
   uiManager->UIRoot = hud_;
 
   wallet_ = scene_->CreateObject("GameInfo")->AddComponent<economy::GameInfo>();
+  // The wallet's figures on the HUD, drawn from the wallet.
+  auto* view = hud_->AddComponent<ui::WalletView>();
   auto* top = ui_.Rect(hud_, "TopCenterMoneyGroup", L::TopGroupPos, L::TopGroupSize, {0.5f, 1});
   ui_.Image(&top->gameObject(), "ImageMoneyBack", "panel_money", {0, 0}, L::MoneyBackSize);
   ui_.Image(&top->gameObject(), "ImageCoin", "coin", L::CoinPos, L::IconSize);
-  wallet_->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
-  wallet_->TextMoneyEarn =
+  view->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
+  view->TextMoneyEarn =
       Outlined(ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36), 3);
-  wallet_->TextMoneyEarnColor = L::EarnColors;
+  view->TextMoneyEarnColor = L::EarnColors;
   ui_.Image(&top->gameObject(), "ImageDiamond", "diamond", L::DiamondIconPos, L::SmallIconSize);
-  wallet_->TextDiamond =
+  view->TextDiamond =
       Outlined(ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44));
 
   auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
   ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
-  wallet_->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
-  wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
-  wallet_->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
-  wallet_->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
-  wallet_->TextExpRight =
+  view->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
+  view->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
+  view->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
+  view->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
+  view->TextExpRight =
       Outlined(ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32), 3);
 
   auto* page = scene_->CreateObject("PageClick")->AddComponent<ui::PageClick>();
@@ -363,6 +367,7 @@ void GameScene::BuildPopups() {
   BuildQuitGame(ui_, quit);
   BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
+  if (pm.PopupUpgradeBoosts) pm.PopupUpgradeBoosts->PopupBoostsScript = pm.PopupBoosts;
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
   BuildDiamondShop(ui_, pm.PopupDiamondShopScript);

@@ -4,16 +4,16 @@
 
 #include "achievements/AchievementElement.h"
 #include "achievements/PopupAchievement.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/PopupLoading.h"
+#include "ui/kit/PopupLoading.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
-#include "ui/PopupQuitGame.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
-#include "ui/ScreenTexts.h"
-#include "ui/SmallComponents.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/PopupQuitGame.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/SmallComponents.h"
 
 namespace app {
 

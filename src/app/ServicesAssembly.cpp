@@ -10,11 +10,11 @@
 #include "services/SaveBackupTimer.h"
 #include "services/SocialController.h"
 #include "services/ServiceTexts.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupDialog.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 namespace {

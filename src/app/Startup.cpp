@@ -39,7 +39,7 @@
 #include "state/ConfigTables.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;

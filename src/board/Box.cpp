@@ -9,9 +9,8 @@
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 
@@ -62,13 +61,12 @@ void Box::StartDrop() {
 }
 
 void Box::OnPointerDown(const platform::PointerEvent&) {
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  if ((popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial()) return;
+  if (ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial()) return;
   if (_boxType == EBoxType::Normal) {
     CommonDo();
     return;
   }
-  if (popups) popups->ShowPopupSlotBox(_boxType, CatSit, BoxSit, this);
+  OnRewardBoxTapped.Invoke(this);
 }
 
 void Box::CommonDo() { Open(true); }
@@ -97,7 +95,7 @@ void Box::Open(bool playSound) {
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddOpenBoxes();
   if (board) board->CheckNoMoreMove();
   scene().Destroy(&gameObject());
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void Box::IAPUpgradeLevel() { SpawnLevel = PlayerPrefsManager::MinLevel(); }

@@ -16,14 +16,12 @@
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "rewards/BallnoonReward.h"
 #include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
-#include "ui/UIManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/UIManager.h"
 
 namespace board {
 
@@ -73,7 +71,7 @@ void Cat::UpdateEarning(float cycleSeconds) {
   // With reduced motion no amount floats up: the wallet's count still rises.
   if (platform::Presentation::ReducedMotion()) return;
   auto* hud = ui::UIManager::Instance();
-  if (auto* earn = hud ? hud->CreateHUDText() : nullptr)
+  if (auto* earn = hud ? hud->CreateHUDEx<MoneyEarn>("Prefabs/UI/MoneyEarn") : nullptr)
     earn->SetMoenyEarn(scene().mainCamera().WorldToScreenPoint(transform().position()), amount);
 }
 
@@ -93,18 +91,17 @@ void Cat::DoCatFuse() {
   if (_level > PlayerPrefsManager::MaxLevel()) {
     PlayerPrefsManager::SetMaxLevel(_level);
     if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddReachCatLevel();
-    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewCat(_level);
-    if (auto* balloon = rewards::BallnoonReward::InstanceIfExists()) balloon->CheckForStart();
+    // The new-pet popup, then the balloon (which may start with this level), then the rest.
     OnPetLevelUp.Invoke(_level);
   }
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
+  if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
   if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
   if (!PlayerPrefsManager::IsFinishTutorial())
-    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ClosePopupTutorialStep4();
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+    if (auto* popups = ui::Screens::Popups()) popups->Close(ui::PopupName::Tutorial);
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
   OnPetFuse.Invoke();
 }
 
@@ -113,10 +110,7 @@ void Cat::IAPUpgradeCat() {
   UpdateCatSprite();
 }
 
-bool Cat::InputBlocked() {
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  return (popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial();
-}
+bool Cat::InputBlocked() { return ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial(); }
 
 void Cat::SetLayer(const char* layer) {
   if (CatSpriteRenderer) CatSpriteRenderer->sortingLayerName = layer;
@@ -161,8 +155,7 @@ void Cat::OnPointerUp(const platform::PointerEvent&) {
   bool wasDragging = dragging_;
   dragging_ = false;
   auto* board = CatObjectGroup::InstanceIfExists();
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  if (wasDragging && !(popups && popups->HasOtherPageShow())) {
+  if (wasDragging && !ui::Screens::HasOtherPageShow()) {
     SetLayer("Cat");
     UpdateCatSprite();
     if (board)

@@ -18,6 +18,7 @@ class Cat : public platform::Component {
   static constexpr float DropReach = 1.5f;
   static constexpr float SlideTime = 0.1f;
   static constexpr float FuseGrowTime = 0.25f;
+  // A new highest pet level, after it is stored; the new-pet popup and the balloon listen.
   static inline platform::Event<int> OnPetLevelUp;
   static inline platform::Event<> OnPetFuse;
 

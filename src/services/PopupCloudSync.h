@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "state/CloudData.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace services {
 

@@ -2,6 +2,7 @@
 
 #include "board/CatObjectGroup.h"
 #include "boosts/BoostHandler.h"
+#include "boosts/PerksManager.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 
@@ -9,11 +10,20 @@
 #include "rewards/PopupBreadMaker.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/Popup.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
+
+void PageClick::Awake() {
+  SetInstance(this);
+  Screens::Install(this);
+  perksToken_ = boosts::PerksManager::OnPerksChecked.Subscribe([this] {
+    CheckShowBreadMakerTip();
+    ShowTapBoosts();
+  });
+}
 
 void PageClick::Start() {
   for (auto* b : {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum,
@@ -30,7 +40,28 @@ void PageClick::Start() {
   CheckShowBreadMakerTip();
 }
 
-void PageClick::OnDestroy() { board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_); }
+void PageClick::OnDestroy() {
+  board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_);
+  boosts::PerksManager::OnPerksChecked.Unsubscribe(perksToken_);
+  Screens::Uninstall(this);
+}
+
+void PageClick::SetBadge(Badge badge, bool on) {
+  switch (badge) {
+    case Badge::Achievement:
+      if (on)
+        ShowExclamationAchievement();
+      else
+        HideExclamationAchievement();
+      break;
+    case Badge::Shop:
+      if (on)
+        ShowExclamationShop();
+      else
+        HideExclamationShop();
+      break;
+  }
+}
 
 void PageClick::OnClickEvent(platform::GameObject* clicked) {
   auto* pm = PopupManager::Instance();
@@ -95,6 +126,15 @@ void PageClick::CheckShowBreadMakerTip() {
   auto elapsed = platform::Services::Clock().UtcNow() - rewards::PopupBreadMaker::CollectTime();
   auto seconds = static_cast<long long>(elapsed.TotalSeconds());
   SetShown(BreadMakerTips, seconds > 60);
+}
+
+void PageClick::ShowTapBoosts() {
+  auto show = [](platform::GameObject* button, platform::Text* timer, gametime::OrvTimeBasedCounter& c) {
+    SetShown(button, c.TimeLeftSeconds() > 0);
+    if (timer) timer->text = std::to_string(c.TimeLeftSeconds());
+  };
+  show(OpenAllBoxButton, OpenAllBoxTimerText, boosts::PerksManager::TapOpenAllBoxTimer());
+  show(TapToMergePetButton, TapToMergePetTimerText, boosts::PerksManager::TapMergePetTimer());
 }
 
 void PageClick::OnAddGolds() { foundation::OrvTool::ShowDialog("Add", "Golds", nullptr, "OK"); }

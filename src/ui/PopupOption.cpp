@@ -7,13 +7,13 @@
 #include "platform/FrameRate.h"
 #include "platform/Presentation.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenTexts.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/UIIcons.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
-#include "ui/TutorialHand.h"
+#include "ui/kit/Popup.h"
+#include "ui/kit/TutorialHand.h"
 
 namespace board {
 class Box;

@@ -25,8 +25,8 @@
 #include "support/BuiltTables.h"
 #include "support/KillHarness.h"
 #include "time/OrvTime.h"
-#include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/desktop/TextCache.h"
 #include "state/FileModel.h"
 #include "state/Localiztion.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 
 using boosts::PerksManager;

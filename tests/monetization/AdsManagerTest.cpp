@@ -18,7 +18,7 @@
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/MemoryRemoteConfig.h"
-#include "ui/PopupCommonTips.h"
+#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
 using monetization::AdShowOptions;
