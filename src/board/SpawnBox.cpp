@@ -77,6 +77,8 @@ void SpawnBox::Update() {
 
 void SpawnBox::OnButtonDown() {
   if (!HasEmptyStand()) return;
+  // The tap counted and the achievement tier it reaches are stored together.
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::TapBox);
   SetSpawnTimer(SpawnTimer() - 1);
   CheckNoTapTimer = 0;

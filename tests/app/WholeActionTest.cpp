@@ -168,7 +168,22 @@ INSTANTIATE_TEST_SUITE_P(
         Action{"diamond_pack_bought", "", "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n",
                kOpenDiamondShop},
         // The box dropped, the taps counted (and a golden gift taken from those waiting).
-        Action{"spawner_tapped", "set GoldenGiftCount int 2\n", "tap-spawner\n"},
+        // The tap counted, and the tier of taps it reaches.
+        Action{"spawner_tapped", "set Stage1TapBox int 99\n", "tap-spawner\n"},
+        // The box the spawner drops when its ten seconds run out, and the golden gift it takes
+        // from those waiting.
+        Action{"box_dropped",
+               "set GoldenGiftCount int 2\n",
+               "seconds 10\n",
+               "",
+               nullptr,
+               {"Stage1PlaySeconds", "Stage1LeaveTime"}},
+        // The tutorial done and the board it leaves.
+        Action{
+            "tutorial_finished", "set IsFinishTutorial int 0\n", "click Popups/PopupTutorial/Main/ImageClickStep5\n",
+            "click Popups/PopupTutorial/Main/ButtonNext\nseconds 1\nclick Popups/PopupTutorial/Main/ImageClickStep2\n"
+            "seconds 1\nclick Popups/PopupTutorial/Main/ImageClickStep3\nseconds 1\ndrag 4 5\nseconds 1\n"
+            "click Popups/PopupNewCat/Main/ButtonClose\nseconds 1\n"},
         // Each day of the series: its reward and the day counted, together.
         Action{"daily_diamonds", Daily(0), kClaimToday}, Action{"daily_gold", kTwoThrees + Daily(1), kClaimToday},
         Action{"daily_speed_up", Daily(2), kClaimToday}, Action{"daily_golden_gift", Daily(3), kClaimToday},

@@ -51,7 +51,11 @@ def daily(claimed):
     return f"set DailyRewardedNew int {claimed}\nset Stage1DailyRewardDayNew string 2025-12-31T00:00:00Z"
 
 
-# name, the saved state it starts on, what is done before it, the action itself.
+# What counts the seconds played whatever is done: left out for an action that takes seconds.
+TICKING = ("Stage1PlaySeconds", "Stage1LeaveTime", "CloseTime")
+
+# name, the saved state it starts on, what is done before it, the action itself (and the keys
+# that tick meanwhile).
 ACTIONS = [
     ("merge", TWO_THREES + "\nset Stage1Exp int 9\nset Stage1Money string 50", "", "drag 0 1"),
     ("box_opened", f"set Stage1StandState string {stands((1, 2))}", "", "tap-box 0"),
@@ -60,7 +64,13 @@ ACTIONS = [
     ("pet_bought_for_diamonds", "set Stage1MaxLevel int 5\nset Stage1Level int 3\nset Stage1Diamond int 4", OPEN_SHOP,
      f"click {SHOP}Row_1/DiamondsButton"),
     ("free_gift", "set Stage1MaxLevel int 5\nset Stage1Level int 3", OPEN_SHOP, f"click {SHOP}Gift/ButtonGift"),
-    ("spawner_tapped", "set GoldenGiftCount int 2\nset Stage1SpawnTime int 10", "", "tap-spawner"),
+    ("spawner_tapped", "set Stage1TapBox int 99", "", "tap-spawner"),
+    # The spawner's countdown of ten seconds runs out.
+    ("box_dropped", "set GoldenGiftCount int 2", "", "seconds 10", TICKING),
+    ("tutorial_finished", "set IsFinishTutorial int 0",
+     "click Popups/PopupTutorial/Main/ButtonNext\nseconds 1\nclick Popups/PopupTutorial/Main/ImageClickStep2\nseconds 1\n"
+     "click Popups/PopupTutorial/Main/ImageClickStep3\nseconds 1\ndrag 4 5\nseconds 1\n"
+     "click Popups/PopupNewCat/Main/ButtonClose\nseconds 1", "click Popups/PopupTutorial/Main/ImageClickStep5"),
     ("open_all_boxes", "set TapOpenAllBoxTimer int 30\nset Stage1StandState string "
      + stands((1, 1), (1, 2), (0, 0), (1, 1)), "", "click HUD/OpenAllBoxButton"),
     ("tap_to_merge", "set TapMergePetTimer int 30\n" + TWO_THREES, "", "click HUD/TapToMergePetButton"),
@@ -99,7 +109,7 @@ ACTIONS = [
      "click Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1\nseconds 0.5"),
     ("spawn_speed_bought", "", "click HUD/ButtonUpgrade", "click Popups/PopupUpgradeBox/Main/OfferSpeed/ButtonBuy2\nseconds 0.5"),
     ("diamond_pack_bought", "", OPEN_DIAMOND_SHOP, "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5"),
-    ("paid_for_time_away", TWO_THREES, "pause\nclock +3600", "resume\nseconds 1.5"),
+    ("paid_for_time_away", TWO_THREES, "pause\nclock +3600", "resume\nseconds 1.5", TICKING),
     ("time_away_doubled_by_advert", TWO_THREES, "pause\nclock +3600\nresume\nseconds 1.5",
      "click Popups/PopupBackEarn/Main/ButtonWatch\nframes 10"),
     ("time_away_tripled_for_diamonds", TWO_THREES + "\nset Stage1Diamond int 100", "pause\nclock +3600\nresume\nseconds 1.5",
@@ -110,11 +120,10 @@ ACTIONS = [
 
 # Every run: adverts load at once and end at once, the store sells, the time server answers.
 COMMON = "ads load all 0.1\nads length all 0\nstore outcome ok\ntime-server 2026-01-01T00:00:05Z\n"
-# The saved game every action starts from, past the tutorial, today's daily reward taken, and
-# the spawner slow, so no box drops by itself while an action is played.
-SAVED = ("set IsFinishTutorial int 1\nset IsMuteBGM int 0\nset Stage1DailyRewardDayNew string 2026-01-01T00:00:00Z\n"
-         "set Stage1SpawnTime int 3600\n")
-# The action is played a few seconds after the set-up quit: too soon for boxes for the time away.
+# The saved game every action starts from: past the tutorial, today's daily reward taken.
+SAVED = "set IsFinishTutorial int 1\nset IsMuteBGM int 0\nset Stage1DailyRewardDayNew string 2026-01-01T00:00:00Z\n"
+# The action is played a few seconds after the set-up quit: too soon for boxes for the time away
+# (and a box the spawner drops by itself takes ten seconds).
 PLAYED = "2026-01-01T00:00:05Z"
 
 
@@ -162,9 +171,9 @@ def granted_ids(store):
 
 
 class Action:
-    def __init__(self, exe, work, name, setup, ready, act):
+    def __init__(self, exe, work, name, setup, ready, act, ticking=()):
         self.exe, self.name, self.dir = exe, name, os.path.join(work, name)
-        self.setup, self.ready, self.act = setup, ready, act
+        self.setup, self.ready, self.act, self.ticking = setup, ready, act, set(ticking)
         os.makedirs(self.dir)
 
     def command(self, folder, inject=None):
@@ -213,7 +222,7 @@ class Action:
             raise Failure(f"{self.name} does not run to the end: {r.stderr[-1500:]}")
         self.after = save_state(self.exe, full, f"{self.name} after")
         self.keys = sorted(k for k in set(self.before) | set(self.after)
-                           if value(self.before, k) != value(self.after, k) and k not in noise)
+                           if value(self.before, k) != value(self.after, k) and k not in noise | self.ticking)
         if not self.keys:
             raise Failure(f"{self.name} changed nothing of its own")
         self.writes = sum(1 for line in open(full + ".trace") if "pwrite64(" in line)
