@@ -93,11 +93,16 @@ TEST_P(WholeAction, LeavesTheSaveFromBeforeOrFromAfterNeverBetween) {
   // Gold earned since the last 0.2 s pass is not on disk yet: the action stores it.
   auto without = [&](support::DurableStore::Snapshot s) {
     for (const auto& k : a.ticking) s.erase(k);
+    // The last moment the game is known to have run, stored every second whatever is done.
+    s.erase("Stage1LeaveTime");
+    s.erase("Stage1PlaySeconds");
     return s;
   };
   const auto before = without(store->Now());
   store->TakeStored();
-  Do(a.act);
+  // A quarter of a second more: what the action left unstored (the wallet's gold is stored five
+  // times a second) would be stored there on its own, apart from the rest.
+  Do(a.act == "quit\n" ? a.act : a.act + "frames 15\n");
   const auto after = without(store->Now());
   auto stored = store->TakeStored();
   for (auto& s : stored) s = without(s);
