@@ -43,6 +43,7 @@
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "time/OrvTime.h"
+#include "ui/GoalLine.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
@@ -120,7 +121,8 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->ImageClickStep2 = area("ImageClickStep2", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
   t->ImageClickStep3 = area("ImageClickStep3", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
   t->ImageClickStep5 = area("ImageClickStep5", L::TutorialSpawnerPos, L::TutorialSpawnerSize, {0, 0});
-  auto* panel = ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
+  auto* panel =
+      ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
   panel->raycastTarget = false;
   t->ImageTutorialBack = ui_.Image(&main->gameObject(), "ImageTutorialBack", "box_normal", L::TutorialPicturePos,
                                    L::TutorialPictureSize, {0.5f, 1});
@@ -129,7 +131,8 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 42, {0.5f, 1});
   t->TextInfo->color = L::PopupTitleColor;
   t->TextInfo->wrap = true;
-  auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
+  auto* next =
+      ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
   auto* ok = ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52);
   ok->bold = true;
   ok->outlineWidth = L::HudOutline;
@@ -230,12 +233,14 @@ void GameScene::BuildHud() {
     b->SetActive(false);
     return b;
   };
-  page->OpenAllBoxButton = perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
+  page->OpenAllBoxButton =
+      perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
   page->TapToMergePetButton =
       perkButton("TapToMergePetButton", "icon_merge", L::TapMergeButtonPos, &page->TapToMergePetTimerText);
   ui::Popup::AddClickEvent(page->OpenAllBoxButton, [compose](platform::GameObject*) { compose->OpenAllBoxes(); });
   ui::Popup::AddClickEvent(page->TapToMergePetButton, [compose](platform::GameObject*) { compose->DoAutoCompose(); });
-  page->ButtonShare = &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
+  page->ButtonShare =
+      &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
   auto badge = [&](platform::GameObject* on, const char* name) {
     auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
     b->SetActive(false);
@@ -260,9 +265,19 @@ void GameScene::BuildHud() {
   };
   addButton("ButtonAddGolds", L::AddGoldsPos, &ui::PageClick::OnAddGolds);
   addButton("ButtonAddDiamonds", L::AddDiamondsPos, &ui::PageClick::OnAddDiamonds);
-  page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
+  page->BreadMakerTips =
+      &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
   BuildBoostBadges(ui_, hud_);
+
+  // The next goal, left of the spawner: a see-through card with a wrapped line.
+  auto* goal = ui_.Rect(hud_, "GoalLine", L::GoalCardPos, L::GoalCardSize, {0, 0});
+  auto* line = goal->gameObject().AddComponent<ui::GoalLine>();
+  line->Back = ui_.Image(&goal->gameObject(), "Back", "panel_row", {0, 0}, L::GoalCardSize);
+  line->Back->raycastTarget = false;
+  line->Label = Outlined(ui_.Text(&goal->gameObject(), "Text", "", {0, 0}, L::GoalTextSize, L::GoalFontSize), 3);
+  line->Label->wrap = true;
+  line->Label->bold = true;
 }
 
 namespace {
@@ -326,7 +341,8 @@ void GameScene::BuildPopups() {
   pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", Texts::Shop);
   BuildShop(ui_, pm.PopupShopScript);
   pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", Texts::Shop);
-  pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
+  pm.PopupAchievementScript =
+      MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
   pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", Texts::Upgrade);
   pm.PopupNewCatScript = MakePopup<ui::PopupNewCat>(ui_, c, "PopupNewCat", Texts::NewPet);
   pm.PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>(ui_, c, "PopupBackEarn", Texts::OfflineEarnings);
@@ -379,14 +395,16 @@ void GameScene::BuildPopups() {
     if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
     return close;
   };
-  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
-                     pm.PopupNoMoreMoveScript})
+  for (auto* tips :
+       {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript, pm.PopupNoMoreMoveScript})
     tips->ButtonClose = takeOverClose(tips);
   BuildNotices(pm);
   auto* newCat = pm.PopupNewCatScript;
   newCat->ButtonClose = takeOverClose(newCat);
-  newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
-  newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->ImageCat =
+      ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
+  newCat->TextName =
+      ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
   newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
   newCat->TextName->bold = true;
 }

@@ -28,6 +28,7 @@
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimAdNetworks.h"
 #include "platform/sim/SimDialogService.h"
+#include "platform/sim/SimFolderPicker.h"
 #include "platform/sim/SimHaptics.h"
 #include "platform/sim/SimNetworkState.h"
 #include "platform/sim/SimNotificationPoster.h"
@@ -137,6 +138,7 @@ std::string InstallServices(const StartupOptions& options) {
   // Dialogs, haptics and the network as a desktop has them: dialogs are recorded (a window
   // draws them), there is nothing to vibrate, and the network is the machine's own.
   platform::Services::Install<platform::IDialogService>(std::make_shared<platform::SimDialogService>());
+  platform::Services::Install<platform::IFolderPicker>(std::make_shared<platform::SimFolderPicker>());
   platform::Services::Install<platform::IHaptics>(std::make_shared<platform::SimHaptics>());
   platform::Services::Install<platform::INetworkState>(std::make_shared<platform::SimNetworkState>());
   platform::Services::Install<platform::IHttpClient>(std::make_shared<platform::CurlHttpClient>());
@@ -153,7 +155,7 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IUrlOpener>(opener);
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
-  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl.value_or(gametime::OrvTime::DefaultTimeSourceUrl));
   // The trackers of the phone's analytics services remember what they are told; what the
   // game reports is also written to the events file, and sent on only to a collector the
   // player set up.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "achievements/PopupAchievement.h"
+#include "board/BoardCursor.h"
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
@@ -52,15 +54,29 @@ void Box::StartDrop() {
      scene().tweens().Scale(*moving, {PulseScale, PulseScale, 1}, delay005);
    })
       .Wait(delay005)
-      .Then([this, moving] { scene().tweens().Scale(*moving, {1, 1, 1}, delay005); })
+      .Then([this, moving] {
+        scene().tweens().Scale(*moving, {1, 1, 1}, delay005);
+      })
       .Wait(delay005)
-      .Then([moving] { moving->SetLocalScale({1, 1, 1}); })
+      .Then([moving] {
+        moving->SetLocalScale({1, 1, 1});
+      })
       .Wait(delay3)
       .LoopFrom(pulse);
   Run(std::move(r));
 }
 
 void Box::OnPointerDown(const platform::PointerEvent&) {
+  // With a pet lifted, the tap is on the stand: the pet goes there, the box where it was.
+  if (auto* cursor = BoardCursor::InstanceIfExists(); cursor && cursor->Lifted()) {
+    if (auto* board = CatObjectGroup::InstanceIfExists())
+      for (auto* stand : board->CatStandList)
+        if (stand->BoxSit == BoxSit && cursor->OnStandTapped(stand)) return;
+  }
+  Tap();
+}
+
+void Box::Tap() {
   if (ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial()) return;
   if (_boxType == EBoxType::Normal) {
     CommonDo();

@@ -45,6 +45,9 @@ class Box : public platform::Component {
 
   bool HandlesPointer() const override { return true; }
   void OnPointerDown(const platform::PointerEvent& e) override;
+  // What a tap on the box does: a plain box opens, a special one shows the slot box. Nothing
+  // while a popup or the tutorial holds the board.
+  void Tap();
 
  private:
   void Open(bool playSound);

@@ -276,4 +276,33 @@ std::optional<CloudData> CloudDataJson::ParseExport(const std::string& text, std
   return dat;
 }
 
+std::string CloudDataJson::ExportText(const CloudData& dat, const Origin& origin) {
+  json file = json::parse(ExportText(dat));
+  file["from"] = {{"computer", origin.computer},
+                  {"time", origin.time.ToIso8601()},
+                  {"writer", origin.writer},
+                  {"open", origin.open}};
+  return file.dump(2) + "\n";
+}
+
+std::optional<CloudData> CloudDataJson::ParseExport(const std::string& text, std::string* why, Origin* origin) {
+  auto dat = ParseExport(text, why);
+  if (!dat || !origin) return dat;
+  *origin = {};
+  const json file = json::parse(text, nullptr, false);
+  const auto from = file.find("from");
+  if (from == file.end() || !from->is_object()) return dat;
+  // Only shown and compared, never applied: what is not text reads as nothing.
+  auto textOf = [&](const char* key) {
+    auto it = from->find(key);
+    return it != from->end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  origin->computer = textOf("computer");
+  origin->writer = textOf("writer");
+  if (auto t = platform::DateTime::ParseIso8601(textOf("time"))) origin->time = *t;
+  auto open = from->find("open");
+  origin->open = open != from->end() && open->is_boolean() && open->get<bool>();
+  return dat;
+}
+
 }  // namespace state

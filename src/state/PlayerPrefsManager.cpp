@@ -324,6 +324,13 @@ bool PlayerPrefsManager::IsReducedMotion() { return ReadBool("IsReducedMotion", 
 void PlayerPrefsManager::SetIsReducedMotion(bool v) { WriteBool("IsReducedMotion", v); }
 bool PlayerPrefsManager::IsHighContrast() { return ReadBool("IsHighContrast", false); }
 void PlayerPrefsManager::SetIsHighContrast(bool v) { WriteBool("IsHighContrast", v); }
+bool PlayerPrefsManager::UseInternetTime() { return ReadBool("UseInternetTime", true); }
+void PlayerPrefsManager::SetUseInternetTime(bool v) { WriteBool("UseInternetTime", v); }
+std::int32_t PlayerPrefsManager::NumberNotation() {
+  const std::int32_t v = ReadInt("NumberNotation", 0);
+  return v == 1 || v == 2 ? v : 0;
+}
+void PlayerPrefsManager::SetNumberNotation(std::int32_t v) { WriteInt("NumberNotation", v); }
 std::int32_t PlayerPrefsManager::DailyRewarded() {
   return SavedRanges::DailyRewarded.Clamp(ReadInt("DailyRewardedNew", 0));
 }

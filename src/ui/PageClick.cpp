@@ -6,6 +6,7 @@
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 
+#include "platform/Scene.h"
 #include "platform/Services.h"
 #include "rewards/PopupBreadMaker.h"
 #include "shop/PopupShop.h"
@@ -26,8 +27,8 @@ void PageClick::Awake() {
 }
 
 void PageClick::Start() {
-  for (auto* b : {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum,
-                  ButtonShare})
+  for (auto* b :
+       {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum, ButtonShare})
     Popup::AddClickEvent(b, [this](platform::GameObject* o) { OnClickEvent(o); });
   ChangeShopState(state::PlayerPrefsManager::MaxLevel() > 4);
   if (monetization::VersionUpdate::HasNewVersion())
@@ -38,6 +39,22 @@ void PageClick::Start() {
   petCountToken_ = board::CatObjectGroup::PetCountChange.Subscribe([this] { CheckShowBoostUpgrade(); });
   CheckShowBoostUpgrade();
   CheckShowBreadMakerTip();
+}
+
+void PageClick::Update() {
+  auto& s = scene();
+  if (s.NavPresses().empty()) return;
+  if (Screens::HasOtherPageShow() || state::PlayerPrefsManager::IsRunTutorial()) return;
+  for (auto b : s.NavPresses()) {
+    platform::GameObject* button = b == platform::NavButton::Shop     ? ButtonShop
+                                   : b == platform::NavButton::Boosts ? ButtonDoubleMoney
+                                                                      : nullptr;
+    // A locked or hidden button stays as it is: the tap does what it would.
+    if (button && button->activeInHierarchy()) {
+      s.Click(button);
+      break;
+    }
+  }
 }
 
 void PageClick::OnDestroy() {

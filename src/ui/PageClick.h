@@ -50,6 +50,8 @@ class PageClick : public foundation::SingletonMono<PageClick>, public IHud {
 
   void Awake() override;
   void Start() override;
+  // The controller's shoulder buttons: the shop and the boosts, as a tap on their buttons.
+  void Update() override;
   void OnDestroy() override;
   void OnClickEvent(platform::GameObject* clicked);
   void ChangeShopState(bool unlcok) override;

@@ -1,4 +1,5 @@
 #include "ui/PopupManager.h"
+#include "state/PlayerPrefsManager.h"
 
 #include "achievements/PopupAchievement.h"
 #include "board/Cat.h"
@@ -36,7 +37,6 @@
 
 namespace ui {
 namespace {
-
 
 void Open(Popup* p) {
   if (p) p->MoveInScreen();
@@ -98,36 +98,21 @@ void PopupManager::Close(PopupName popup) {
 
 void PopupManager::FillPopupList() {
   // The VIP shop is left out: it never counts as an open page.
-  PopupList = {PopupOptionScript,
-               PopupPhotoBookScript,
-               PopupSharePhotoScript,
-               PopupShopScript,
-               PopupShopTipsScript,
-               PopupAchievementScript,
-               PopupUpgradeBoxScript,
-               PopupNewCatScript,
-               PopupBackEarnScript,
-               PopupBackEarnDoubleTipsScript,
-               PopupSlotBoxScript,
-               PopupLoadingScript,
-               Popup2XMoneyActiveScript,
-               PopupNotEnoughLandScript,
-               PopupNewLandScript,
-               PopupNoMoreMoveScript,
-               PopupTutorialScript,
-               PopupDiamondShopScript,
-               PopupCloudSync,
-               PopupRewardPetTips,
-               PopupUpgradeBoosts,
-               PopupRateUs,
-               PopupRandomRewards,
-               PopupCommonTips,
-               PopupDailyRewards,
-               PopupBoosts,
-               PopupBreadMaker,
-               PopupLeaderboard,
-               PopupStatistics,
-               PopupDialog};
+  PopupList = {PopupOptionScript,        PopupPhotoBookScript,
+               PopupSharePhotoScript,    PopupShopScript,
+               PopupShopTipsScript,      PopupAchievementScript,
+               PopupUpgradeBoxScript,    PopupNewCatScript,
+               PopupBackEarnScript,      PopupBackEarnDoubleTipsScript,
+               PopupSlotBoxScript,       PopupLoadingScript,
+               Popup2XMoneyActiveScript, PopupNotEnoughLandScript,
+               PopupNewLandScript,       PopupNoMoreMoveScript,
+               PopupTutorialScript,      PopupDiamondShopScript,
+               PopupCloudSync,           PopupRewardPetTips,
+               PopupUpgradeBoosts,       PopupRateUs,
+               PopupRandomRewards,       PopupCommonTips,
+               PopupDailyRewards,        PopupBoosts,
+               PopupBreadMaker,          PopupLeaderboard,
+               PopupStatistics,          PopupDialog};
 }
 
 void PopupManager::ShowPopupShop() {
@@ -254,12 +239,17 @@ void PopupManager::ShowInGameDebugPanel() {
 
 void PopupManager::CloseAllPage() {
   if (DebugPanelButton) DebugPanelButton->SetActive(false);
+  const bool newPetShown = PopupNewCatScript && PopupNewCatScript->IsShow();
   // Every open page except the loading and tutorial popups, which stay up, plus the VIP
   // shop, which never counts as a page but still closes.
   for (auto* p : PopupList)
     if (p != PopupLoadingScript && p != PopupTutorialScript) Hide(p);
   Hide(Popup_VIPShop);
   if (InGameDebugPanel) InGameDebugPanel->SetActive(false);
+  // The first lesson goes on from the new-pet popup however it was closed: the back key would
+  // otherwise leave it waiting for a close button that is gone, the HUD hidden for good.
+  if (newPetShown && !state::PlayerPrefsManager::IsFinishTutorial() && PopupTutorialScript)
+    PopupTutorialScript->ShowTutorialStep5();
 }
 
 bool PopupManager::HasOtherPageShow(const Popup* popup) const {

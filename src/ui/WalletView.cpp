@@ -41,7 +41,15 @@ void WalletView::Awake() {
 }
 
 void WalletView::Start() {
-  Repeat(delay, delay, [this] { CheckDoubleMoeny(); });
+  Repeat(delay, delay, [this] {
+    CheckDoubleMoeny();
+    // A new notation chosen in the options: the gold is written again in it.
+    if (const auto notation = foundation::SystemTools::CurrentNotation(); notation != notation_) {
+      notation_ = notation;
+      if (auto* wallet = economy::GameInfo::InstanceIfExists())
+        SetText(TextMoney, foundation::SystemTools::ToUnitString(wallet->Money()));
+    }
+  });
 }
 
 void WalletView::OnDestroy() {

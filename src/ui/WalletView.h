@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/SystemTools.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Slider.h"
@@ -49,6 +50,8 @@ class WalletView : public platform::Component {
   void ShowExp();
   void ShowExpMax();
   platform::TweenPtr expTween_;
+  // The notation the gold was last written in.
+  foundation::Notation notation_ = foundation::Notation::Letters;
   std::uint64_t moneyToken_ = 0, diamondToken_ = 0, levelToken_ = 0, expToken_ = 0;
 };
 

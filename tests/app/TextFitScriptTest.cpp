@@ -83,7 +83,8 @@ TEST_F(TextFitInLabels, EveryTableTextFitsItsLabelInEveryLanguageAndWindowSize) 
   }
   EXPECT_GT(labels, 20);
   // Labels the game fills from the table as it goes.
-  for (std::uint32_t step = 0; step < 5; ++step) Check(At("Popups/PopupTutorial/Main/TextInfo"), 1200018 + step, misfits);
+  for (std::uint32_t step = 0; step < 5; ++step)
+    Check(At("Popups/PopupTutorial/Main/TextInfo"), 1200018 + step, misfits);
   for (std::uint32_t level = 1; level <= 50; ++level) {
     Check(At("Popups/PopupNewCat/Main/TextName"), 1100000 + level, misfits);
     if (level >= 2 && level <= 45)
@@ -95,6 +96,10 @@ TEST_F(TextFitInLabels, EveryTableTextFitsItsLabelInEveryLanguageAndWindowSize) 
     Check(At("Popups/PopupOption/Main/ButtonTextSize/Value"), id, misfits);
     Check(At("Popups/PopupOption/Main/ButtonReducedMotion/Value"), id, misfits);
   }
+  // The next goal on the HUD, and what the cloud-save screen says of the sync folder.
+  for (std::uint32_t id = 2900030; id <= 2900033; ++id) Check(At("HUD/GoalLine/Text"), id, misfits);
+  for (std::uint32_t id = 2900013; id <= 2900022; ++id)
+    if (id != 2900021) Check(At("Popups/PopupCloudSync/Main/TextStatus"), id, misfits);
 
   std::string all;
   for (auto& m : misfits) all += "\n  " + m;

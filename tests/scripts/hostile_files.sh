@@ -66,6 +66,20 @@ for file in settings.json store.json ads-config.json remote-config.json receipts
   done
 done
 
+# The copy of the progress in the sync folder, as each of those kinds of thing.
+for kind in folder pipe zero huge deep; do
+  dir="$work/sync-$kind"
+  mkdir -p "$dir/sync"
+  make_kind "$kind" "$dir/sync/tindlers-progress.json"
+  set +e
+  game "$dir/save" --sync-folder "$dir/sync" --script "$work/play.script" >/dev/null 2>"$dir.err"
+  rc=$?
+  set -e
+  tried=$((tried + 1))
+  [ "$rc" -eq 0 ] || fail "the sync copy as $kind: the game ended with $rc: $(tail -3 "$dir.err")"
+  grep -q "sync" "$dir.err" || fail "the sync copy as $kind is not named: $(tail -5 "$dir.err")"
+done
+
 # The events file as a link to another file: that file is never written to.
 dir="$work/events-link"
 mkdir -p "$dir"

@@ -259,7 +259,8 @@ void GameSystem::CalcFreeGiftTime() {
 // ---- Frames, adverts, pause ----
 
 void GameSystem::Update() {
-  if (scene().BackKeyDown()) {
+  // A press the board took (putting a lifted pet back) closes and leaves nothing.
+  if (scene().BackKeyDown() && !scene().BackKeyUsed()) {
     if (auto* popups = ui::Screens::Popups()) {
       if (popups->HasOtherPageShow()) {
         popups->CloseAllPage();

@@ -27,7 +27,7 @@ inline constexpr std::uint32_t Yes = 1600010;
 inline constexpr std::uint32_t No = 1600011;
 inline constexpr std::uint32_t Share = 1400101;
 inline constexpr std::uint32_t Loading = 1400103;
-inline constexpr std::uint32_t LoadingFmt = 1600014;   // "Please wait ({0}/60) while {1} ..."
+inline constexpr std::uint32_t LoadingFmt = 1600014;  // "Please wait ({0}/60) while {1} ..."
 inline constexpr std::uint32_t Timeout = 1600015;
 inline constexpr std::uint32_t TimeoutDetail = 1600016;  // " time out, please check your network connect."
 inline constexpr std::uint32_t RewardPet = 1600017;
@@ -40,6 +40,13 @@ inline constexpr std::uint32_t HighContrast = 1610004;
 inline constexpr std::uint32_t PercentFmt = 1610005;  // "{0}%"
 inline constexpr std::uint32_t On = 1610006;
 inline constexpr std::uint32_t Off = 1610007;
+inline constexpr std::uint32_t InternetTime = 1610008;  // "Use internet time (daily rewards)"
+inline constexpr std::uint32_t Numbers = 2900001;
+// The next goal on the HUD.
+inline constexpr std::uint32_t GoalAchievement = 2900030;
+inline constexpr std::uint32_t GoalNewPet = 2900031;  // {0}: the best pet's level
+inline constexpr std::uint32_t GoalShop = 2900032;    // {0}: the level that opens it, {1}: the best pet's
+inline constexpr std::uint32_t GoalStand = 2900033;   // {0}: the player level, {1}: experience to go
 }  // namespace ScreenTexts
 
 }  // namespace ui

@@ -27,6 +27,10 @@ inline const std::vector<SpriteSpec>& GameSprites() {
       s.push_back({"stand_" + std::to_string(i) + "_front", 360, 120});
     }
     s.push_back({"stand_mask", 360, 240});
+    // Play without dragging: the highlight's ring, a lifted pet's glow, what a drop would do.
+    s.push_back({"stand_cursor", 360, 240});
+    s.push_back({"pet_glow", 256, 256});
+    for (const char* badge : {"cursor_move", "cursor_swap", "cursor_merge"}) s.push_back({badge, 128, 128});
     for (const char* box : {"box_normal", "box_lowreward", "box_gift", "box_goldengift"}) s.push_back({box, 220, 220});
     s.push_back({"board", 1024, 1024});
     s.push_back({"ring", 256, 256});
@@ -39,13 +43,14 @@ inline const std::vector<SpriteSpec>& GameSprites() {
     for (const char* b : {"btn_green", "btn_grey", "btn_blue"}) s.push_back({b, 400, 140});
     // The tutorial's pictures, one for each lesson after the welcome.
     for (int i = 2; i <= 5; ++i) s.push_back({"tutorial_" + std::to_string(i), 256, 256});
-    for (const char* n : {"coin", "diamond", "badge", "hand", "lock", "full", "panel_money", "panel_level",
-                          "btn_close", "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back",
-                          "slider_fill", "star", "confetti", "glow", "panel_row", "question"})
+    for (const char* n :
+         {"coin",        "diamond",   "badge",      "hand",       "lock",         "full",       "panel_money",
+          "panel_level", "btn_close", "icon_speed", "icon_money", "icon_openall", "icon_merge", "slider_back",
+          "slider_fill", "star",      "confetti",   "glow",       "panel_row",    "question"})
       s.push_back({n, 0, 0});
     // The daily rewards, the balloon, the slot box's reel window and the house advert.
-    for (const char* n : {"icon_time", "icon_play", "balloon", "check", "panel_day", "panel_day_current",
-                          "slot_window", "house_advert"})
+    for (const char* n : {"icon_time", "icon_play", "balloon", "check", "panel_day", "panel_day_current", "slot_window",
+                          "house_advert"})
       s.push_back({n, 0, 0});
     // Achievements, options, the photo book and the notices.
     for (int tier = 1; tier <= 4; ++tier) s.push_back({"trophy_" + std::to_string(tier), 160, 160});
