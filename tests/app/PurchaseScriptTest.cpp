@@ -165,12 +165,17 @@ TEST_F(Purchases, BuyingTheLastBoxLevelRaisesEveryPetAndBoxBelowItAndSoldOutTheO
 
 TEST_F(Purchases, AFailedOrImpossiblePurchaseChangesNothingAndSaysWhy) {
   Start("set Stage1Diamond int 0\n");
-  for (const char* outcome : {"cancel", "declined", "unavailable"}) {
+  // The player's own cancel closes the sheet quietly, back to the offer; a store's refusal is told.
+  for (auto [outcome, told] : {std::pair{"cancel", false}, {"declined", true}, {"unavailable", true}}) {
     Do(std::string("store outcome ") + outcome + "\nclick HUD/ButtonUpgrade\n" + kBuyBoxLevel + "seconds 0.5\n");
     EXPECT_EQ(Int("Stage1MinLevel", 1), 1) << outcome;
-    EXPECT_FALSE(Dump()["ui"]["Popups/PopupLoading/Main"]["active"]) << outcome;
+    const nlohmann::json ui = Dump()["ui"];
+    EXPECT_FALSE(ui["Popups/PopupLoading/Main"]["active"]) << outcome;
+    EXPECT_EQ(ui["Popups/PopupCommonTips"]["shown"], told) << outcome;
+    EXPECT_TRUE(ui["Popups/PopupUpgradeBox"]["shown"]) << outcome;
     EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Error, "PurchaseFailureReason")) << outcome;
-    Do("click Popups/PopupCommonTips/Main/ButtonClose\nclick Popups/PopupUpgradeBox/Main/ButtonClose\n");
+    if (told) Do("click Popups/PopupCommonTips/Main/ButtonClose\n");
+    Do("click Popups/PopupUpgradeBox/Main/ButtonClose\n");
   }
   EXPECT_TRUE(store->Transactions().empty());
   EXPECT_EQ(platform::Services::Store().GetInt("IsNoInterstitialAds", 0), 0);

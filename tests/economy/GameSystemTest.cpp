@@ -77,13 +77,14 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
       {60, 0, 0, false},
       {61, 0, 0.6000000000000001 * 610, true},
       {3 * 3600, 0, 0.6000000000000001 * 72000, true},  // capped at two hours
-      // The cap comes first, then the double-money seconds: 7200 - 1000 plain seconds.
-      {3 * 3600, 1000, 0.6000000000000001 * 62000, true},
-      {3 * 3600, 7500, 0.4000000059604645 * 72000, true},  // double money outlasts the capped break
-      {1000, 400, 0.6000000000000001 * 6000, true},
-      {1000, 999, 0.6000000000000001 * 10, true},
-      {1000, 1000, 0.4000000059604645 * 10000, true},  // double money covered the whole break
-      {1000, 5000, 0.4000000059604645 * 10000, true},
+      // Every second of the capped break pays once, and each second double money covered pays
+      // again: double money bought never leaves the player with less than without it.
+      {3 * 3600, 1000, 0.6000000000000001 * 82000, true},
+      {3 * 3600, 7500, 0.6000000000000001 * 144000, true},  // double money outlasts the capped break
+      {1000, 400, 0.6000000000000001 * 14000, true},
+      {1000, 999, 0.6000000000000001 * 19990, true},
+      {1000, 1000, 0.6000000000000001 * 20000, true},  // double money covered the whole break
+      {1000, 5000, 0.6000000000000001 * 20000, true},
       {-500, 0, 0, false},  // the clock was set back
   };
   for (const auto& c : cases) {
@@ -208,6 +209,7 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
     bool mark;
   } cases[] = {{3, 600, 700, 0, true}, {2, 600, 700, 0, false}, {4, 600, 100, 499, false},
                {3, 600, -10, 0, true}, {3, 600, 0, 0, true}};
+  PlayerPrefsManager::SetMaxLevel(5);  // the shop is open: its mark does not wait for it
   for (auto c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << " " << c.away);
     PlayerPrefsManager::SetLevel(c.level);
@@ -224,6 +226,7 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
 }
 
 TEST_F(LifecycleTest, TheFreeGiftCountsDownFromTenMinutesAndThenShowsTheMark) {
+  PlayerPrefsManager::SetMaxLevel(5);  // the shop is open: its mark does not wait for it
   Boot();
   page->ShowExclamationShop();
   game->StartFreeGiftTime();
@@ -258,7 +261,7 @@ TEST_F(LifecycleTest, TheBackKeyClosesOpenPagesAndOtherwiseStaysInTheGame) {
 }
 
 TEST_F(LifecycleTest, AdvertsShowTheLoadingPopupAndMuteMusicWithoutTouchingTheSetting) {
-  auto* music = scene->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
+  auto* music = ui::MusicManager::Instance();
   PlayerPrefsManager::SetIsMuteBGM(false);
   PlayerPrefsManager::SetIsMuteSound(true);
   Boot();
@@ -333,9 +336,10 @@ TEST_F(LifecycleTest, ResumingAfterAnHourPaysAndCatchesUpOneSecondLater) {
   run->Seconds(0.5);
   EXPECT_EQ(info->Money(), before);
   run->Seconds(0.5);
-  // 3601 s away by then; double money had 999 s left after the countdown's step in that second.
-  EXPECT_DOUBLE_EQ(info->Money(), before + 0.6000000000000001 * (10.0 * 2602));
-  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * (10.0 * 2602));
+  // 3601 s away by then, each paid once; double money had 999 s left after the countdown's step
+  // in that second, and those are paid again.
+  EXPECT_DOUBLE_EQ(info->Money(), before + 0.6000000000000001 * (10.0 * (3601 + 999)));
+  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * (10.0 * (3601 + 999)));
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 0);
   EXPECT_EQ(game->FreeGiftTime(), 5000 - 3601);
 }

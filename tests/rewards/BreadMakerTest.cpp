@@ -36,8 +36,8 @@ TEST_F(BreadMaker, ContentsFollowTheClockUpToTheCapacity) {
   };
   const Case cases[] = {
       {7200, 30, 0, 0.6000000000000001 * 18000},   // capped at the 30 minutes
-      {1800, 30, 3000, 0.4000000059604645 * 18000},  // double money covered it all
-      {1800, 30, 1000, 0.6000000000000001 * 8000},   // only the time without it
+      {1800, 30, 3000, 0.6000000000000001 * 36000},  // double money covered it all: paid twice
+      {1800, 30, 1000, 0.6000000000000001 * 28000},  // the covered 1000 s paid twice
       {60, 30, 0, 0},
       {61, 30, 0, 0.6000000000000001 * 610},
       {7200, 720, 0, 0.6000000000000001 * 72000},
