@@ -27,6 +27,12 @@ platform::DateTime PopupBreadMaker::CollectTime() {
   // A new player's bread maker starts empty: the first read stores now.
   if (!store.HasKey(key)) store.SetString(key, state::SavedText::FormatDateTime(now));
   auto parsed = state::SavedText::ParseDateTime(store.GetString(key, ""));
+  // A collection in the future (a session under a clock set years ahead) would keep the bread
+  // maker empty until then: it reads as now, and is stored so, and fills from here.
+  if (parsed && *parsed > now) {
+    store.SetString(key, state::SavedText::FormatDateTime(now));
+    return now;
+  }
   return parsed ? *parsed : now;
 }
 

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/StoreSetup.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sim/SimPurchaseStore.h"
+#include "support/DurableStore.h"
 #include "support/ScriptFixture.h"
+#include "ui/PopupManager.h"
 
 namespace fs = std::filesystem;
 
@@ -17,7 +20,8 @@ namespace {
 constexpr const char* kBuyBoxLevel = "click Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1\n";
 constexpr const char* kBuySpeed = "click Popups/PopupUpgradeBox/Main/OfferSpeed/ButtonBuy2\n";
 constexpr const char* kOpenDiamondShop =
-    "click HUD/BottomRightGroup/ButtonDoubleMoney\nclick Popups/PopupUpgradeBoosts/Main/RowDoubleMoney/ButtonDiamonds\n";
+    "click HUD/BottomRightGroup/ButtonDoubleMoney\nclick "
+    "Popups/PopupUpgradeBoosts/Main/RowDoubleMoney/ButtonDiamonds\n";
 
 using testsupport::Stands;
 
@@ -36,9 +40,7 @@ class Purchases : public testsupport::ScriptFixture {
   void TearDown() override { fs::remove_all(dir); }
 
   // A start after the tutorial, with the given saved values ("set ..." lines).
-  void Start(const std::string& saved = "") {
-    Do("set IsFinishTutorial int 1\n" + saved + "start\nseconds 0.5\n");
-  }
+  void Start(const std::string& saved = "") { Do("set IsFinishTutorial int 1\n" + saved + "start\nseconds 0.5\n"); }
   int Int(const std::string& key, int def) { return platform::Services::Store().GetInt(key, def); }
   nlohmann::json Board() { return Dump()["board"]; }
 
@@ -51,7 +53,8 @@ class Purchases : public testsupport::ScriptFixture {
 TEST_F(Purchases, APackIsGrantedOnceWhenTheStoreDeliversItAgainAfterARestart) {
   Start("set Stage1Diamond int 5\n");
   // The game grants the pack, then the app is killed before the store hears "Complete".
-  Do("store finish off\n" + std::string(kOpenDiamondShop) + "click Popups/PopupDiamondShop/Main/Pack180/ButtonBuy\n"
+  Do("store finish off\n" + std::string(kOpenDiamondShop) +
+     "click Popups/PopupDiamondShop/Main/Pack180/ButtonBuy\n"
      "seconds 0.5\n");
   EXPECT_EQ(Int("Stage1Diamond", 0), 185);
   EXPECT_EQ(platform::Services::Store().GetInt("IsNoInterstitialAds", 0), 1);
@@ -207,8 +210,9 @@ TEST_F(Purchases, RestoringSaysWhatCameBackOnceTheStoreHasAnswered) {
   const std::string restore = "click HUD/ButtonOptions\nclick Popups/PopupOption/Main/ButtonRestorePurchase\n";
   auto tips = [&] {
     auto ui = Dump()["ui"];
-    return ui["Popups/PopupCommonTips"]["shown"].get<bool>() ? ui["Popups/PopupCommonTips/Main/TextDetail"]["text"].get<std::string>()
-                                                             : std::string("(no notice)");
+    return ui["Popups/PopupCommonTips"]["shown"].get<bool>()
+               ? ui["Popups/PopupCommonTips/Main/TextDetail"]["text"].get<std::string>()
+               : std::string("(no notice)");
   };
   Start();
   Do(restore);
@@ -216,7 +220,8 @@ TEST_F(Purchases, RestoringSaysWhatCameBackOnceTheStoreHasAnswered) {
   Do("seconds 0.5\n");
   EXPECT_EQ(tips(), "There was nothing to restore.");
   Do("click Popups/PopupCommonTips/Main/ButtonOK\nclick Popups/PopupOption/Main/ButtonClose\n"
-     "click HUD/ButtonUpgrade\n" + std::string(kBuyBoxLevel) + "seconds 0.5\n" + kBuySpeed + "seconds 0.5\n" +
+     "click HUD/ButtonUpgrade\n" +
+     std::string(kBuyBoxLevel) + "seconds 0.5\n" + kBuySpeed + "seconds 0.5\n" +
      "click Popups/PopupUpgradeBox/Main/ButtonClose\n" + std::string(kOpenDiamondShop) +
      "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n");
   const int diamonds = Int("Stage1Diamond", 0);
@@ -228,4 +233,67 @@ TEST_F(Purchases, RestoringSaysWhatCameBackOnceTheStoreHasAnswered) {
 
   Do("store init failed\nstart\nseconds 1\n" + restore + "seconds 0.5\n");
   EXPECT_EQ(tips(), "The store is not available right now. Please try again later.");
+}
+
+// The store's receipts are a file the player can put back or edit: an older copy, or its
+// sequence set to 0, must never make the store hand out an id the save has already granted,
+// which would take the payment for the next pack and deliver nothing ("granted before").
+TEST_F(Purchases, AnOlderReceiptsFileOrASequenceSetBackNeverCostsAPack) {
+  auto buy = [&] {
+    ui::PopupManager::Instance()->ShowPopupDiamondShop();
+    // (The button rests a few seconds after each purchase.)
+    Do("click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 4\n");
+  };
+  Start("set Stage1Diamond int 0\n");
+  buy();
+  ASSERT_EQ(Int("Stage1Diamond", 0), 30);
+  const fs::path receipts = dir / "receipts.json";
+  fs::copy_file(receipts, dir / "older.json");
+  buy();
+  ASSERT_EQ(Int("Stage1Diamond", 0), 60);
+
+  struct Case {
+    const char* what;
+    std::function<void()> tamper;
+  };
+  const Case cases[] = {
+      {"an older copy put back",
+       [&] { fs::copy_file(dir / "older.json", receipts, fs::copy_options::overwrite_existing); }},
+      {"the sequence set to 0",
+       [&] {
+         std::ifstream in(receipts);
+         auto j = nlohmann::json::parse(in);
+         in.close();
+         j["sequence"] = 0;
+         std::ofstream(receipts) << j.dump();
+       }},
+  };
+  int expected = 60;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Do("quit\n");
+    c.tamper();
+    store = app::InstallStore(dir.string());  // the store of the next run, on that file
+    Do("start\nseconds 1\n");
+    buy();
+    expected += 30;
+    EXPECT_EQ(Int("Stage1Diamond", 0), expected) << "the pack was paid and not delivered";
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Log, "was granted before"), 0);
+  }
+}
+
+// The store forgets a purchase once it hears "complete": by then the grant must be on the disk
+// itself, not waiting in a journal a power cut would lose.
+TEST_F(Purchases, TheStoreHearsCompleteOnlyOnceTheGrantIsDurable) {
+  auto save = std::make_shared<support::DurableStore>();
+  platform::Services::SetStore(save);
+  Start("set Stage1Diamond int 0\n");
+  Do(std::string(kOpenDiamondShop) + "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n");
+  ASSERT_EQ(store->Transactions().size(), 1u);
+  ASSERT_TRUE(store->Transactions()[0].finished);
+  ASSERT_GE(save->durableCalls, 1) << "nothing was made durable before the store heard of it";
+  EXPECT_EQ(save->durable.at("Stage1Diamond"), platform::StoreValue{30});
+  ASSERT_TRUE(save->durable.count("GrantedPurchases"));
+  EXPECT_NE(std::get<std::string>(save->durable.at("GrantedPurchases")).find(store->Transactions()[0].id),
+            std::string::npos);
 }

@@ -41,6 +41,9 @@ TEST_F(SoundCacheTest, AClipIsRenderedOnceAndReadBackTheSameOnTheNextStart) {
   EXPECT_EQ(rendered, bank.Render("Hum"));
   EXPECT_EQ(first.rendered(), 1);
   EXPECT_TRUE(fs::exists(first.PathOf("Hum")));
+  // The player's alone, as the save is.
+  EXPECT_EQ(fs::status(first.PathOf("Hum")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 
   SoundCache next(Folder(), "build-1");
   EXPECT_EQ(next.Get(bank, "Hum"), rendered);
@@ -99,8 +102,10 @@ TEST_F(SoundCacheTest, FoldersAndNamesStayWhereTheyBelong) {
   EXPECT_EQ(SoundCache::UserCacheFolder("game"), "/somewhere/cache/game");
   setenv("XDG_CACHE_HOME", "relative/cache", 1);  // not absolute: ignored
   EXPECT_EQ(SoundCache::UserCacheFolder("game"), std::string(std::getenv("HOME")) + "/.cache/game");
-  if (old) setenv("XDG_CACHE_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_CACHE_HOME");
+  if (old)
+    setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CACHE_HOME");
 
   SoundCache cache("/c", "b");
   EXPECT_EQ(cache.PathOf("BoxShow"), "/c/BoxShow.pcm");

@@ -7,12 +7,13 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <random>
+#include <sstream>
 #include <thread>
 
+#include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 #include "platform/desktop/SpriteLibrary.h"
 
 namespace platform {
@@ -170,7 +171,9 @@ int PicturePrefetch::Taken() {
 
 std::vector<std::string> PicturePrefetch::ReadList(const std::string& file) {
   std::vector<std::string> names;
-  std::ifstream in(file);
+  std::string text, why;
+  if (ReadBoundedFile(file, 256 * 1024, text, why) != FileRead::Ok) return names;
+  std::istringstream in(text);
   std::string line;
   while (names.size() < 512 && std::getline(in, line))
     if (line.size() < 256 && SpriteLibrary::IsSafeName(line)) names.push_back(line);
@@ -181,21 +184,11 @@ bool PicturePrefetch::WriteList(const std::string& file, const std::vector<std::
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
-  std::random_device rd;
-  const std::string tmp = file + ".tmp-" + std::to_string(rd());
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    for (const auto& n : names)
-      if (SpriteLibrary::IsSafeName(n)) out << n << '\n';
-    if (!out.flush()) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
+  std::string text;
+  for (const auto& n : names)
+    if (SpriteLibrary::IsSafeName(n)) text += n + '\n';
+  std::string why;
+  return WriteFileAtomically(file, text, &why, 0600, /*sync=*/false);
 }
 
 }  // namespace platform
