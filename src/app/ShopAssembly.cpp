@@ -135,8 +135,9 @@ void BuildShop(UiBuilder& ui, shop::PopupShop* shop) {
   shop->ShopElementPrefab = MakeRow;
 
   // The gift takes the first slot of the list, above the rows.
-  auto* slot = ui.Rect(&content->gameObject(), "Gift", {0, -(shop::PopupShop::ContentMargin / 2 + shop::PopupShop::RowStep / 2)},
-                       L::GiftSlotSize, kTop);
+  auto* slot =
+      ui.Rect(&content->gameObject(), "Gift", {0, -(shop::PopupShop::ContentMargin / 2 + shop::PopupShop::RowStep / 2)},
+              L::GiftSlotSize, kTop);
   GameObject* gift = &slot->gameObject();
   auto* light = ui.Image(gift, "Light", "glow", {0, 0}, L::LightSize);
   light->raycastTarget = false;
@@ -150,6 +151,7 @@ void BuildShop(UiBuilder& ui, shop::PopupShop* shop) {
   shop->TextTime->bold = true;
   auto* speedUp = ui.Button(gift, "ButtonSpeedUp", "btn_video", L::SpeedUpPos, L::SpeedUpSize);
   ui::Popup::AddClickEvent(&speedUp->gameObject(), [shop](GameObject*) { shop->SpeedUpWithVideoAds(); });
+  shop->ButtonSpeedUp = &speedUp->gameObject();
   shop->GiftBoxPrefab = BoardBox();
 
   if (GameObject* money = ui.scene().Find("HUD/TopCenterMoneyGroup"))

@@ -197,7 +197,10 @@ void PopupShop::CheckButtonState(int time) {
     ImageButtonGift->raycastTarget = ready;
   }
   if (ButtonGiftScript) ButtonGiftScript->interactable = ready;
-  if (RectTransformLight) RectTransformLight->SetAnchoredPosition(ready ? platform::Vector2{0, 0} : platform::Vector2{10000, 0});
+  if (RectTransformLight)
+    RectTransformLight->SetAnchoredPosition(ready ? platform::Vector2{0, 0} : platform::Vector2{10000, 0});
+  // An advert watched for a gift that is already waiting would pay nothing.
+  if (ButtonSpeedUp && ButtonSpeedUp->activeSelf() == ready) ButtonSpeedUp->SetActive(!ready);
 }
 
 void PopupShop::ShowShop() {
@@ -254,6 +257,7 @@ void PopupShop::CloseShop() {
 }
 
 void PopupShop::SpeedUpWithVideoAds() {
+  if (FreeGiftSecondsLeft() <= 0) return;
   services::OrvAnalytics::SendEventHit("Game", "Click.SpeedUpFreeGift", "Value", 5, false);
   auto* ads = monetization::AdsManager::Instance();
   if (!ads) return;

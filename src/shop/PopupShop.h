@@ -46,6 +46,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   std::array<std::string, 2> SpriteButtonGift{"btn_gift", "btn_gift_grey"};
   platform::Text* TextTime = nullptr;
   platform::RectTransform* RectTransformLight = nullptr;
+  // The advert that shortens the gift's wait: shown only while there is a wait to shorten.
+  platform::GameObject* ButtonSpeedUp = nullptr;
   platform::GameObject* ButtonClose = nullptr;
   platform::Canvas* CanvasMoneyGroup = nullptr;
   platform::Template GiftBoxPrefab;

@@ -129,6 +129,29 @@ TEST_F(ShopFixture, TheSpeedUpButtonAsksForAnAdvert) {
   EXPECT_EQ(system->FreeGiftTime(), 400);
 }
 
+// The advert only shortens a wait: with the gift already waiting its button is gone and a tap
+// that still arrives asks for no advert, which would pay nothing.
+TEST_F(ShopFixture, TheSpeedUpAdvertIsOfferedOnlyWhileTheGiftIsCoolingDown) {
+  struct Case {
+    int cooldown;
+    bool offered;
+  } cases[] = {{400, true}, {1, true}, {0, false}, {-3, false}};
+  Start();
+  shop->ShowShop();
+  for (auto& c : cases) {
+    system->SetFreeGiftTime(c.cooldown);
+    shop->CheckButtonState(c.cooldown);
+    EXPECT_EQ(Find(kSpeedUp)->activeInHierarchy(), c.offered) << c.cooldown;
+    const auto asked = [] {
+      const auto& hits = services::OrvAnalytics::Recent();
+      return std::count_if(hits.begin(), hits.end(), [](auto& h) { return h.action == "Click.SpeedUpFreeGift"; });
+    };
+    const auto before = asked();
+    shop->SpeedUpWithVideoAds();
+    EXPECT_EQ(asked() - before, c.offered ? 1 : 0) << c.cooldown;
+  }
+}
+
 // Closing the shop shows an interstitial advert when something was bought since it opened,
 // unless a finished rewarded advert came after the last purchase.
 TEST_F(ShopFixture, AnInterstitialFollowsAShoppingTripWithAPurchase) {
@@ -145,7 +168,10 @@ TEST_F(ShopFixture, AnInterstitialFollowsAShoppingTripWithAPurchase) {
     const int before = platform::Log::Count(platform::LogLevel::Log, "Interstitial requested");
     for (const char* step = c.steps; *step; ++step) {
       switch (*step) {
-        case 'o': shop->ShowShop(); Frame(); break;
+        case 'o':
+          shop->ShowShop();
+          Frame();
+          break;
         case 'b': Click(RowPath(0, "ButtonBuy")); break;
         case 'a': shop->AfterSpeedUpWithVideoAds(AdShowResult::Finished); break;
         case 'c': Click(kClose); break;
