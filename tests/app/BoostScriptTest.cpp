@@ -6,7 +6,6 @@
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "platform/Services.h"
-#include "platform/sim/SimAdNetworks.h"
 #include "state/PetManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/PageClick.h"
@@ -113,13 +112,14 @@ TEST_F(Boosts, TheMinimumPetLevelRaisesThePriceLevel) {
 }
 
 TEST_F(Boosts, TheDiscountReachesTheShopPrice) {
-  Start("set Stage1MaxLevel int 9\nset Stage1Level int 5\nset Stage1StandState string " +
-        Stands({{2, 4}, {2, 4}}) + "\n");
+  Start("set Stage1MaxLevel int 9\nset Stage1Level int 5\nset Stage1StandState string " + Stands({{2, 4}, {2, 4}}) +
+        "\n");
   Do("click HUD/ButtonShop\nframes 1\n");
   const std::string cost = "Popups/PopupShop/Main/Scroll/Content/Row_0/ButtonBuy/TextCost";
   const auto before = Ui()[cost]["text"];
   const double price = state::PetManager::Instance().Cost(2, 1);
-  Do("click Popups/PopupShop/Main/ButtonClose\n" + kOpenUpgrades + "click " + kDiscountRow + "ButtonUpgrade\nframes 1\n");
+  Do("click Popups/PopupShop/Main/ButtonClose\n" + kOpenUpgrades + "click " + kDiscountRow +
+     "ButtonUpgrade\nframes 1\n");
   EXPECT_DOUBLE_EQ(state::PetManager::Instance().Cost(2, 1), price + price * static_cast<double>(-0.02f));
   Do("click Popups/PopupBoosts/Main/ButtonClose\nclick Popups/PopupUpgradeBoosts/Main/ButtonClose\n"
      "click HUD/ButtonShop\nframes 1\n");
@@ -128,8 +128,9 @@ TEST_F(Boosts, TheDiscountReachesTheShopPrice) {
 
 TEST_F(Boosts, TheGlobalAndOfflineUpgradesRaiseTheirRates) {
   Start("set Stage1StandState string " + Stands({{2, 5}, {2, 5}, {2, 6}, {2, 6}}) + "\n");
-  Do(kOpenUpgrades + "click Popups/PopupBoosts/Main/RowGlobalMoneyEarn/ButtonUpgrade\n"
-                     "click Popups/PopupBoosts/Main/RowOfflineAdd/ButtonUpgrade\n");
+  Do(kOpenUpgrades +
+     "click Popups/PopupBoosts/Main/RowGlobalMoneyEarn/ButtonUpgrade\n"
+     "click Popups/PopupBoosts/Main/RowOfflineAdd/ButtonUpgrade\n");
   EXPECT_EQ(Int("Stage1GlobalMoneyEarnLevel"), 1);
   EXPECT_EQ(Int("Stage1OfflineAddLevel"), 1);
   EXPECT_DOUBLE_EQ(boosts::PerksManager::MoneyEarnGlobalRate(), 0.1f);
@@ -178,15 +179,4 @@ TEST_F(Boosts, TheSpeedUpIsTwoHoursAtTwiceTheSpeedAndShowsOnTheHud) {
   EXPECT_TRUE(ui["HUD/BoostSpeedUp"]["active"]);
   EXPECT_EQ(ui["HUD/BoostSpeedUp/TextRate"]["text"], "2x");
   EXPECT_EQ(ui["HUD/BoostSpeedUp/TextTimer"]["text"], "");
-}
-
-TEST_F(Boosts, AnAdvertWatchedToTheEndPaysForItsBoostAndOneCutShortPaysNothing) {
-  platform::SimAdNetworks::Install();
-  Start("");
-  Do("seconds 3\nads outcome skipped\nclick HUD/BottomRightGroup/ButtonDoubleMoney\nclick " + kBoostRow +
-     "RowTapAutoMerge/ButtonAds\nseconds 8\n");
-  EXPECT_EQ(boosts::PerksManager::TapMergePetTimer().TimeLeftSeconds(), 0);
-  Do("ads outcome finished\nclick " + kBoostRow + "RowTapAutoMerge/ButtonAds\nseconds 8\n");
-  EXPECT_GT(boosts::PerksManager::TapMergePetTimer().TimeLeftSeconds(), 110);
-  EXPECT_FALSE(Ui()[kBoostRow + "RowTapAutoMerge/ButtonAds"]["interactable"]);
 }

@@ -10,14 +10,14 @@
 #include "monetization/AdsManager.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppWindow.h"
-#include "platform/sim/SimDialogService.h"
-#include "platform/sim/SimUrlOpener.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/MemoryRemoteConfig.h"
+#include "platform/sim/SimDialogService.h"
+#include "platform/sim/SimUrlOpener.h"
 #include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
@@ -197,16 +197,20 @@ TEST_F(Mediation, EachRequestHearsItsOwnResultOnce) {
   auto* a = Add("Ads.A", true);
   auto* b = Add("Ads.B", true);
   std::vector<std::string> heard;
-  ads->ShowAds(AdShowOptions{[&](AdShowResult r) { heard.push_back(std::string("first ") + monetization::AdShowResultName(r)); }});
-  ads->ShowAds(AdShowOptions{[&](AdShowResult r) { heard.push_back(std::string("second ") + monetization::AdShowResultName(r)); }});
+  ads->ShowAds(AdShowOptions{
+      [&](AdShowResult r) { heard.push_back(std::string("first ") + monetization::AdShowResultName(r)); }});
+  ads->ShowAds(AdShowOptions{
+      [&](AdShowResult r) { heard.push_back(std::string("second ") + monetization::AdShowResultName(r)); }});
   ASSERT_EQ(a->shown.size(), 1u);
   ASSERT_EQ(b->shown.size(), 1u);
   AdShowOptions firstRelay = a->last;
   b->Answer(AdShowResult::Finished);  // the newer request answers first
   run.Frames(1);
+  // A network reporting twice in one frame: the first answer is the one heard.
   a->Answer(AdShowResult::Skipped);
+  a->AnswerAgain(AdShowResult::Finished, firstRelay);
   run.Frames(1);
-  a->AnswerAgain(AdShowResult::Finished, firstRelay);  // a network reporting twice
+  a->AnswerAgain(AdShowResult::Finished, firstRelay);  // and once more, after it was heard
   run.Frames(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"second Finished", "first Skipped"}));
   EXPECT_EQ(std::count(events.begin(), events.end(), "end"), 2);
