@@ -103,7 +103,8 @@ bool Driver::Screenshot(const std::string& path, std::string* error, int width, 
   // A tester's run shows the debug panels that are open, as the window does.
   std::function<void(SDL_Renderer*)> overlay;
   if (debug::DebugTools::Enabled()) overlay = [](SDL_Renderer* r) { DrawDebugPanels(r); };
-  if (!platform::RenderToPng(game_->scene(), path, width, height, &why, platform::SpriteLibrary::DefaultArtDir(), overlay)) {
+  if (!platform::RenderToPng(game_->scene(), path, width, height, &why, platform::SpriteLibrary::DefaultArtDir(),
+                             overlay)) {
     *error = "cannot take the picture " + path + ": " + why;
     return false;
   }
@@ -151,7 +152,7 @@ struct Driver::Arg {
     Whole,    // a whole number
     Rest,     // the remaining words, joined by single spaces (the last argument only)
   };
-  const char* name;       // as the usage shows it
+  const char* name;  // as the usage shows it
   Kind kind = Word;
   const char* what = "";  // what the argument should have been, for the message
 };
@@ -374,14 +375,14 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "write the save as JSON, and while a scene runs its board and UI (- for the output)"},
-      {"store", {{"outcome|init|finish|answer|restore [VALUE]", Arg::Rest}}, false,
+      {"store", {{"outcome|init|finish|answer|restore|restore-answer [VALUE]", Arg::Rest}}, false,
        [](Driver&, const Values& a, std::string* error) {
          std::vector<std::string> words{"store"};
          for (auto& w : Split(a[0].text)) words.push_back(w);
          return StoreCommand(words, error);
        },
        "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
-       "on|off, answer buy|cancel, restore"},
+       "on|off, answer buy|cancel, restore, restore-answer ok|failed"},
       {"notification", {{"click TITLE", Arg::Rest}}, false,
        [](Driver&, const Values& a, std::string* error) {
          std::vector<std::string> words{"notification"};

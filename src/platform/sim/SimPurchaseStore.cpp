@@ -92,8 +92,10 @@ bool WriteWhole(const std::string& path, const std::string& text, std::string& w
 SimPurchaseStore::SimPurchaseStore(std::string receiptsPath) : path_(std::move(receiptsPath)) { Load(); }
 
 std::optional<SimPurchaseStore::Outcome> SimPurchaseStore::ParseOutcome(const std::string& text) {
-  static const std::map<std::string, Outcome> names{{"ask", Outcome::Ask},         {"ok", Outcome::Ok},
-                                                    {"cancel", Outcome::Cancel},   {"declined", Outcome::Declined},
+  static const std::map<std::string, Outcome> names{{"ask", Outcome::Ask},
+                                                    {"ok", Outcome::Ok},
+                                                    {"cancel", Outcome::Cancel},
+                                                    {"declined", Outcome::Declined},
                                                     {"unavailable", Outcome::Unavailable},
                                                     {"pending", Outcome::Pending}};
   auto it = names.find(text);
@@ -130,17 +132,23 @@ void SimPurchaseStore::LoadSettings(const std::string& path) {
   } else {
     if (auto it = j.find("outcome"); it != j.end()) {
       auto o = it->is_string() ? ParseOutcome(it->get<std::string>()) : std::nullopt;
-      if (o) settings_.outcome = *o;
-      else why = "\"outcome\" must be ask, ok, cancel, declined, unavailable or pending";
+      if (o)
+        settings_.outcome = *o;
+      else
+        why = "\"outcome\" must be ask, ok, cancel, declined, unavailable or pending";
     }
     if (auto it = j.find("init"); it != j.end()) {
       auto m = it->is_string() ? ParseInitMode(it->get<std::string>()) : std::nullopt;
-      if (m) settings_.init = *m;
-      else why = "\"init\" must be ok, failed or silent";
+      if (m)
+        settings_.init = *m;
+      else
+        why = "\"init\" must be ok, failed or silent";
     }
     if (auto it = j.find("finish"); it != j.end()) {
-      if (it->is_boolean()) settings_.finishTransactions = it->get<bool>();
-      else why = "\"finish\" must be true or false";
+      if (it->is_boolean())
+        settings_.finishTransactions = it->get<bool>();
+      else
+        why = "\"finish\" must be true or false";
     }
   }
   if (!why.empty()) Log::Warning("The store settings {} are not usable ({}); the store keeps its defaults.", path, why);
@@ -168,8 +176,9 @@ void SimPurchaseStore::Load() {
   std::vector<Transaction> loaded;
   if (j.is_discarded() || !j.is_object()) {
     why = "it is not a JSON object";
-  } else if (!j.contains("transactions") || !j["transactions"].is_array() || !j.value("generation", Json()).is_string() ||
-             !j.value("sequence", Json()).is_number_unsigned() || !j.value("historyComplete", Json()).is_boolean()) {
+  } else if (!j.contains("transactions") || !j["transactions"].is_array() ||
+             !j.value("generation", Json()).is_string() || !j.value("sequence", Json()).is_number_unsigned() ||
+             !j.value("historyComplete", Json()).is_boolean()) {
     why = "its fields are missing or of the wrong kind";
   } else {
     for (const auto& t : j["transactions"]) {
@@ -214,7 +223,10 @@ void SimPurchaseStore::Save() {
   if (path_.empty()) return;
   Json list = Json::array();
   for (const auto& t : transactions_)
-    list.push_back({{"id", t.id}, {"product", t.productId}, {"type", TypeName(t.type)}, {"finished", t.finished},
+    list.push_back({{"id", t.id},
+                    {"product", t.productId},
+                    {"type", TypeName(t.type)},
+                    {"finished", t.finished},
                     {"time", t.time}});
   Json j = {{"version", 1},
             {"generation", generation_},
@@ -345,8 +357,10 @@ void SimPurchaseStore::Fail(const std::string& productId, PurchaseFailureReason 
   Later([this, productId, reason] {
     if (!listener_) return;
     StoreProduct p;
-    if (const ProductDefinition* def = Find(productId)) p = Describe(*def);
-    else p.id = productId;
+    if (const ProductDefinition* def = Find(productId))
+      p = Describe(*def);
+    else
+      p.id = productId;
     listener_->OnPurchaseFailed(p, reason);
   });
 }
@@ -425,7 +439,7 @@ void SimPurchaseStore::Deliver(std::size_t index) {
 }
 
 void SimPurchaseStore::RestoreTransactions(std::function<void(bool)> done) {
-  if (!initialized_) {
+  if (!initialized_ || !settings_.restoreSucceeds) {
     Later([done] {
       if (done) done(false);
     });
