@@ -7,6 +7,7 @@
 #include "boosts/PopupBoosts.h"
 #include "platform/Services.h"
 #include "state/PetManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
@@ -146,9 +147,7 @@ TEST_F(Boosts, DoubleMoneyCanBeBoughtWhileLessThanADayIsLeft) {
   EXPECT_TRUE(Ui()[kBoostRow + "RowDoubleMoney/ButtonDiamonds"]["interactable"]);
   EXPECT_TRUE(Ui()[kBoostRow + "RowDoubleMoney/ButtonAds"]["interactable"]);
   Do("click " + kBoostRow + "RowDoubleMoney/ButtonDiamonds\n");
-  const int left = Int("DoubleMoneyTime");
-  EXPECT_GE(left, 25 * 3600 - 2);
-  EXPECT_LE(left, 25 * 3600);
+  EXPECT_EQ(Int("DoubleMoneyTime"), 23 * 3600 - 1 + 2 * 3600) << "the 23 hours less the second run, and two more";
   EXPECT_EQ(Int("Stage1Diamond"), 70);
   Do("seconds 0.2\n");
   EXPECT_FALSE(Ui()[kBoostRow + "RowDoubleMoney/ButtonDiamonds"]["interactable"]);
@@ -168,12 +167,45 @@ TEST_F(Boosts, TheOpenAllBoostIsSoldOnlyOnceItHasRunOut) {
   EXPECT_TRUE(Ui()["HUD/OpenAllBoxButton"]["active"]);
 }
 
+// Each boost as bought: how long it runs, and how full its bar is against the counter's
+// capacity (a day for the two long ones, the tap boosts' own length for the others).
+TEST_F(Boosts, EachBoostRunsItsOwnTimeAndItsBarReadsAgainstItsCapacity) {
+  using boosts::PerksManager;
+  struct Case {
+    const char* row;
+    int (*left)();
+    int seconds, capacity;
+  };
+  const Case cases[] = {
+      {"RowDoubleMoney", [] { return state::PlayerPrefsManager::DoubleMoneyTime(); }, 7200, 86400},
+      {"RowSpeedUp", [] { return PerksManager::SpeedUpTimer().TimeLeftSeconds(); }, 7200, 86400},
+      {"RowOpenAllBoxes", [] { return PerksManager::TapOpenAllBoxTimer().TimeLeftSeconds(); }, 120, 120},
+      {"RowTapAutoMerge", [] { return PerksManager::TapMergePetTimer().TimeLeftSeconds(); }, 120, 120},
+  };
+  Start("set Stage1Diamond int 200\n");
+  Do("click HUD/BottomRightGroup/ButtonDoubleMoney\n");
+  for (const auto& c : cases) {
+    Do("click " + kBoostRow + c.row + "/ButtonDiamonds\n");
+    EXPECT_EQ(c.left(), c.seconds) << c.row;
+  }
+  EXPECT_EQ(Int("Stage1Diamond"), 200 - 30 - 30 - 10 - 10) << "each paid once";
+  Do("seconds 60\n");
+  const auto ui = Ui();
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.left(), c.seconds - 60) << c.row;
+    EXPECT_FLOAT_EQ(ui[kBoostRow + c.row + "/Progress"]["value"].get<float>(),
+                    static_cast<float>(c.seconds - 60) / static_cast<float>(c.capacity))
+        << c.row;
+  }
+  EXPECT_EQ(ui[kBoostRow + "RowTapAutoMerge/TextTimer"]["text"], "01:00");
+}
+
 TEST_F(Boosts, TheSpeedUpIsTwoHoursAtTwiceTheSpeedAndShowsOnTheHud) {
   Start("set Stage1Diamond int 100\n");
   EXPECT_FALSE(Ui()["HUD/BoostSpeedUp"]["active"]);
   Do("click HUD/BottomRightGroup/ButtonDoubleMoney\nclick " + kBoostRow + "RowSpeedUp/ButtonDiamonds\nseconds 1.5\n");
   EXPECT_EQ(boosts::PerksManager::SpeedUpRatio(), 2.0f);
-  EXPECT_GE(boosts::PerksManager::SpeedUpTimer().TimeLeftSeconds(), 7198);
+  EXPECT_EQ(boosts::PerksManager::SpeedUpTimer().TimeLeftSeconds(), 2 * 3600 - 2) << "two of its seconds have run";
   EXPECT_EQ(Int("Stage1SpeedUpX2Times"), 1);
   auto ui = Ui();
   EXPECT_TRUE(ui["HUD/BoostSpeedUp"]["active"]);
