@@ -41,13 +41,19 @@ void PopupBreadMaker::SetCollectTime(platform::DateTime when) {
                                         state::SavedText::FormatDateTime(when));
 }
 
-void PopupBreadMaker::SetCollected(bool collected) { platform::Services::Store().SetInt("Collected", collected ? 1 : 0); }
+void PopupBreadMaker::SetCollected(bool collected) {
+  platform::Services::Store().SetInt("Collected", collected ? 1 : 0);
+}
 bool PopupBreadMaker::Collected() { return platform::Services::Store().GetInt("Collected", 0) == 1; }
+
+std::int32_t PopupBreadMaker::CapacityMinutes() {
+  return std::min(PlayerPrefsManager::BreadMakerEarnMinutes(), PlayerPrefsManager::MaxBreadMakerMinutes);
+}
 
 double PopupBreadMaker::GetOfflineMoney() {
   std::int64_t s = economy::GameSystem::SecondsSince(CollectTime());
   if (s <= 60) return 0;
-  s = std::min<std::int64_t>(s, static_cast<std::int64_t>(PlayerPrefsManager::BreadMakerEarnMinutes()) * 60);
+  s = std::min<std::int64_t>(s, static_cast<std::int64_t>(CapacityMinutes()) * 60);
   const std::int64_t d = s - PlayerPrefsManager::DoubleMoneyTime();
   const double moneyEarn = PlayerPrefsManager::MoneyEarn();
   double base = 0, c = 0;
@@ -83,10 +89,11 @@ void PopupBreadMaker::Show() {
 }
 
 void PopupBreadMaker::UpdateUI() {
-  const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
+  const int capacity = CapacityMinutes();
   if (BtnAddMinutes) BtnAddMinutes->gameObject().SetActive(capacity != PlayerPrefsManager::MaxBreadMakerMinutes);
   if (BreadMakerCapacity)
-    BreadMakerCapacity->SetValue(static_cast<float>(capacity) / static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
+    BreadMakerCapacity->SetValue(static_cast<float>(capacity) /
+                                 static_cast<float>(PlayerPrefsManager::MaxBreadMakerMinutes));
   if (CapacityTimer)
     CapacityTimer->text = foundation::OrvTool::ShowTimeSpanHoursMinutes(platform::TimeSpan::FromMinutes(capacity));
   const double contents = GetOfflineMoney();
@@ -97,7 +104,7 @@ void PopupBreadMaker::UpdateUI() {
 void PopupBreadMaker::AddCapacity() {
   economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
-  const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
+  const int capacity = CapacityMinutes();
   if (capacity < PlayerPrefsManager::MaxBreadMakerMinutes)
     PlayerPrefsManager::SetBreadMakerEarnMinutes(
         std::min(capacity + CapacityStepMinutes, PlayerPrefsManager::MaxBreadMakerMinutes));
@@ -116,8 +123,8 @@ void PopupBreadMaker::CollectGold() {
   }
   if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarn(contents, "Toaster");
   UpdateUI();
-  services::OrvAnalytics::SendEventHit("Toaster", "Collect", std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()),
-                                       -1, false);
+  services::OrvAnalytics::SendEventHit("Toaster", "Collect",
+                                       std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()), -1, false);
 }
 
 }  // namespace rewards
