@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "support/EconomyFixture.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/sim/SimTrackers.h"
 #include "services/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
+#include "support/EconomyFixture.h"
 #include "time/OrvTimeBasedCounter.h"
 #include "ui/MusicManager.h"
 
@@ -63,6 +63,9 @@ TEST_F(LifecycleTest, TheFirstRunIsRecordedOnceAndTheTutorialShownUntilFinished)
   EXPECT_FALSE(popups->PopupTutorialScript->IsShow());
 }
 
+// Gold worked out by hand agrees to the cent: the single-precision rates add far less.
+constexpr double kCent = 0.01;
+
 struct AwayCase {
   int away;
   int doubleMoney;
@@ -75,15 +78,17 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
   PlayerPrefsManager::SetMoneyEarn(10);
   const AwayCase cases[] = {
       {60, 0, 0, false},
-      {61, 0, 0.6000000000000001 * 610, true},
-      {3 * 3600, 0, 0.6000000000000001 * 72000, true},  // capped at two hours
+      // 10 gold a second: 0.6 of the plain seconds, or 0.4 of all of them when double money
+      // covered the whole break.
+      {61, 0, 366, true},
+      {3 * 3600, 0, 43200, true},  // capped at two hours
       // The cap comes first, then the double-money seconds: 7200 - 1000 plain seconds.
-      {3 * 3600, 1000, 0.6000000000000001 * 62000, true},
-      {3 * 3600, 7500, 0.4000000059604645 * 72000, true},  // double money outlasts the capped break
-      {1000, 400, 0.6000000000000001 * 6000, true},
-      {1000, 999, 0.6000000000000001 * 10, true},
-      {1000, 1000, 0.4000000059604645 * 10000, true},  // double money covered the whole break
-      {1000, 5000, 0.4000000059604645 * 10000, true},
+      {3 * 3600, 1000, 37200, true},
+      {3 * 3600, 7500, 28800, true},  // double money outlasts the capped break
+      {1000, 400, 3600, true},
+      {1000, 999, 6, true},
+      {1000, 1000, 4000, true},  // double money covered the whole break
+      {1000, 5000, 4000, true},
       {-500, 0, 0, false},  // the clock was set back
   };
   for (const auto& c : cases) {
@@ -96,9 +101,9 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
     SavedAway(c.away);
     PlayerPrefsManager::SetDoubleMoneyTime(c.doubleMoney);
     game->CalcBackEarn();
-    EXPECT_EQ(info->Money(), c.earn);
+    EXPECT_NEAR(info->Money(), c.earn, kCent);
     EXPECT_EQ(PopupShown(), c.earn > 0);
-    EXPECT_EQ(PopupEarn(), c.earn);
+    EXPECT_NEAR(PopupEarn(), c.earn, kCent);
     EXPECT_EQ(popups->PopupBackEarnScript->Category, c.earn > 0 ? "BackEarn" : "");
     EXPECT_EQ(InterstitialAsked(), c.interstitial);
   }
@@ -129,7 +134,7 @@ TEST_F(LifecycleTest, VipAndTheOfflineUpgradeAddTheirSharesOnTopOfTheBase) {
   Boot();
   info->RealTimeMoney = 0;
   GameSystem::PayBackEarn(1000, true, 0.5);
-  EXPECT_DOUBLE_EQ(info->Money(), 1000 + 1000 * 0.20000000298023224 + 500);
+  EXPECT_NEAR(info->Money(), 1000 + 200 + 500, kCent);
   info->RealTimeMoney = 0;
   GameSystem::PayBackEarn(1000, false, 0.5);
   EXPECT_DOUBLE_EQ(info->Money(), 1500);
@@ -141,8 +146,8 @@ TEST_F(LifecycleTest, TheOfflineUpgradeAddsItsShareToThePayout) {
   PlayerPrefsManager::SetOfflineAddLevel(1);
   SavedAway(1000);
   game->CalcBackEarn();
-  EXPECT_DOUBLE_EQ(info->Money(), 6000.000000000001 * 1.5);
-  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * 10000);  // the popup shows the base amount
+  EXPECT_NEAR(info->Money(), 6000 * 1.5, kCent);
+  EXPECT_NEAR(PopupEarn(), 6000, kCent);  // the popup shows the base amount
 }
 
 TEST_F(LifecycleTest, TheStartPaysWhatTheBoardEarnedWhileAway) {
@@ -151,7 +156,7 @@ TEST_F(LifecycleTest, TheStartPaysWhatTheBoardEarnedWhileAway) {
   Boot(false);
   PlayerPrefsManager::SetMoneyEarn(2);  // what the restored board counts
   run->Frames(1);
-  EXPECT_DOUBLE_EQ(info->Money(), 50 + 0.6000000000000001 * 200);
+  EXPECT_NEAR(info->Money(), 50 + 120, kCent);
   EXPECT_TRUE(PopupShown());
 }
 
@@ -206,8 +211,11 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
   struct Case {
     int level, left, away, after;
     bool mark;
-  } cases[] = {{3, 600, 700, 0, true}, {2, 600, 700, 0, false}, {4, 600, 100, 499, false},
-               {3, 600, -10, 0, true}, {3, 600, 0, 0, true}};
+  } cases[] = {{3, 600, 700, 0, true},
+               {2, 600, 700, 0, false},
+               {4, 600, 100, 499, false},
+               {3, 600, -10, 0, true},
+               {3, 600, 0, 0, true}};
   for (auto c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << " " << c.away);
     PlayerPrefsManager::SetLevel(c.level);
@@ -334,8 +342,8 @@ TEST_F(LifecycleTest, ResumingAfterAnHourPaysAndCatchesUpOneSecondLater) {
   EXPECT_EQ(info->Money(), before);
   run->Seconds(0.5);
   // 3601 s away by then; double money had 999 s left after the countdown's step in that second.
-  EXPECT_DOUBLE_EQ(info->Money(), before + 0.6000000000000001 * (10.0 * 2602));
-  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * (10.0 * 2602));
+  EXPECT_NEAR(info->Money(), before + 15612, kCent);
+  EXPECT_NEAR(PopupEarn(), 15612, kCent);
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 0);
   EXPECT_EQ(game->FreeGiftTime(), 5000 - 3601);
 }
@@ -371,7 +379,7 @@ TEST_F(LifecycleTest, ABreakTakenWhileTheLastOneIsBeingCaughtUpIsPaidOnce) {
   scene->SendApplicationPause(false);
   run->Seconds(3);
   EXPECT_EQ(platform::Log::Count(LogLevel::Log, "Time span total second:"), 1);
-  EXPECT_DOUBLE_EQ(info->Money(), 0.6000000000000001 * (10.0 * 3601));
+  EXPECT_NEAR(info->Money(), 21606, kCent);
 }
 
 }  // namespace
@@ -396,10 +404,10 @@ TEST_F(LifecycleTest, OfflineEarningsCollectedAddUpThePayoutAndTheChosenExtra) {
   PlayerPrefsManager::SetMoneyEarn(10);
   SavedAway(1000);
   game->CalcBackEarn();
-  const double base = 0.6000000000000001 * 10000;
-  EXPECT_DOUBLE_EQ(PlayerPrefsManager::BackEarnTotal(), base);
+  const double base = 6000;
+  EXPECT_NEAR(PlayerPrefsManager::BackEarnTotal(), base, kCent);
   popups->PopupBackEarnScript->Reward3X();  // three times: twice the base more
-  EXPECT_DOUBLE_EQ(PlayerPrefsManager::BackEarnTotal(), 3 * base);
+  EXPECT_NEAR(PlayerPrefsManager::BackEarnTotal(), 3 * base, kCent);
   run->Seconds(0.25);
-  EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 3 * base);
+  EXPECT_NEAR(PlayerPrefsManager::MoneyEarnedTotal(), 3 * base, kCent);
 }
