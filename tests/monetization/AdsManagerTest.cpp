@@ -293,11 +293,23 @@ TEST_F(Mediation, ANewerVersionIsOfferedFiveSecondsInAndAForcedOneQuits) {
   platform::Services::Install<platform::IAppWindow>(window);
   const std::string local = monetization::VersionUpdate::LocalVersion();
 
-  Remote("VerAndroid", local);  // the same version: nothing to offer
-  run.Seconds(6);
+  // Another version is published (any other counts, older too): it is offered five seconds
+  // after the start, not before.
+  Remote("VerAndroid", "V0.0.1_1");
+  run.Seconds(4.9);
   EXPECT_TRUE(dialogs->Shown().empty());
+  run.Seconds(0.2);
+  ASSERT_EQ(dialogs->Shown().size(), 1u);
+  EXPECT_EQ(dialogs->Last()->request.noText, "Later");
+  EXPECT_TRUE(dialogs->PressNo());
+  run.Seconds(10);
+  EXPECT_EQ(dialogs->Shown().size(), 1u) << "offered once";
 
-  Remote("VerAndroid", "V0.0.1_1");  // any other version counts, older too
+  Remote("VerAndroid", local);  // the same version: nothing to offer
+  ads->CheckVerUpdate();
+  EXPECT_EQ(dialogs->Shown().size(), 1u);
+
+  Remote("VerAndroid", "V0.0.1_1");
   Remote(local + "_ForceUpdate", true);
   ads->CheckVerUpdate();
   ASSERT_NE(dialogs->Last(), nullptr);
