@@ -167,18 +167,18 @@ TEST_F(FirstSession, BoxesMergesALevelUpAndPayForTwoHoursAway) {
   const int maxLevel = played["store"]["Stage1MaxLevel"]["value"].get<int>();
   ASSERT_LT(maxLevel, 5) << "special boxes could drop from here on";
 
-  // Close the game for two hours and come back.
+  // Close the game for three hours and come back: two of them are paid.
   const Json boardAtQuit = played["board"];
   const double moneyEarn = TableEarning(boardAtQuit);
   ASSERT_GT(moneyEarn, 0);
   Do("quit");
   const double goldAtQuit = SavedGold(Dump()["store"]);
-  Do("clock +7200");
+  Do("clock +10800");
   Do("start");
 
   const double expected = kBackEarnRate * (moneyEarn * kMaxBackEarnSeconds);
   Json back = Dump();
-  ExpectCatchUpBoxes(boardAtQuit, back["board"], 7200, 1);
+  ExpectCatchUpBoxes(boardAtQuit, back["board"], 10800, 1);
   EXPECT_TRUE(back["ui"]["Popups/PopupBackEarn"]["shown"]);
   EXPECT_DOUBLE_EQ(driver_->Game()->Popups()->PopupBackEarnScript->Earn, expected);
   EXPECT_DOUBLE_EQ(back["wallet"]["gold"].get<double>(), goldAtQuit + expected);
