@@ -159,7 +159,8 @@ void PopupShop::CheckButtonState(int time) {
     ImageButtonGift->raycastTarget = ready;
   }
   if (ButtonGiftScript) ButtonGiftScript->interactable = ready;
-  if (RectTransformLight) RectTransformLight->SetAnchoredPosition(ready ? platform::Vector2{0, 0} : platform::Vector2{10000, 0});
+  if (RectTransformLight)
+    RectTransformLight->SetAnchoredPosition(ready ? platform::Vector2{0, 0} : platform::Vector2{10000, 0});
 }
 
 void PopupShop::ShowShop() {
@@ -214,9 +215,11 @@ void PopupShop::CloseShop() {
 }
 
 void PopupShop::SpeedUpWithVideoAds() {
+  if (speedUpAdvertPending_) return;
   services::OrvAnalytics::SendEventHit("Game", "Click.SpeedUpFreeGift", "Value", 5, false);
   auto* ads = monetization::AdsManager::Instance();
   if (!ads) return;
+  speedUpAdvertPending_ = true;
   auto alive = AliveToken();
   ads->ShowAds({[this, alive](monetization::AdShowResult r) {
     if (*alive) AfterSpeedUpWithVideoAds(r);
@@ -224,6 +227,7 @@ void PopupShop::SpeedUpWithVideoAds() {
 }
 
 void PopupShop::AfterSpeedUpWithVideoAds(monetization::AdShowResult result) {
+  speedUpAdvertPending_ = false;
   if (result != monetization::AdShowResult::Finished) return;
   if (auto* system = economy::GameSystem::Instance()) system->SetFreeGiftTime(system->FreeGiftTime() - SpeedUpSeconds);
   PurchaseCount = 0;

@@ -155,6 +155,17 @@ std::vector<Offer> Offers() {
          ASSERT_TRUE(t.Dump()["ui"]["Popups/PopupBackEarn"]["shown"].get<bool>());
        },
        "Popups/PopupBackEarn/Main/ButtonWatch", [](AdvertOffer& t) { return t.Gold(); }, kHourAway, 1e-6},
+      {"FreeGiftSooner", "set Stage1MaxLevel int 5\nset Stage1Level int 3\n",
+       [](AdvertOffer& t) {
+         // The gift taken: the next one is ten minutes away.
+         t.Do("click HUD/ButtonShop\nclick Popups/PopupShop/Main/Scroll/Content/Gift/ButtonGift\n");
+         ASSERT_GE(PlayerPrefsManager::FreeGiftTime(), 599);
+       },
+       "Popups/PopupShop/Main/Scroll/Content/Gift/ButtonSpeedUp",
+       // The wait runs down on the game clock while the advert plays: what is taken off is
+       // what it lost beyond the seconds that passed.
+       [](AdvertOffer&) { return -double(PlayerPrefsManager::FreeGiftTime()) - platform::Services::GameTime().Time(); },
+       300, 1.5},
       {"SlotBoxUpgrade", Stands(std::string(kSpecialBox) + "," + kEmpty),
        [](AdvertOffer& t) {
          t.Do("tap-box 0\nseconds 1\n");
