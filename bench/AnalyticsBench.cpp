@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/net/EventsFile.h"
 #include "platform/sim/SimTrackers.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 
 namespace {
 

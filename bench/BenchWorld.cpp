@@ -13,7 +13,7 @@
 #include "platform/sim/SilentAudio.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace bench {
 

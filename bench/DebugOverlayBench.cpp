@@ -37,7 +37,7 @@
 #include "platform/sim/SimAdNetworks.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 

@@ -39,8 +39,8 @@
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/sim/SilentAudio.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "foundation/SystemTools.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 #include "state/PlayerPrefsManager.h"
 
 namespace achievements {

@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 #include "state/FileModel.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace achievements {
 

@@ -7,7 +7,7 @@
 #include "achievements/Subject.h"
 #include "platform/Log.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
+#include "ui/kit/Screens.h"
 
 namespace achievements {
 
@@ -49,7 +49,7 @@ void Observer::CheckFinish(int index, int checkValue) {
     std::int32_t& get = *tiers[n - 1];
     if (checkValue >= table.Times(id, 1, n) && get == 0) {
       get = 1;
-      if (auto* page = ui::PageClick::InstanceIfExists()) page->ShowExclamationAchievement();
+      if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Achievement, true);
     }
   }
   state::PlayerPrefsManager::SetAchievementGetState(list);

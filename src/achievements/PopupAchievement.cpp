@@ -4,8 +4,8 @@
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace achievements {
 
@@ -127,15 +127,15 @@ void PopupAchievement::GetAward(int index, int changeState, float award) {
 
 void PopupAchievement::CheckIsGetAward() {
   const auto list = PlayerPrefsManager::AchievementGetState();
-  auto* page = ui::PageClick::InstanceIfExists();
+  auto* hud = ui::Screens::Hud();
   for (std::size_t i = 0; i < list.size() && i < static_cast<std::size_t>(Count); ++i) {
     const auto& r = list[i];
     if (r.Get1 == 1 || r.Get2 == 1 || r.Get3 == 1 || r.Get4 == 1) {
-      if (page) page->ShowExclamationAchievement();
+      if (hud) hud->SetBadge(ui::Badge::Achievement, true);
       return;
     }
   }
-  if (list.size() >= static_cast<std::size_t>(Count) && page) page->HideExclamationAchievement();
+  if (list.size() >= static_cast<std::size_t>(Count) && hud) hud->SetBadge(ui::Badge::Achievement, false);
 }
 
 }  // namespace achievements

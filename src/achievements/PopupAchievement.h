@@ -8,7 +8,7 @@
 #include "achievements/Subject.h"
 #include "foundation/TSingletonNoInit.h"
 #include "platform/GameObject.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace achievements {
 

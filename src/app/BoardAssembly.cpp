@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/AllCatSprite.h"
+#include "board/BoardCursor.h"
 #include "board/Box.h"
 #include "board/Cat.h"
 #include "board/CatAnim.h"
@@ -19,7 +20,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 
@@ -58,6 +59,13 @@ inline constexpr Vector2 BoxSpriteSize{1.8f, 1.8f};
 inline constexpr Vector3 BoxSpritePos{0, 0.9f, 0};
 inline constexpr Vector2 BoxTouchSize{2.0f, 2.0f};
 inline constexpr Vector2 BoxTouchOffset{0, 1.0f};
+// An empty stand takes taps on its platform and the space a pet would fill.
+inline constexpr Vector2 StandTouchSize{3.0f, 3.4f};
+inline constexpr Vector2 StandTouchOffset{0, 0.6f};
+// A lifted pet's glow, behind it; the highlight's ring around a stand's top.
+inline constexpr Vector2 GlowSize{3.0f, 3.0f};
+inline constexpr Vector3 GlowPos{0, 1.1f, 0};
+inline constexpr Vector2 CursorRingSize{3.5f, 2.4f};
 
 // Used where the place table gives no width; the height covers the screen at every zoom.
 inline constexpr Vector2 BoardStartSize{25, 80};
@@ -116,6 +124,9 @@ platform::SpriteRenderer* Sprite(platform::Scene& scene, platform::GameObject* p
 
 platform::GameObject* MakeStand(platform::Scene& scene, platform::GameObject* parent, int type) {
   auto* root = scene.CreateObject("CatStand", parent);
+  auto* touch = root->AddComponent<platform::Collider2D>();
+  touch->size = L::StandTouchSize;
+  touch->offset = L::StandTouchOffset;
   auto* stand = root->AddComponent<board::CatStand>();
   stand->CatStandTransform = root;
   std::string art = "stand_" + std::to_string(type);
@@ -153,6 +164,10 @@ platform::GameObject* MakeCat(platform::Scene& scene, platform::GameObject* pare
   cat->CatSpriteRendererWrink = Sprite(scene, root, "CatSpriteWrink", "2", "Cat", L::CatSpriteSize, L::CatSpritePos);
   cat->CatSpriteRendererWrink->sortingOrder = 1;
   cat->CatSpriteRendererWrink->SetEnabled(false);
+  auto* glow = Sprite(scene, root, "Glow", "pet_glow", "Drag Cat", L::GlowSize, L::GlowPos);
+  glow->sortingOrder = -1;
+  cat->Glow = &glow->gameObject();
+  cat->Glow->SetActive(false);
   auto* anim = root->AddComponent<board::CatAnim>();
   anim->WrinkImg = &cat->CatSpriteRendererWrink->gameObject();
   return root;
@@ -178,8 +193,8 @@ platform::GameObject* MakeMoneyEarn(platform::Scene& scene, platform::GameObject
   earn->ThisRectTransform = rect;
   earn->ImageMoney = ui.Image(&rect->gameObject(), "ImageMoney", "coin", L::MoneyEarnCoinPos, L::MoneyEarnCoinSize);
   earn->ImageMoney->raycastTarget = false;
-  earn->TextEarn = ui.Text(&rect->gameObject(), "TextEarn", "", L::MoneyEarnTextPos, L::MoneyEarnTextSize,
-                           L::MoneyEarnFontSize);
+  earn->TextEarn =
+      ui.Text(&rect->gameObject(), "TextEarn", "", L::MoneyEarnTextPos, L::MoneyEarnTextSize, L::MoneyEarnFontSize);
   // It rises over pets and stands of every colour.
   earn->TextEarn->bold = true;
   earn->TextEarn->alignment = platform::TextAlign::Left;
@@ -208,8 +223,8 @@ void PlaceStartView(platform::Camera& camera, board::CatObjectGroup& group) {
   group.ThisTransform->transform().SetPosition({move.x, move.y, 0});
   group.BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
   float width = places.BoardWidth(first);
-  group.BoardSpriteRenderer->size = {group.BackdropWidth(width > 0 ? width : L::BoardStartSize.x, camera.orthographicSize),
-                                      L::BoardStartSize.y};
+  group.BoardSpriteRenderer->size = {
+      group.BackdropWidth(width > 0 ? width : L::BoardStartSize.x, camera.orthographicSize), L::BoardStartSize.y};
 }
 
 board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
@@ -248,8 +263,8 @@ board::SpawnBox* BuildSpawner(UiBuilder& ui, platform::GameObject* hud) {
 
   // The spawner's switch: on while boxes drop, paused while the player holds them back. Its
   // picture and caption say which, so it never reads as "the game has stopped".
-  auto* toggle = ui.Button(hud, "ButtonLockSpawnBox", L::ToggleOnSprite, L::LockButtonPos, L::LockButtonSize,
-                           L::SpawnerAnchor);
+  auto* toggle =
+      ui.Button(hud, "ButtonLockSpawnBox", L::ToggleOnSprite, L::LockButtonPos, L::LockButtonSize, L::SpawnerAnchor);
   auto* caption = ui.Label(&toggle->gameObject(), "TextLockSpawnBox", L::ToggleOnText, L::ToggleCaptionPos,
                            L::ToggleCaptionSize, L::ToggleCaptionFontSize);
   caption->bold = true;
@@ -278,8 +293,9 @@ board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder& ui, platfor
   auto* group = root->AddComponent<board::CatObjectGroup>();
   group->MainCamera = &scene.mainCamera();
   group->ThisTransform = root;
-  for (int t = 0; t < 9; ++t) group->CatStandPrefab[static_cast<std::size_t>(t)] =
-      platform::Templates::Get("Prefabs/CatStand_" + std::to_string(t));
+  for (int t = 0; t < 9; ++t)
+    group->CatStandPrefab[static_cast<std::size_t>(t)] =
+        platform::Templates::Get("Prefabs/CatStand_" + std::to_string(t));
   group->BoxPrefab = platform::Templates::Get("Prefabs/Box");
   group->CatPrefab = platform::Templates::Get("Prefabs/Cat");
   group->BoardSpriteRenderer = Sprite(scene, root, "BoardSprite", "board", "Board", L::BoardStartSize, {0, 0, 0});
@@ -287,6 +303,12 @@ board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder& ui, platfor
   group->BoardSpriteRenderer->sortingOrder = L::BoardSortingOrder;
   group->BoardTransform = &group->BoardSpriteRenderer->gameObject();
   PlaceStartView(scene.mainCamera(), *group);
+
+  // Playing without dragging: the highlight's ring follows the stand it is on.
+  auto* cursorRoot = scene.CreateObject("BoardCursor");
+  auto* cursor = cursorRoot->AddComponent<board::BoardCursor>();
+  cursor->Ring = Sprite(scene, cursorRoot, "Ring", "stand_cursor", "Stand", L::CursorRingSize, {0, 0, 0});
+  cursor->Ring->gameObject().SetActive(false);
 
   if (!hud) hud = ui.Canvas("HUD", 0);
   BuildSpawner(ui, hud);

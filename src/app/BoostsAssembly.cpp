@@ -16,10 +16,10 @@
 #include "platform/PurchaseStore.h"
 #include "platform/Services.h"
 #include "shop/Button_CostDiamonds.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

@@ -22,10 +22,13 @@
 #include "board/CatStand.h"
 #include "debug/DebugCommands.h"
 #include "debug/DebugTools.h"
+#include "platform/HitTest.h"
 #include "platform/Log.h"
+#include "platform/NavInput.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/SimAdNetworks.h"
+#include "platform/sim/SimFolderPicker.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "app/DebugPanelView.h"
 #include "platform/desktop/Screenshot.h"
@@ -137,6 +140,15 @@ int Driver::Run(std::istream& script, const std::string& scriptName) {
     if (!Execute(words, &error)) {
       err_ << scriptName << ":" << number << ": " << error << "\n";
       return 2;
+    }
+    // The game asked to start again on new progress, as the window does at its next frame.
+    if (RelaunchIfAsked(game_)) {
+      if (!game_) {
+        err_ << scriptName << ":" << number << ": the game scene did not start again\n";
+        return 2;
+      }
+      platform::SimAdNetworks::Relaunch();
+      game_->scene().Step(0);
     }
   }
   return 0;
@@ -342,6 +354,60 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "drag the pet on stand I onto stand J"},
+      {"tap", {{"I"}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         board::CatStand* stand = d.StandAt(a[0].text, error);
+         if (!stand) return false;
+         // Wherever the finger would land on that stand: on its pet, its box or the stand itself.
+         auto& scene = d.game_->scene();
+         auto pos = ScreenOf(scene, stand->CatSit);
+         pos.y += 1;  // just above the anchor, inside whatever stands there
+         platform::GameObject* hit = platform::HitTest(scene, pos);
+         scene.PointerDown(hit, pos);
+         scene.PointerUp(pos, hit);
+         return true;
+       },
+       "tap stand I where a finger would: its pet (lift it, or put a lifted pet there), its box, or the stand"},
+      {"key", {{"left|right|up|down|enter|space|s|escape"}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         auto& scene = d.game_->scene();
+         if (a[0].text == "escape") scene.PressBackKey();
+         else if (auto nav = platform::NavForKeyName(a[0].text)) scene.PressNav(*nav);
+         else {
+           *error = "no such key: " + a[0].text + " (left, right, up, down, enter, space, s, escape)";
+           return false;
+         }
+         platform::HeadlessRunner(scene, FramesPerSecond).Frames(1);
+         return true;
+       },
+       "press a key as the window hears it, then run one frame"},
+      {"pad", {{"a|b|x|y|lb|rb|up|down|left|right"}}, true,
+       [](Driver& d, const Values& a, std::string* error) {
+         auto button = platform::PadButtonByName(a[0].text);
+         if (!button) {
+           *error = "no such controller button: " + a[0].text + " (a, b, x, y, lb, rb, up, down, left, right)";
+           return false;
+         }
+         auto& scene = d.game_->scene();
+         if (platform::PadIsBack(*button)) scene.PressBackKey();
+         else if (auto nav = platform::NavForPad(*button)) scene.PressNav(*nav);
+         platform::HeadlessRunner(scene, FramesPerSecond).Frames(1);
+         return true;
+       },
+       "press a game controller's button as the window hears it, then run one frame"},
+      {"sync", {{"pick"}, {"FOLDER|cancel|none"}}, false,
+       [](Driver&, const Values& a, std::string* error) {
+         auto* picker = dynamic_cast<platform::SimFolderPicker*>(platform::Services::Get<platform::IFolderPicker>());
+         if (a[0].text != "pick" || !picker) {
+           *error = a[0].text != "pick" ? "use 'sync pick FOLDER|cancel|none'" : "there is no scripted folder chooser";
+           return false;
+         }
+         if (a[1].text == "cancel") picker->next = {false, "", false};
+         else if (a[1].text == "none") picker->next = {false, "", true};
+         else picker->next = {true, a[1].text, false};
+         return true;
+       },
+       "what the folder chooser answers next: that folder, the player cancelling, or no chooser on this desktop"},
       {"click", {{"PATH"}}, true,
        [](Driver& d, const Values& a, std::string* error) {
          auto* obj = d.game_->scene().Find(a[0].text);

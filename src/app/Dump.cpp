@@ -7,6 +7,7 @@
 #include "app/DriverServices.h"
 #include "app/DriverStore.h"
 #include "app/GameScene.h"
+#include "board/BoardCursor.h"
 #include "board/Box.h"
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
@@ -19,8 +20,8 @@
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
-#include "ui/PopupStatistics.h"
+#include "ui/kit/Popup.h"
+#include "ui/kit/PopupStatistics.h"
 
 namespace app {
 namespace {
@@ -123,6 +124,19 @@ nlohmann::ordered_json DumpState(GameScene* game) {
   if (auto notifications = DumpNotifications(); !notifications.is_null()) out["notifications"] = notifications;
   if (!game) return out;
   out["board"] = Board(game->Board());
+  if (auto* cursor = board::BoardCursor::InstanceIfExists()) {
+    using O = board::BoardCursor::Outcome;
+    static constexpr const char* kOutcomes[] = {"none", "move", "swap", "merge", "back"};
+    Json c;
+    c["highlight"] = cursor->HighlightIndex();
+    int lifted = -1;
+    if (auto* board = game->Board(); board && cursor->Lifted())
+      for (std::size_t i = 0; i < board->CatStandList.size(); ++i)
+        if (board->CatStandList[i]->CatSit == cursor->Lifted()->CatSit) lifted = static_cast<int>(i);
+    c["lifted"] = lifted;
+    c["outcome"] = kOutcomes[static_cast<int>(cursor->HighlightOutcome()) - static_cast<int>(O::None)];
+    out["cursor"] = c;
+  }
   Json wallet;
   if (auto* w = game->Wallet()) {
     wallet["gold"] = Number(w->Money());

@@ -7,30 +7,30 @@
 #include "app/DebugAssembly.h"
 #include "app/HouseAdvert.h"
 #include "app/HudLayout.h"
-#include "app/PopupAssembly.h"
-#include "app/TextIds.h"
 #include "app/OfflineEarningsAssembly.h"
+#include "app/PopupAssembly.h"
 #include "app/ProgressAssembly.h"
 #include "app/RewardsAssembly.h"
 #include "app/ServicesAssembly.h"
+#include "app/ShopAssembly.h"
 #include "app/SlotBoxAssembly.h"
 #include "app/StatisticsAssembly.h"
-#include "app/ShopAssembly.h"
-#include "platform/Animator.h"
+#include "app/TextIds.h"
 #include "board/CatObjectGroup.h"
 #include "board/SortingLayers.h"
+#include "boosts/AutoComposePet.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "boosts/PopupUpgradeBoosts.h"
 #include "boosts/PopupUpgradeBox.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/AdsManager.h"
-#include "time/OrvTime.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "monetization/Popup_VIPShop.h"
 #include "monetization/PurchaserManager.h"
+#include "platform/Animator.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
@@ -42,27 +42,29 @@
 #include "services/PopupLeaderboard.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "ui/MusicManager.h"
+#include "time/OrvTime.h"
+#include "ui/GoalLine.h"
 #include "ui/PageClick.h"
-#include "ui/PopupCommonTips.h"
-#include "ui/PopupDialog.h"
-#include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
-#include "ui/PopupStatistics.h"
 #include "ui/PopupPhotoBook.h"
-#include "ui/PopupQuitGame.h"
-#include "ui/ScreenTexts.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
-#include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
-#include "ui/TutorialHand.h"
-#include "boosts/AutoComposePet.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/UIManager.h"
+#include "ui/WalletView.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupCommonTips.h"
+#include "ui/kit/PopupDialog.h"
+#include "ui/kit/PopupLoading.h"
+#include "ui/kit/PopupQuitGame.h"
+#include "ui/kit/PopupStatistics.h"
+#include "ui/kit/PopupTips.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/TutorialHand.h"
+#include "ui/kit/UIManager.h"
 
 namespace app {
 
@@ -97,6 +99,7 @@ std::unique_ptr<GameScene> GameScene::Create() {
   BuildDebugTools(*g->scene_, *g->popups_, g->board_);
   // Last, so that its Start runs after the board has restored the stands.
   g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  g->system_->PopupBackEarnScript = g->popups_->PopupBackEarnScript;
   if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
     g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
   return g;
@@ -118,7 +121,8 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->ImageClickStep2 = area("ImageClickStep2", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
   t->ImageClickStep3 = area("ImageClickStep3", L::TutorialBoardAreaPos, L::TutorialBoardAreaSize, {0.5f, 0.5f});
   t->ImageClickStep5 = area("ImageClickStep5", L::TutorialSpawnerPos, L::TutorialSpawnerSize, {0, 0});
-  auto* panel = ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
+  auto* panel =
+      ui_.Image(&main->gameObject(), "ImageInfoBack", "panel", L::TutorialPanelPos, L::TutorialPanelSize, {0.5f, 1});
   panel->raycastTarget = false;
   t->ImageTutorialBack = ui_.Image(&main->gameObject(), "ImageTutorialBack", "box_normal", L::TutorialPicturePos,
                                    L::TutorialPictureSize, {0.5f, 1});
@@ -127,7 +131,8 @@ ui::PopupTutorial* GameScene::BuildTutorial() {
   t->TextInfo = ui_.Text(&main->gameObject(), "TextInfo", "", L::TutorialTextPos, L::TutorialTextSize, 42, {0.5f, 1});
   t->TextInfo->color = L::PopupTitleColor;
   t->TextInfo->wrap = true;
-  auto* next = ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
+  auto* next =
+      ui_.Button(&main->gameObject(), "ButtonNext", "btn_green", L::TutorialNextPos, L::TutorialNextSize, {0.5f, 1});
   auto* ok = ui_.Label(&next->gameObject(), "TextNext", Texts::Ok, {0, 0}, L::TutorialNextSize, 52);
   ok->bold = true;
   ok->outlineWidth = L::HudOutline;
@@ -173,24 +178,26 @@ void GameScene::BuildHud() {
   uiManager->UIRoot = hud_;
 
   wallet_ = scene_->CreateObject("GameInfo")->AddComponent<economy::GameInfo>();
+  // The wallet's figures on the HUD, drawn from the wallet.
+  auto* view = hud_->AddComponent<ui::WalletView>();
   auto* top = ui_.Rect(hud_, "TopCenterMoneyGroup", L::TopGroupPos, L::TopGroupSize, {0.5f, 1});
   ui_.Image(&top->gameObject(), "ImageMoneyBack", "panel_money", {0, 0}, L::MoneyBackSize);
   ui_.Image(&top->gameObject(), "ImageCoin", "coin", L::CoinPos, L::IconSize);
-  wallet_->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
-  wallet_->TextMoneyEarn =
+  view->TextMoney = Outlined(ui_.Text(&top->gameObject(), "TextMoney", "0", L::MoneyTextPos, L::MoneyTextSize, 64));
+  view->TextMoneyEarn =
       Outlined(ui_.Text(&top->gameObject(), "TextMoneyEarn", "", L::EarnTextPos, L::EarnTextSize, 36), 3);
-  wallet_->TextMoneyEarnColor = L::EarnColors;
+  view->TextMoneyEarnColor = L::EarnColors;
   ui_.Image(&top->gameObject(), "ImageDiamond", "diamond", L::DiamondIconPos, L::SmallIconSize);
-  wallet_->TextDiamond =
+  view->TextDiamond =
       Outlined(ui_.Text(&top->gameObject(), "TextDiamond", "0", L::DiamondTextPos, L::DiamondTextSize, 44));
 
   auto* level = ui_.Rect(hud_, "TopCenterGroup", L::LevelGroupPos, L::LevelGroupSize, {0.5f, 1});
   ui_.Image(&level->gameObject(), "ImageLevelBack", "panel_level", {0, 0}, L::LevelGroupSize);
-  wallet_->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
-  wallet_->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
-  wallet_->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
-  wallet_->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
-  wallet_->TextExpRight =
+  view->TextLevel = Outlined(ui_.Text(&level->gameObject(), "TextLevel", "1", L::LevelTextPos, L::LevelTextSize, 56));
+  view->SliderExp = ui_.Slider(&level->gameObject(), "SliderExp", L::ExpBarPos, L::ExpBarSize);
+  view->TextExpLeft = Outlined(ui_.Text(&level->gameObject(), "TextExpLeft", "", L::ExpLeftPos, L::ExpTextSize, 32), 3);
+  view->TextExpMid = Outlined(ui_.Text(&level->gameObject(), "TextExpMid", "", L::ExpMidPos, L::ExpTextSize, 32), 3);
+  view->TextExpRight =
       Outlined(ui_.Text(&level->gameObject(), "TextExpRight", "", L::ExpRightPos, L::ExpTextSize, 32), 3);
 
   auto* page = scene_->CreateObject("PageClick")->AddComponent<ui::PageClick>();
@@ -226,12 +233,14 @@ void GameScene::BuildHud() {
     b->SetActive(false);
     return b;
   };
-  page->OpenAllBoxButton = perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
+  page->OpenAllBoxButton =
+      perkButton("OpenAllBoxButton", "icon_openall", L::OpenAllButtonPos, &page->OpenAllBoxTimerText);
   page->TapToMergePetButton =
       perkButton("TapToMergePetButton", "icon_merge", L::TapMergeButtonPos, &page->TapToMergePetTimerText);
   ui::Popup::AddClickEvent(page->OpenAllBoxButton, [compose](platform::GameObject*) { compose->OpenAllBoxes(); });
   ui::Popup::AddClickEvent(page->TapToMergePetButton, [compose](platform::GameObject*) { compose->DoAutoCompose(); });
-  page->ButtonShare = &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
+  page->ButtonShare =
+      &ui_.Button(rightButtons, "ButtonShare", "btn_share", L::ShareButtonPos, L::ButtonSize)->gameObject();
   auto badge = [&](platform::GameObject* on, const char* name) {
     auto* b = &ui_.Image(on, name, "badge", L::BadgePos, L::BadgeSize)->gameObject();
     b->SetActive(false);
@@ -256,9 +265,19 @@ void GameScene::BuildHud() {
   };
   addButton("ButtonAddGolds", L::AddGoldsPos, &ui::PageClick::OnAddGolds);
   addButton("ButtonAddDiamonds", L::AddDiamondsPos, &ui::PageClick::OnAddDiamonds);
-  page->BreadMakerTips = &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
+  page->BreadMakerTips =
+      &ui_.Image(hud_, "BreadMakerTips", "badge", L::BreadMakerTipPos, L::BadgeSize, {0, 1})->gameObject();
   page->BreadMakerTips->SetActive(false);
   BuildBoostBadges(ui_, hud_);
+
+  // The next goal, left of the spawner: a see-through card with a wrapped line.
+  auto* goal = ui_.Rect(hud_, "GoalLine", L::GoalCardPos, L::GoalCardSize, {0, 0});
+  auto* line = goal->gameObject().AddComponent<ui::GoalLine>();
+  line->Back = ui_.Image(&goal->gameObject(), "Back", "panel_row", {0, 0}, L::GoalCardSize);
+  line->Back->raycastTarget = false;
+  line->Label = Outlined(ui_.Text(&goal->gameObject(), "Text", "", {0, 0}, L::GoalTextSize, L::GoalFontSize), 3);
+  line->Label->wrap = true;
+  line->Label->bold = true;
 }
 
 namespace {
@@ -322,7 +341,8 @@ void GameScene::BuildPopups() {
   pm.PopupShopScript = MakePopup<shop::PopupShop>(ui_, c, "PopupShop", Texts::Shop);
   BuildShop(ui_, pm.PopupShopScript);
   pm.PopupShopTipsScript = MakePopup<shop::PopupShopTips>(ui_, c, "PopupShopTips", Texts::Shop);
-  pm.PopupAchievementScript = MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
+  pm.PopupAchievementScript =
+      MakePopup<achievements::PopupAchievement>(ui_, c, "PopupAchievement", Texts::Achievements);
   pm.PopupUpgradeBoxScript = MakePopup<boosts::PopupUpgradeBox>(ui_, c, "PopupUpgradeBox", Texts::Upgrade);
   pm.PopupNewCatScript = MakePopup<ui::PopupNewCat>(ui_, c, "PopupNewCat", Texts::NewPet);
   pm.PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>(ui_, c, "PopupBackEarn", Texts::OfflineEarnings);
@@ -363,6 +383,7 @@ void GameScene::BuildPopups() {
   BuildQuitGame(ui_, quit);
   BuildRewardPetTips(ui_, pm.PopupRewardPetTips);
   BuildPetUpgrades(ui_, pm.PopupBoosts, ui::PageClick::InstanceIfExists());
+  if (pm.PopupUpgradeBoosts) pm.PopupUpgradeBoosts->PopupBoostsScript = pm.PopupBoosts;
   BuildTimedBoosts(ui_, pm.PopupUpgradeBoosts);
   BuildBoxUpgrades(ui_, pm.PopupUpgradeBoxScript);
   BuildDiamondShop(ui_, pm.PopupDiamondShopScript);
@@ -374,14 +395,16 @@ void GameScene::BuildPopups() {
     if (auto* l = close->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
     return close;
   };
-  for (auto* tips : {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript,
-                     pm.PopupNoMoreMoveScript})
+  for (auto* tips :
+       {pm.Popup2XMoneyActiveScript, pm.PopupNotEnoughLandScript, pm.PopupNewLandScript, pm.PopupNoMoreMoveScript})
     tips->ButtonClose = takeOverClose(tips);
   BuildNotices(pm);
   auto* newCat = pm.PopupNewCatScript;
   newCat->ButtonClose = takeOverClose(newCat);
-  newCat->ImageCat = ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
-  newCat->TextName = ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
+  newCat->ImageCat =
+      ui_.Image(newCat->MainGroup, "ImageCat", "1", HudLayout::NewCatImagePos, HudLayout::NewCatImageSize);
+  newCat->TextName =
+      ui_.Text(newCat->MainGroup, "TextName", "", HudLayout::NewCatNamePos, HudLayout::NewCatNameSize, 56);
   newCat->TextName->color = HudLayout::PopupTitleColor;  // dark on the cream panel
   newCat->TextName->bold = true;
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/HudLayout.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

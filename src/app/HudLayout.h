@@ -26,8 +26,8 @@ inline constexpr Vector2 DiamondTextSize{100, 60};
 inline constexpr Vector2 AddButtonSize{72, 72};
 inline constexpr Vector2 AddGoldsPos{280, 0};
 inline constexpr Vector2 AddDiamondsPos{490, 0};
-inline constexpr std::array<Color, 4> EarnColors{Color{1, 1, 1, 1}, Color{0.55f, 1, 0.45f, 1},
-                                                 Color{1, 0.85f, 0.2f, 1}, Color{1, 0.45f, 0.85f, 1}};
+inline constexpr std::array<Color, 4> EarnColors{Color{1, 1, 1, 1}, Color{0.55f, 1, 0.45f, 1}, Color{1, 0.85f, 0.2f, 1},
+                                                 Color{1, 0.45f, 0.85f, 1}};
 
 inline constexpr Vector2 LevelGroupPos{-380, -250};
 inline constexpr Vector2 LevelGroupSize{300, 110};
@@ -57,6 +57,11 @@ inline constexpr Color HudOutlineColor{0.16f, 0.10f, 0.06f, 1};
 inline constexpr Color ButtonTextOutlineColor{0.09f, 0.27f, 0.06f, 1};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
+// The next goal: a card left of the spawner, above the bottom buttons, clear of every stand.
+inline constexpr Vector2 GoalCardPos{210, 345};
+inline constexpr Vector2 GoalCardSize{380, 200};
+inline constexpr Vector2 GoalTextSize{340, 170};
+inline constexpr int GoalFontSize = 38;
 inline constexpr Vector2 BreadMakerTipPos{300, -200};
 
 inline constexpr Vector2 PopupPanelPos{0, 0};

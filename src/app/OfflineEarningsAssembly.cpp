@@ -6,10 +6,10 @@
 #include "rewards/PopupBackEarnDoubleTips.h"
 #include "rewards/PopupBreadMaker.h"
 #include "shop/Button_CostDiamonds.h"
-#include "ui/EventTriggerListener.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 
@@ -143,6 +143,9 @@ void BuildOfflineEarnings(UiBuilder& ui, ui::PopupManager& popups, GameObject* h
   if (popups.PopupBackEarnScript) BuildBackEarn(ui, popups.PopupBackEarnScript);
   if (popups.PopupBackEarnDoubleTipsScript) BuildTips(ui, popups.PopupBackEarnDoubleTipsScript);
   if (popups.PopupBreadMaker) BuildBreadMaker(ui, popups.PopupBreadMaker);
+  if (popups.PopupBackEarnScript)
+    popups.PopupBackEarnScript->PopupBackEarnDoubleTipsScript = popups.PopupBackEarnDoubleTipsScript;
+  if (popups.PopupBreadMaker) popups.PopupBreadMaker->PopupBackEarnScript = popups.PopupBackEarnScript;
 
   // The bread maker's button joins the buttons that come with the shop, and carries its marker.
   auto* page = ui::PageClick::InstanceIfExists();

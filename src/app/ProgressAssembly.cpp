@@ -1,19 +1,20 @@
 #include "app/ProgressAssembly.h"
 
 #include <string>
+#include <utility>
 
 #include "achievements/AchievementElement.h"
 #include "achievements/PopupAchievement.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/PopupLoading.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
-#include "ui/PopupQuitGame.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
-#include "ui/ScreenTexts.h"
-#include "ui/SmallComponents.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/PopupLoading.h"
+#include "ui/kit/PopupQuitGame.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/SmallComponents.h"
 
 namespace app {
 
@@ -73,8 +74,8 @@ void BuildAchievements(UiBuilder& ui, achievements::PopupAchievement* popup) {
   GameObject* main = MainOf(popup);
   popup->ButtonClose = TakeOverClose(popup);
   for (int i = 0; i < achievements::PopupAchievement::Count; ++i) {
-    auto* rect = ui.Rect(main, "Row_" + std::to_string(i), {0, L::RowTop - L::RowStep * static_cast<float>(i)},
-                         L::RowSize);
+    auto* rect =
+        ui.Rect(main, "Row_" + std::to_string(i), {0, L::RowTop - L::RowStep * static_cast<float>(i)}, L::RowSize);
     GameObject* row = &rect->gameObject();
     auto* back = row->AddComponent<platform::Image>();
     back->sprite = "panel_row";
@@ -107,8 +108,8 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   if (auto* close = platform::RectTransform::Of(popup->ButtonX)) close->SetAnchoredPosition(L::OptionClosePos);
   auto slot = [&](const char* name, const char* sprite, Vector2 pos, Vector2 labelSize, std::uint32_t textId) {
     auto* b = ui.Button(main, name, sprite, pos, L::OptionButtonSize);
-    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize, 34,
-          L::Ink, true);
+    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize, 34, L::Ink,
+          true);
     return &b->gameObject();
   };
   auto top = [&](int column) { return Vector2{L::OptionTopColumn * static_cast<float>(column), L::OptionTopY}; };
@@ -126,21 +127,32 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
       slot("ButtonRestorePurchase", "btn_restore", middle(1), L::OptionMiddleLabelSize, T::RestorePurchases);
   Label(ui, main, "TextAccessibility", T::Accessibility, L::AccessibilityTitlePos, L::AccessibilityTitleSize, 44,
         L::Ink, true);
-  auto row = [&](int i, const char* name, std::uint32_t textId, platform::Text** value) {
-    const float y = L::AccessibilityFirstY - L::AccessibilityStep * static_cast<float>(i);
+  auto switchRow = [&](float y, const char* name, std::uint32_t textId, platform::Text** value) {
     auto* label = Label(ui, main, std::string(name) + "Label", textId, {L::AccessibilityNamePos.x, y},
                         L::AccessibilityNameSize, 40, L::Ink, true);
     label->alignment = platform::TextAlign::Left;
     auto* b =
         ui.Button(main, name, popup->SpriteSwitch[0], {L::AccessibilitySwitchPos.x, y}, L::AccessibilitySwitchSize);
     *value = Plain(ui, &b->gameObject(), "Value", {0, 4}, L::AccessibilitySwitchLabelSize, 42, {1, 1, 1, 1}, true);
-    return &b->gameObject();
+    return std::pair{&b->gameObject(), label};
+  };
+  auto row = [&](int i, const char* name, std::uint32_t textId, platform::Text** value) {
+    return switchRow(L::AccessibilityFirstY - L::AccessibilityStep * static_cast<float>(i), name, textId, value).first;
   };
   popup->ButtonTextSize = row(0, "ButtonTextSize", T::TextSize, &popup->TextSizeValue);
   platform::Image* sizeBack = popup->ButtonTextSize->GetComponent<platform::Image>();
   sizeBack->sprite = "btn_blue";
   popup->ButtonReducedMotion = row(1, "ButtonReducedMotion", T::ReducedMotion, &popup->ReducedMotionValue);
   popup->ButtonHighContrast = row(2, "ButtonHighContrast", T::HighContrast, &popup->HighContrastValue);
+  popup->ButtonNotation = row(3, "ButtonNotation", T::Numbers, &popup->NotationValue);
+  popup->ButtonNotation->GetComponent<platform::Image>()->sprite = "btn_blue";
+  // Set apart from the accessibility rows; its longer name may take two lines.
+  auto [internet, internetLabel] =
+      switchRow(L::InternetTimeY, "ButtonInternetTime", T::InternetTime, &popup->InternetTimeValue);
+  popup->ButtonInternetTime = internet;
+  platform::RectTransform::Of(&internetLabel->gameObject())->sizeDelta = L::InternetTimeNameSize;
+  internetLabel->fontSize = 36;
+  internetLabel->wrap = true;
   // The cloud save has its own button in the services' row below.
   popup->DebugText = Plain(ui, main, "DebugText", L::DebugTextPos, L::DebugTextSize, 24);
 }
@@ -152,8 +164,8 @@ void BuildPhotoBook(UiBuilder& ui, ui::PopupPhotoBook* popup) {
   for (int k = 1; k <= 10; ++k) {
     const int column = (k - 1) % 5 - 2;
     const float row = k <= 5 ? L::PhotoTopRow : L::PhotoBottomRow;
-    auto* slot = ui.Rect(main, "Photo_" + std::to_string(k), {L::PhotoColumn * static_cast<float>(column), row},
-                         L::PhotoSize);
+    auto* slot =
+        ui.Rect(main, "Photo_" + std::to_string(k), {L::PhotoColumn * static_cast<float>(column), row}, L::PhotoSize);
     GameObject* o = &slot->gameObject();
     auto* e = o->AddComponent<ui::PhotoElement>();
     e->ElementBack = &ui.Image(o, "ElementBack", "photo_frame", {0, 0}, L::PhotoSize)->gameObject();
@@ -192,8 +204,7 @@ void BuildRateUs(UiBuilder& ui, ui::PopupRateUs* popup) {
   GameObject* main = MainOf(popup);
   Label(ui, main, "TextAsk", T::RateUsAsk, L::AskTextPos, L::AskTextSize, 48);
   for (int i = 0; i < 5; ++i)
-    Picture(ui, main, "Star_" + std::to_string(i), "star", {(static_cast<float>(i) - 2) * 140, L::StarsY},
-            L::StarSize);
+    Picture(ui, main, "Star_" + std::to_string(i), "star", {(static_cast<float>(i) - 2) * 140, L::StarsY}, L::StarSize);
   popup->ButtonSure = WideButton(ui, main, "ButtonSure", "btn_green", L::SurePos, T::Rate);
   popup->ButtonLater = WideButton(ui, main, "ButtonLater", "btn_grey", L::LaterPos, T::Later);
 }

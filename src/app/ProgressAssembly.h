@@ -12,7 +12,7 @@ class PopupLoading;
 class PopupRateUs;
 class PopupQuitGame;
 class PopupRewardPetTips;
-}
+}  // namespace ui
 
 namespace app {
 
@@ -24,7 +24,7 @@ namespace app {
 //   Popups/PopupAchievement/Main/Row_<i>/ButtonReward             (i = 0..5, achievement i + 1)
 //   Popups/PopupOption/Main/ButtonClose | ButtonBGM | ButtonSound | ButtonVibrate | ButtonFps
 //                         | ButtonRestorePurchase | ButtonTextSize | ButtonReducedMotion
-//                         | ButtonHighContrast
+//                         | ButtonHighContrast | ButtonInternetTime
 //   Popups/PopupPhotoBook/Main/ButtonClose | ButtonNext | ButtonBack
 //   Popups/PopupPhotoBook/Main/Photo_<k>/ElementBack              (k = 1..10, the page's slots)
 //   Popups/PopupSharePhoto/Main/ButtonClose | ButtonShare
@@ -69,33 +69,36 @@ inline constexpr Vector2 ClaimGetSize{130, 40};
 
 // A panel taller than the others. Sound, music and vibration on the top row; frame rate and
 // restoring purchases below; then the accessibility rows, each a name and a button that shows
-// its setting; the leaderboard and cloud-save buttons of the services under them, a place for
-// one more wide button (the statistics), the version and the debug line at the bottom.
-inline constexpr Vector2 OptionPanelSize{920, 1560};
-inline constexpr Vector2 OptionTitlePos{0, 700};
-inline constexpr Vector2 OptionClosePos{400, 720};
-inline constexpr float OptionTopY = 490;
+// its setting (the last one how large amounts are written), and the internet-time row a little apart; the leaderboard
+// and cloud-save buttons of the services under them, a place for one more wide button (the statistics), the version and
+// the debug line at the bottom.
+inline constexpr Vector2 OptionPanelSize{920, 1700};
+inline constexpr Vector2 OptionTitlePos{0, 770};
+inline constexpr Vector2 OptionClosePos{400, 790};
+inline constexpr float OptionTopY = 550;
 inline constexpr float OptionTopColumn = 280;
-inline constexpr float OptionMiddleY = 230;
+inline constexpr float OptionMiddleY = 290;
 inline constexpr float OptionMiddleColumn = 200;
 inline constexpr Vector2 OptionButtonSize{170, 170};
 inline constexpr float OptionLabelBelow = 116;
 inline constexpr Vector2 OptionTopLabelSize{270, 52};
 inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
-inline constexpr Vector2 AccessibilityTitlePos{0, 20};
+inline constexpr Vector2 AccessibilityTitlePos{0, 80};
 inline constexpr Vector2 AccessibilityTitleSize{760, 66};
-inline constexpr float AccessibilityFirstY = -75;
-inline constexpr float AccessibilityStep = 100;
+inline constexpr float AccessibilityFirstY = -15;
+inline constexpr float AccessibilityStep = 90;
 inline constexpr Vector2 AccessibilityNamePos{-165, 0};
 inline constexpr Vector2 AccessibilityNameSize{450, 70};
 inline constexpr Vector2 AccessibilitySwitchPos{235, 0};
 inline constexpr Vector2 AccessibilitySwitchSize{290, 88};
 inline constexpr Vector2 AccessibilitySwitchLabelSize{250, 60};
-inline constexpr float OptionServicesY = -400;
-inline constexpr Vector2 OptionStatisticsPos{0, -530};
+inline constexpr float InternetTimeY = -395;
+inline constexpr Vector2 InternetTimeNameSize{450, 96};
+inline constexpr float OptionServicesY = -515;
+inline constexpr Vector2 OptionStatisticsPos{0, -640};
 inline constexpr Vector2 OptionStatisticsSize{380, 110};
-inline constexpr float OptionVersionY = -650;
-inline constexpr Vector2 DebugTextPos{0, -730};
+inline constexpr float OptionVersionY = -755;
+inline constexpr Vector2 DebugTextPos{0, -820};
 inline constexpr Vector2 DebugTextSize{760, 40};
 
 inline constexpr float PhotoColumn = 176;

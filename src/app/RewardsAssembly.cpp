@@ -16,12 +16,12 @@
 #include "rewards/RewardTexts.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
-#include "ui/TextLocalization.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupCommonTips.h"
+#include "ui/kit/TextLocalization.h"
+#include "ui/kit/UIIcons.h"
 
 namespace app {
 
@@ -140,6 +140,7 @@ class DailyStatus : public platform::Component {
 void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, const ui::UIIcons& icons) {
   auto& scene = ui.scene();
   auto* daily = scene.CreateObject("DailyReward")->AddComponent<rewards::DailyReward>();
+  daily->PopupDailyRewardsScript = pm.PopupDailyRewards;
   int n = 0;
   for (auto& d : Days(icons)) {
     GameObject* holder = scene.CreateObject("Day" + std::to_string(++n), &daily->gameObject());
@@ -225,6 +226,7 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
 
   auto* balloon = ui.scene().CreateObject("BallnoonReward")->AddComponent<rewards::BallnoonReward>();
   balloon->Icon = ui.Image(hud, "Ballnoon", "balloon", L::BalloonStartPos, L::BalloonSize, {0, 0});
+  balloon->PopupRandomRewardsScript = pm.PopupRandomRewards;
   balloon->Icon->color.a = 0;
   balloon->Icon->gameObject().SetActive(false);
 }

@@ -4,17 +4,18 @@
 #include "app/ProgressAssembly.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/Services.h"
+#include "services/FolderSync.h"
 #include "services/GameNotify.h"
 #include "services/PopupCloudSync.h"
 #include "services/PopupLeaderboard.h"
 #include "services/SaveBackupTimer.h"
-#include "services/SocialController.h"
 #include "services/ServiceTexts.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupDialog.h"
+#include "services/SocialController.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 namespace {
@@ -23,10 +24,19 @@ using platform::Vector2;
 
 constexpr platform::Color kInk{0.42f, 0.25f, 0.12f, 1};
 constexpr Vector2 kRowSize{820, 330};
-constexpr Vector2 kCloudRowPos{0, 230};
-constexpr Vector2 kLocalRowPos{0, -140};
+constexpr Vector2 kCloudRowPos{0, 380};
+constexpr Vector2 kLocalRowPos{0, 20};
 constexpr Vector2 kCloudButtonSize{360, 120};
-constexpr float kCloudButtonsY = -440;
+constexpr float kCloudButtonsY = -240;
+// Under the buttons: how the sync folder stands, and the button that chooses it or stops.
+constexpr Vector2 kSyncStatusPos{0, -365};
+constexpr Vector2 kSyncStatusSize{820, 100};
+constexpr Vector2 kFolderButtonPos{0, -495};
+constexpr Vector2 kFolderButtonSize{560, 110};
+// Taller than a plain popup, for the two rows and the sync folder's line and button.
+constexpr Vector2 kCloudPanelSize{920, 1400};
+constexpr Vector2 kCloudTitlePos{0, 630};
+constexpr Vector2 kCloudClosePos{400, 650};
 constexpr float kBoardFirstY = 360;
 constexpr float kBoardStep = 76;
 constexpr Vector2 kOptionButtonSize{380, 110};
@@ -94,11 +104,20 @@ services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* pare
 
 void BuildCloudSync(UiBuilder& ui, services::PopupCloudSync* p) {
   auto* main = p->MainGroup;
+  if (auto* panel = platform::RectTransform::Of(main->Find("Panel"))) panel->sizeDelta = kCloudPanelSize;
+  if (auto* title = platform::RectTransform::Of(main->Find("TextTitle"))) title->SetAnchoredPosition(kCloudTitlePos);
+  if (auto* close = platform::RectTransform::Of(main->Find("ButtonClose"))) close->SetAnchoredPosition(kCloudClosePos);
   p->CloudData = CloudRow(ui, main, "CloudData", T::InTheCloud, kCloudRowPos);
   p->LocalData = CloudRow(ui, main, "LocalData", T::OnThisComputer, kLocalRowPos);
-  p->UploadButton = TextButton(ui, main, "UploadButton", "btn_green", T::Upload, {-200, kCloudButtonsY}, kCloudButtonSize);
+  p->UploadButton =
+      TextButton(ui, main, "UploadButton", "btn_green", T::Upload, {-200, kCloudButtonsY}, kCloudButtonSize);
   p->DownloadButton =
       TextButton(ui, main, "DownloadButton", "btn_blue", T::Download, {200, kCloudButtonsY}, kCloudButtonSize);
+  p->CloudCaption = p->CloudData->gameObject().Find("TextCaption");
+  p->StatusText = Label(ui, main, "TextStatus", kSyncStatusPos, kSyncStatusSize, 32);
+  p->StatusText->wrap = true;
+  p->FolderButton =
+      TextButton(ui, main, "FolderButton", "btn_blue", T::SyncThroughFolder, kFolderButtonPos, kFolderButtonSize);
 }
 
 void BuildLeaderboard(UiBuilder& ui, services::PopupLeaderboard* p) {
@@ -129,8 +148,8 @@ void BuildOptionsRow(UiBuilder& ui, ui::PopupManager& pm) {
   auto* boards = TextButton(ui, main, "ButtonLeaderboards", "btn_blue", T::Leaderboards, {-200, kOptionButtonsY},
                             kOptionButtonSize);
   ui::Popup::AddClickEvent(boards, [social](platform::GameObject*) { social->OnShowLeaderboard(); });
-  auto* cloud = TextButton(ui, main, "ButtonCloudSave", "btn_blue", T::CloudSave, {200, kOptionButtonsY},
-                           kOptionButtonSize);
+  auto* cloud =
+      TextButton(ui, main, "ButtonCloudSave", "btn_blue", T::CloudSave, {200, kOptionButtonsY}, kOptionButtonSize);
   ui::Popup::AddClickEvent(cloud, [&pm](platform::GameObject*) { pm.ShowPopupCloudSync(); });
   auto* version = main->AddComponent<monetization::VersionUpdate>();
   version->VersionText = Label(ui, main, "TextVersion", {-140, kVersionY}, {520, 60}, 34);
@@ -159,6 +178,11 @@ void BuildServices(UiBuilder& ui, ui::PopupManager& pm) {
   auto& scene = ui.scene();
   scene.CreateObject("GameNotify")->AddComponent<services::GameNotify>();
   scene.CreateObject("SaveBackupTimer")->AddComponent<services::SaveBackupTimer>();
+  auto* sync = scene.CreateObject("FolderSync")->AddComponent<services::FolderSync>();
+  // What the sync folder has to say comes up as a notice.
+  sync->Notice = [&pm](const std::string& message) {
+    pm.ShowPopupTips("btn_restore", ui::LocaliztionManager::Text(T::CloudSave), message, nullptr);
+  };
   if (pm.PopupCloudSync) BuildCloudSync(ui, pm.PopupCloudSync);
   if (pm.PopupLeaderboard) BuildLeaderboard(ui, pm.PopupLeaderboard);
   if (pm.PopupDialog) BuildDialog(ui, pm.PopupDialog);

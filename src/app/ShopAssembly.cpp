@@ -9,8 +9,8 @@
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
 #include "shop/ShopElement.h"
-#include "ui/EventTriggerListener.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/EventTriggerListener.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 #include "rewards/PopupSlotBox.h"
 #include "rewards/SlotReel.h"
 #include "shop/Button_CostDiamonds.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

@@ -1,7 +1,6 @@
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
 
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,33 +13,34 @@
 
 #include "foundation/OrvTool.h"
 #include "monetization/AdsSettings.h"
+#include "platform/AppInfo.h"
 #include "platform/Audio.h"
+#include "platform/FetchedRemoteConfig.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/MemoryStore.h"
+#include "platform/NotificationScheduler.h"
 #include "platform/RemoteSettings.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/EventsFile.h"
-#include "platform/sim/SimTrackers.h"
-#include "platform/AppInfo.h"
-#include "platform/FetchedRemoteConfig.h"
-#include "platform/NotificationScheduler.h"
+#include "platform/sim/SilentAudio.h"
+#include "platform/sim/SimAdNetworks.h"
+#include "platform/sim/SimDialogService.h"
+#include "platform/sim/SimFolderPicker.h"
+#include "platform/sim/SimHaptics.h"
+#include "platform/sim/SimNetworkState.h"
 #include "platform/sim/SimNotificationPoster.h"
+#include "platform/sim/SimTrackers.h"
 #include "platform/sim/SimUrlOpener.h"
 #include "platform/sqlite/SqliteBackups.h"
 #include "platform/sqlite/SqliteLeaderboard.h"
-#include "platform/sim/SimAdNetworks.h"
-#include "time/OrvTime.h"
-#include "platform/sim/SilentAudio.h"
-#include "platform/sim/SimDialogService.h"
-#include "platform/sim/SimHaptics.h"
-#include "platform/sim/SimNetworkState.h"
-#include "platform/MemoryStore.h"
-#include "platform/Resources.h"
-#include "platform/Services.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
-#include "ui/GameSounds.h"
+#include "time/OrvTime.h"
+#include "ui/kit/GameSounds.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -109,7 +109,7 @@ std::string InstallServices(const StartupOptions& options) {
   std::string settingsFile = !options.settingsFile.empty() ? options.settingsFile
                              : !options.dataDir.empty()    ? dataDir + "/settings.json"
                                                            : DefaultSettingsFile();
-  std::string stateDir = !options.stateDir.empty() ? options.stateDir
+  std::string stateDir = !options.stateDir.empty()  ? options.stateDir
                          : !options.dataDir.empty() ? dataDir
                                                     : DefaultStateDir();
   platform::Settings::Clear();
@@ -120,7 +120,8 @@ std::string InstallServices(const StartupOptions& options) {
   if (opened.alreadyRunning) return opened.error;
   if (opened.store) {
     platform::Services::SetStore(opened.store);
-    platform::Services::Install<platform::ISaveBackups>(std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
+    platform::Services::Install<platform::ISaveBackups>(
+        std::make_shared<platform::SqliteBackups>(opened.store, dataDir));
     platform::Services::Install<platform::ILeaderboardService>(
         std::make_shared<platform::SqliteLeaderboard>(opened.store));
   } else if (opened.readOnly) {
@@ -137,6 +138,7 @@ std::string InstallServices(const StartupOptions& options) {
   // Dialogs, haptics and the network as a desktop has them: dialogs are recorded (a window
   // draws them), there is nothing to vibrate, and the network is the machine's own.
   platform::Services::Install<platform::IDialogService>(std::make_shared<platform::SimDialogService>());
+  platform::Services::Install<platform::IFolderPicker>(std::make_shared<platform::SimFolderPicker>());
   platform::Services::Install<platform::IHaptics>(std::make_shared<platform::SimHaptics>());
   platform::Services::Install<platform::INetworkState>(std::make_shared<platform::SimNetworkState>());
   platform::Services::Install<platform::IHttpClient>(std::make_shared<platform::CurlHttpClient>());
@@ -153,7 +155,7 @@ std::string InstallServices(const StartupOptions& options) {
   platform::Services::Install<platform::IUrlOpener>(opener);
   InstallNotifications(std::make_shared<platform::SimNotificationPoster>());
   InstallAdNetworks(options.adsConfig.empty() ? dataDir + "/ads-config.json" : options.adsConfig);
-  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl);
+  gametime::OrvTime::SetTimeSourceUrl(options.timeUrl.value_or(gametime::OrvTime::DefaultTimeSourceUrl));
   // The trackers of the phone's analytics services remember what they are told; what the
   // game reports is also written to the events file, and sent on only to a collector the
   // player set up.

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -12,7 +13,7 @@ struct StartupOptions {
   std::string dataDir;       // empty: the user's data folder
   std::string resourceDir;   // empty: next to the executable, else the working folder
   std::string logFile;       // empty: standard error
-  std::string timeUrl;       // empty: the built-in time source
+  std::optional<std::string> timeUrl;  // unset: the built-in time source; empty: none
   std::string remoteConfig;  // empty: remote-config.json in the data folder
   std::string adsConfig;     // empty: ads-config.json in the data folder
   std::string remoteConfigUrl;  // empty: no remote configuration is fetched

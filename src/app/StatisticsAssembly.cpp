@@ -5,7 +5,7 @@
 #include "app/ProgressAssembly.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
-#include "ui/PopupStatistics.h"
+#include "ui/kit/PopupStatistics.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/UiBuilder.h"
 
-#include "ui/LocaliztionManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace app {
 

@@ -1,9 +1,13 @@
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/Bootstrap.h"
 #include "app/Driver.h"
@@ -12,27 +16,30 @@
 #include "app/SaveTransfer.h"
 #include "app/Startup.h"
 #include "app/StoreSetup.h"
-#include "services/ServiceTexts.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupDialog.h"
 #include "debug/DebugTools.h"
 #include "foundation/AppName.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
 #include "platform/AppWindow.h"
-#include "platform/DialogService.h"
-#include "platform/RemoteSettings.h"
-#include "platform/UrlOpener.h"
 #include "platform/Audio.h"
 #include "platform/DeferredAudio.h"
-#include "platform/sim/SilentAudio.h"
+#include "platform/DialogService.h"
+#include "platform/FolderPicker.h"
 #include "platform/FrameRate.h"
 #include "platform/Log.h"
+#include "platform/RemoteSettings.h"
 #include "platform/Services.h"
 #include "platform/SoundCache.h"
+#include "platform/UrlOpener.h"
+#include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimPurchaseStore.h"
-#include "ui/GameSounds.h"
+#include "services/FolderSync.h"
+#include "services/ServiceTexts.h"
+#include "time/OrvTime.h"
+#include "ui/kit/GameSounds.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 #ifdef TINDLERS_HAS_DESKTOP
 #include "app/DebugPanelView.h"
 #include "platform/desktop/AudioMixer.h"
@@ -41,12 +48,16 @@
 #include "platform/desktop/PictureReader.h"
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/desktop/XdgUrlOpener.h"
+#include "platform/desktop/ZenityFolderPicker.h"
 #endif
 #ifdef TINDLERS_HAS_LIBNOTIFY
 #include "platform/dbus/LibnotifyPoster.h"
 #endif
 
 namespace {
+
+// The name the program answers to in its messages, whatever path it was started by.
+constexpr const char* kProgram = "tindlers";
 
 const char* kDefaultSession = R"(# What the game does with no script: a short session of play.
 start
@@ -67,7 +78,7 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
   } else {
     std::ifstream in(script);
     if (!in) {
-      std::cerr << "Tindlers: cannot read the script " << script << "\n";
+      std::cerr << kProgram << ": cannot read the script " << script << "\n";
       return 2;
     }
     rc = driver.Run(in, script);
@@ -75,7 +86,7 @@ int RunHeadless(const std::string& script, const std::string& screenshot) {
   if (rc == 0 && !screenshot.empty()) {
     std::string why;
     if (!driver.Screenshot(screenshot, &why)) {
-      std::cerr << "Tindlers: " << why << " (end the script without 'quit' to keep the scene)\n";
+      std::cerr << kProgram << ": " << why << " (end the script without 'quit' to keep the scene)\n";
       return 2;
     }
   }
@@ -123,6 +134,7 @@ int RunWindow(const std::string& storeUrl) {
   // The desktop's own services where a window has them: dialogs the game draws, links in the
   // player's browser, reminders on the notification server, the window raised by a click.
   platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
+  platform::Services::Install<platform::IFolderPicker>(std::make_shared<platform::ZenityFolderPicker>());
   auto opener = std::make_shared<platform::XdgUrlOpener>();
   opener->AllowScheme(platform::UrlScheme(storeUrl));
   platform::Services::Install<platform::IUrlOpener>(opener);
@@ -143,7 +155,7 @@ int RunWindow(const std::string& storeUrl) {
   if (!game) return 1;
   bool ended = false;
   window.onQuit = [&] { ended = true; };
-  window.Run([&]() -> platform::Scene* { return ended ? nullptr : &game->scene(); },
+  window.Run([&]() -> platform::Scene* { return ended || !game ? nullptr : &game->scene(); },
              [&](float dt) {
                // The frame-rate option may change while playing.
                if (window.FrameRateCap() != platform::FrameRate::Target())
@@ -151,13 +163,14 @@ int RunWindow(const std::string& storeUrl) {
                if (!soundOpened && window.FramesShown() > 0) {
                  soundOpened = true;
                  std::string sounds = cache.empty() ? cache : cache + "/sounds";
-                 audio->OpenInBackground(
-                     [sounds] { return platform::AudioMixer::Open(ui::GameSounds(), sounds); });
+                 audio->OpenInBackground([sounds] { return platform::AudioMixer::Open(ui::GameSounds(), sounds); });
                }
                audio->Poll();
                game->scene().Step(dt);
+               // Progress taken from the sync folder: the game starts again on it.
+               if (app::RelaunchIfAsked(game) && !game) window.Quit();
              });
-  game->scene().End();
+  if (game) game->scene().End();
   // Nothing outlives the game: no reminder stays scheduled or shown after it quits.
   platform::Services::Remove<platform::INotificationCenter>();
   platform::Services::Remove<platform::ILocalNotifications>();
@@ -170,48 +183,121 @@ int RunWindow(const std::string& storeUrl) {
 }
 #endif
 
+#ifndef TINDLERS_COPYRIGHT
+#define TINDLERS_COPYRIGHT "Orrindale"
+#endif
+#ifndef TINDLERS_LICENSE
+#define TINDLERS_LICENSE "proprietary, all rights reserved"
+#endif
+
+// What --help and --version print must reach standard output: a write that fails (a full disk,
+// /dev/full) is an error the exit status shows.
+int Printed(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << kProgram << ": write error: " << std::strerror(errno) << "\n";
+  return 1;
+}
+
+std::string VersionText() {
+  return fmt::format("{} {}\nbuild {} ({})\nCopyright (C) {}\nLicence: {}\n", kProgram,
+                     platform::AppInfo::VersionName(), platform::AppInfo::VersionCode(),
+                     monetization::VersionUpdate::LocalVersion(), TINDLERS_COPYRIGHT, TINDLERS_LICENSE);
+}
+
+// The end of --help (the help adds the last line's end).
+std::string BugsText() {
+  std::string text;
+#ifdef TINDLERS_BUG_ADDRESS
+  text += "\nReport bugs to: " TINDLERS_BUG_ADDRESS;
+#endif
+#ifdef TINDLERS_HOMEPAGE
+  text += "\nTindlers home page: <" TINDLERS_HOMEPAGE ">";
+#endif
+  return text;
+}
+
+// An address the game fetches: http or https only; `emptyMeansNone` lets "" switch it off.
+CLI::Validator WebAddress(bool emptyMeansNone) {
+  return CLI::Validator(
+      [emptyMeansNone](std::string& url) -> std::string {
+        if (url.empty() && emptyMeansNone) return {};
+        const std::string scheme = platform::UrlScheme(url);
+        if ((scheme == "http" || scheme == "https") && url.size() > scheme.size() + 3) return {};
+        return "'" + url + "' is not an http:// or https:// address";
+      },
+      "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Tindlers, an idle merge game"};
+  CLI::App cli{"Tindlers, an idle merge game: merge pets on a board of stands and earn gold.", kProgram};
   app::StartupOptions options;
   bool headless = false;
   std::string script, screenshot;
   cli.add_flag("--headless", headless, "Run without a window");
   bool debugTools = false;
   cli.add_flag("--debug", debugTools, "The tester's debug tools: F12 opens the debug panel; scripts may use 'debug'");
-  cli.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: the user's data folder)");
-  cli.add_option("--script", script, "Automation script to run headless ('-' for standard input)");
-  cli.add_option("--screenshot", screenshot, "After the script, draw the scene offscreen into this PNG file");
-  cli.add_option("--log", options.logFile, "Write the game's log lines to this file instead of standard error");
-  cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources");
-  cli.add_option("--time-url", options.timeUrl, "Web server whose Date header gives the trusted time");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the saved game (default: the user's data folder)")
+      ->type_name("DIR");
+  cli.add_option("--script", script, "Automation script to run headless ('-' for standard input)")->type_name("FILE");
+  cli.add_option("--screenshot", screenshot, "After the script, draw the scene offscreen into this PNG file")
+      ->type_name("FILE");
+  cli.add_option("--log", options.logFile, "Write the game's log lines to this file instead of standard error")
+      ->type_name("FILE");
+  cli.add_option("--resources", options.resourceDir, "Folder that holds the Config/ resources")->type_name("DIR");
+  std::string timeUrl;
+  auto* timeOpt = cli.add_option("--time-url", timeUrl,
+                                 "Web server whose Date header gives the daily reward's trusted time (default: " +
+                                     std::string(gametime::OrvTime::DefaultTimeSourceUrl) + "; empty: ask none)")
+                      ->check(WebAddress(true))
+                      ->type_name("URL");
   cli.add_option("--remote-config", options.remoteConfig,
-                 "Remote configuration file on this machine (its values win over fetched ones)");
+                 "Remote configuration file on this machine (its values win over fetched ones)")
+      ->type_name("FILE");
   cli.add_option("--remote-config-url", options.remoteConfigUrl,
-                 "Fetch the remote configuration from this http(s) address at start and on resume");
-  cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation");
-  cli.add_option("--store-url", options.storeUrl, "The page that \"Update\" opens (default: the App Store page)");
+                 "Fetch the remote configuration from this http(s) address at start and on resume (default: none)")
+      ->check(WebAddress(false))
+      ->type_name("URL");
+  cli.add_option("--ads-config", options.adsConfig, "Advert settings file: the networks' ids and keys, the simulation")
+      ->type_name("FILE");
+  cli.add_option("--store-url", options.storeUrl, "The page that \"Update\" opens (default: the App Store page)")
+      ->type_name("URL");
   bool version = false, force = false;
   std::string exportFile, importFile;
-  cli.add_flag("--version", version, "Print the installed version and exit");
+  cli.add_flag("--version", version, "Print the version and exit");
   auto* exportOpt =
-      cli.add_option("--export-save", exportFile, "Write the saved progress to FILE (to carry to another machine)");
-  auto* importOpt = cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE");
+      cli.add_option("--export-save", exportFile, "Write the saved progress to FILE (to carry to another machine)")
+          ->type_name("FILE");
+  auto* importOpt =
+      cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE")->type_name("FILE");
   cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
   exportOpt->excludes(importOpt);
-  cli.add_option("--settings", options.settingsFile, "The player's settings file (default: settings.json in the data folder)");
-  cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)");
-  cli.footer(app::Driver::Help());
-  CLI11_PARSE(cli, argc, argv);
-
-  if (version) {
-    std::cout << "Tindlers " << platform::AppInfo::VersionName() << " (build " << platform::AppInfo::VersionCode()
-              << ", " << monetization::VersionUpdate::LocalVersion() << ")\n";
-    return 0;
+  cli.add_option("--settings", options.settingsFile,
+                 "The player's settings file (default: settings.json in the data folder)")
+      ->type_name("FILE");
+  cli.add_option("--state-dir", options.stateDir, "Folder for the events file (default: the user's state folder)")
+      ->type_name("DIR");
+  std::string syncFolder;
+  cli.add_option("--sync-folder", syncFolder,
+                 "Sync the progress through FOLDER (one your own sync tool keeps between computers); 'off' stops it")
+      ->type_name("FOLDER");
+  cli.footer(app::Driver::Help() + BugsText());
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return Printed(cli.help());
+  } catch (const CLI::ParseError& e) {
+    std::cerr << kProgram << ": " << e.what() << "\nTry '" << kProgram << " --help' for more information.\n";
+    return 2;
   }
+  if (timeOpt->count() > 0) options.timeUrl = timeUrl;
+
+  if (version) return Printed(VersionText());
   if (force && importFile.empty()) {
-    std::cerr << "Tindlers: --force goes with --import-save FILE.\n";
+    std::cerr << kProgram << ": --force goes with --import-save FILE\nTry '" << kProgram
+              << " --help' for more information.\n";
     return 2;
   }
   if (!script.empty() || !screenshot.empty()) headless = true;
@@ -228,6 +314,15 @@ int main(int argc, char** argv) {
   if (!refusal.empty()) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";
     return 1;
+  }
+  if (!syncFolder.empty()) {
+    std::error_code ec;
+    if (syncFolder != "off" && !std::filesystem::is_directory(syncFolder, ec)) {
+      std::cerr << kProgram << ": --sync-folder " << syncFolder << " is not a folder.\n";
+      return 2;
+    }
+    services::FolderSync::SetFolder(
+        syncFolder == "off" ? std::string() : std::filesystem::absolute(syncFolder).lexically_normal().string());
   }
   if (!exportFile.empty()) return app::ExportSave(exportFile, std::cout, std::cerr);
   if (!importFile.empty()) return app::ImportSave(importFile, force, std::cout, std::cerr);

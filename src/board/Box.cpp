@@ -3,15 +3,16 @@
 #include <algorithm>
 
 #include "achievements/PopupAchievement.h"
+#include "board/BoardCursor.h"
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 
@@ -53,22 +54,35 @@ void Box::StartDrop() {
      scene().tweens().Scale(*moving, {PulseScale, PulseScale, 1}, delay005);
    })
       .Wait(delay005)
-      .Then([this, moving] { scene().tweens().Scale(*moving, {1, 1, 1}, delay005); })
+      .Then([this, moving] {
+        scene().tweens().Scale(*moving, {1, 1, 1}, delay005);
+      })
       .Wait(delay005)
-      .Then([moving] { moving->SetLocalScale({1, 1, 1}); })
+      .Then([moving] {
+        moving->SetLocalScale({1, 1, 1});
+      })
       .Wait(delay3)
       .LoopFrom(pulse);
   Run(std::move(r));
 }
 
 void Box::OnPointerDown(const platform::PointerEvent&) {
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  if ((popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial()) return;
+  // With a pet lifted, the tap is on the stand: the pet goes there, the box where it was.
+  if (auto* cursor = BoardCursor::InstanceIfExists(); cursor && cursor->Lifted()) {
+    if (auto* board = CatObjectGroup::InstanceIfExists())
+      for (auto* stand : board->CatStandList)
+        if (stand->BoxSit == BoxSit && cursor->OnStandTapped(stand)) return;
+  }
+  Tap();
+}
+
+void Box::Tap() {
+  if (ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial()) return;
   if (_boxType == EBoxType::Normal) {
     CommonDo();
     return;
   }
-  if (popups) popups->ShowPopupSlotBox(_boxType, CatSit, BoxSit, this);
+  OnRewardBoxTapped.Invoke(this);
 }
 
 void Box::CommonDo() { Open(true); }
@@ -97,7 +111,7 @@ void Box::Open(bool playSound) {
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddOpenBoxes();
   if (board) board->CheckNoMoreMove();
   scene().Destroy(&gameObject());
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void Box::IAPUpgradeLevel() { SpawnLevel = PlayerPrefsManager::MinLevel(); }

@@ -4,6 +4,7 @@
 
 #include "board/EBoxType.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
@@ -21,6 +22,9 @@ class Box : public platform::Component {
   static constexpr float DropHeight = 0.25f;
   static constexpr float BounceHeight = 0.0625f;
   static constexpr float PulseScale = 1.2f;
+
+  // A special box was tapped: the slot machine above the board listens and decides its pet.
+  static inline platform::Event<Box*> OnRewardBoxTapped;
 
   EBoxType BoxType() const { return _boxType; }
   int SpawnLevel = 1;
@@ -41,6 +45,9 @@ class Box : public platform::Component {
 
   bool HandlesPointer() const override { return true; }
   void OnPointerDown(const platform::PointerEvent& e) override;
+  // What a tap on the box does: a plain box opens, a special one shows the slot box. Nothing
+  // while a popup or the tutorial holds the board.
+  void Tap();
 
  private:
   void Open(bool playSound);

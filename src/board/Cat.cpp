@@ -5,6 +5,7 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/AllCatSprite.h"
+#include "board/BoardCursor.h"
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
@@ -16,14 +17,12 @@
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "rewards/BallnoonReward.h"
 #include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
-#include "ui/UIManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/UIManager.h"
 
 namespace board {
 
@@ -38,6 +37,7 @@ void Cat::Start() {
 }
 
 void Cat::OnDestroy() {
+  if (auto* cursor = BoardCursor::InstanceIfExists()) cursor->Forget(this);
   if (auto* board = CatObjectGroup::InstanceIfExists()) {
     auto& all = board->AllCats;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -67,13 +67,13 @@ void Cat::UpdateEarning(float cycleSeconds) {
   EarnCheckTimer += DeltaTime();
   if (!(EarnCheckTimer > cycleSeconds)) return;
   EarnCheckTimer = 0;
-  double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) *
-                  boosts::PerksManager::TotalMoneyXRate();
+  double amount =
+      state::PetManager::Instance().Earn(_level, scene().buildIndex()) * boosts::PerksManager::TotalMoneyXRate();
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + amount);
   // With reduced motion no amount floats up: the wallet's count still rises.
   if (platform::Presentation::ReducedMotion()) return;
   auto* hud = ui::UIManager::Instance();
-  if (auto* earn = hud ? hud->CreateHUDText() : nullptr)
+  if (auto* earn = hud ? hud->CreateHUDEx<MoneyEarn>("Prefabs/UI/MoneyEarn") : nullptr)
     earn->SetMoenyEarn(scene().mainCamera().WorldToScreenPoint(transform().position()), amount);
 }
 
@@ -93,18 +93,17 @@ void Cat::DoCatFuse() {
   if (_level > PlayerPrefsManager::MaxLevel()) {
     PlayerPrefsManager::SetMaxLevel(_level);
     if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddReachCatLevel();
-    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewCat(_level);
-    if (auto* balloon = rewards::BallnoonReward::InstanceIfExists()) balloon->CheckForStart();
+    // The new-pet popup, then the balloon (which may start with this level), then the rest.
     OnPetLevelUp.Invoke(_level);
   }
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
+  if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
   if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
   if (!PlayerPrefsManager::IsFinishTutorial())
-    if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ClosePopupTutorialStep4();
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+    if (auto* popups = ui::Screens::Popups()) popups->Close(ui::PopupName::Tutorial);
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
   OnPetFuse.Invoke();
 }
 
@@ -113,10 +112,7 @@ void Cat::IAPUpgradeCat() {
   UpdateCatSprite();
 }
 
-bool Cat::InputBlocked() {
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  return (popups && popups->HasOtherPageShow()) || PlayerPrefsManager::IsRunTutorial();
-}
+bool Cat::InputBlocked() { return ui::Screens::HasOtherPageShow() || PlayerPrefsManager::IsRunTutorial(); }
 
 void Cat::SetLayer(const char* layer) {
   if (CatSpriteRenderer) CatSpriteRenderer->sortingLayerName = layer;
@@ -131,6 +127,7 @@ void Cat::SlideHome() {
 void Cat::OnPointerDown(const platform::PointerEvent&) {
   if (InputBlocked()) return;
   dragging_ = true;
+  moved_ = false;
   if (slide_) slide_->Kill();
   static constexpr ui::SoundName drag[] = {ui::SoundName::DragCat1, ui::SoundName::DragCat2, ui::SoundName::DragCat3};
   ui::MusicManager::Play(drag[platform::Services::Rng().Range(0, 3)]);
@@ -142,27 +139,52 @@ void Cat::OnPointerDown(const platform::PointerEvent&) {
 void Cat::OnDrag(const platform::PointerEvent& e) {
   // A press that was turned away starts no drag.
   if (!dragging_) return;
+  auto* cursor = BoardCursor::InstanceIfExists();
   if (InputBlocked()) {
     SlideHome();
     SetLayer("Cat");
     UpdateCatSprite();
     if (auto* board = CatObjectGroup::InstanceIfExists()) board->HideMask();
+    if (cursor) cursor->OnDragEnd();
     return;
+  }
+  if (!moved_) {
+    const float dx = e.position.x - e.pressPosition.x, dy = e.position.y - e.pressPosition.y;
+    if (dx * dx + dy * dy <= TapSlop * TapSlop) return;
+    moved_ = true;
+    if (lifted_) {
+      // A lifted pet dragged after all: it is dragged from where it is.
+      lifted_ = false;
+      if (Glow) Glow->SetActive(false);
+      if (grow_) grow_->Kill();
+      transform().SetLocalScale({1, 1, 1});
+    }
   }
   if (slide_) slide_->Kill();
   platform::Vector3 world = scene().mainCamera().ScreenToWorldPoint({e.position.x, e.position.y, 0});
   world.z = 0;
   transform().SetPosition(world);
+  if (cursor) cursor->OnDragOver(this);
 }
 
 void Cat::OnPointerUp(const platform::PointerEvent&) {
-  // A merge's experience, level, records and the board after it are stored together.
-  economy::PlayerAction action;
   bool wasDragging = dragging_;
   dragging_ = false;
   auto* board = CatObjectGroup::InstanceIfExists();
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  if (wasDragging && !(popups && popups->HasOtherPageShow())) {
+  auto* cursor = BoardCursor::InstanceIfExists();
+  if (cursor) cursor->OnDragEnd();
+  if (wasDragging && !moved_ && cursor && !InputBlocked()) {
+    // A tap: the pet is lifted, set back, or is where the lifted one goes.
+    if (!lifted_) {
+      SetLayer("Cat");
+      if (board) board->HideMask();
+    }
+    cursor->OnPetTapped(this);
+    return;
+  }
+  // A merge's experience, level, records and the board after it are stored together.
+  economy::PlayerAction action;
+  if (wasDragging && !ui::Screens::HasOtherPageShow()) {
     SetLayer("Cat");
     UpdateCatSprite();
     if (board)
@@ -171,6 +193,38 @@ void Cat::OnPointerUp(const platform::PointerEvent&) {
     // A merge may have taken this pet's place; it still slides to wherever it now belongs.
     if (!IsDestroyed()) SlideHome();
   }
+  if (board) {
+    board->HideMask();
+    board->SaveGroupState();
+  }
+}
+
+void Cat::SetLifted(bool lifted) {
+  lifted_ = lifted;
+  if (Glow) Glow->SetActive(lifted);
+  SetLayer(lifted ? "Drag Cat" : "Cat");
+  UpdateCatSprite();
+  if (slide_) slide_->Kill();
+  if (grow_) grow_->Kill();
+  auto& tweens = scene().tweens();
+  slide_ = tweens.MoveLocal(transform(), {0, lifted ? BoardCursor::LiftHeight : 0, 0}, SlideTime);
+  const float k = lifted ? BoardCursor::LiftScale : 1;
+  grow_ = tweens.Scale(transform(), {k, k, 1}, SlideTime);
+}
+
+void Cat::DropOn(int index) {
+  // A merge's experience, level, records and the board after it are stored together.
+  economy::PlayerAction action;
+  auto* board = CatObjectGroup::InstanceIfExists();
+  if (lifted_ || transform().localScale().x != 1) SetLifted(false);
+  SetLayer("Cat");
+  UpdateCatSprite();
+  if (board && index >= 0 && index < static_cast<int>(board->CatStandList.size())) {
+    CatStand* stand = board->CatStandList[static_cast<std::size_t>(index)];
+    if (stand->CatSit && stand->CatSit != CatSit) CheckStandChild(stand->CatSit, stand->BoxSit);
+  }
+  // A merge may have taken this pet's place; it still slides to wherever it now belongs.
+  if (!IsDestroyed()) SlideHome();
   if (board) {
     board->HideMask();
     board->SaveGroupState();

@@ -18,6 +18,7 @@ class Cat : public platform::Component {
   static constexpr float DropReach = 1.5f;
   static constexpr float SlideTime = 0.1f;
   static constexpr float FuseGrowTime = 0.25f;
+  // A new highest pet level, after it is stored; the new-pet popup and the balloon listen.
   static inline platform::Event<int> OnPetLevelUp;
   static inline platform::Event<> OnPetFuse;
 
@@ -52,16 +53,31 @@ class Cat : public platform::Component {
 
   // Whether a press started a drag that is still going.
   bool IsDragging() const { return dragging_; }
+  // How far (screen pixels) a press may wander and still be a tap, which lifts the pet
+  // instead of dragging it.
+  static constexpr float TapSlop = 24;
+  // Lifted by a tap, the keyboard or a controller: raised, drawn larger and over the board,
+  // glowing; or set down again where it stands.
+  void SetLifted(bool lifted);
+  bool IsLifted() const { return lifted_; }
+  // Puts the pet on stand `index` as a drop there does (moved, swapped or merged; its own
+  // stand: back home), the board stored with it as one action.
+  void DropOn(int index);
+  // Popups, or a tutorial step that is not about the board, keep pets from being moved.
+  static bool InputBlocked();
+  platform::GameObject* Glow = nullptr;
 
  protected:
   int _level = 1;
 
  private:
-  static bool InputBlocked();
   void SetLayer(const char* layer);
   void SlideHome();
   bool dragging_ = false;
+  bool moved_ = false;  // the press went beyond a tap
+  bool lifted_ = false;
   platform::TweenPtr slide_;
+  platform::TweenPtr grow_;
 };
 
 }  // namespace board

@@ -11,11 +11,10 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 
@@ -26,7 +25,7 @@ namespace {
 std::string LevelID(int level) { return "Level_" + std::to_string(level); }
 
 void RefreshBoostUpgradeHint() {
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 // The board's notifications are process-wide: a fresh start (or test) begins with no listeners.
@@ -35,6 +34,7 @@ const bool kEventsReset = [] {
     CatObjectGroup::PetCountChange.Clear();
     Cat::OnPetLevelUp.Clear();
     Cat::OnPetFuse.Clear();
+    Box::OnRewardBoxTapped.Clear();
   });
   return true;
 }();
@@ -147,7 +147,7 @@ void CatObjectGroup::AddNewCatStand(int level) {
     }
   }
 
-  if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNewLand(places.Type(id));
+  if (auto* popups = ui::Screens::Popups()) popups->ShowNewLand(places.Type(id));
   services::OrvAnalytics::SendEventHit("Game.Progress", "LevelUp", std::to_string(level),
                                        PlayerPrefsManager::PlayedDays(), false);
 }
@@ -333,7 +333,7 @@ bool CatObjectGroup::IsNoMoreMove() const {
 
 void CatObjectGroup::CheckNoMoreMove() {
   if (!IsNoMoreMove()) return;
-  if (auto* popups = ui::PopupManager::InstanceIfExists()) popups->ShowPopupNoMoreMove();
+  if (auto* popups = ui::Screens::Popups()) popups->Show(ui::PopupName::NoMoreMove);
 }
 
 void CatObjectGroup::RemoveLowest5Building() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardCursor.h"
 #include "board/PlaceManager.h"
 
 namespace board {
@@ -19,6 +20,10 @@ void CatStand::Start() {
 
 void CatStand::ShowMask(bool show) {
   if (Mask) Mask->SetActive(show);
+}
+
+void CatStand::OnPointerClick(const platform::PointerEvent&) {
+  if (auto* cursor = BoardCursor::InstanceIfExists()) cursor->OnStandTapped(this);
 }
 
 void CatStand::SetToyObjectAcvie(const std::string& id) {

@@ -29,6 +29,10 @@ class CatStand : public platform::Component {
   void Start() override;
   void ShowMask(bool show);
   void SetToyObjectAcvie(const std::string& id);
+
+  // A tap on the stand itself (where no pet or box caught it) puts a lifted pet there.
+  bool HandlesPointer() const override { return true; }
+  void OnPointerClick(const platform::PointerEvent& e) override;
 };
 
 }  // namespace board

@@ -9,7 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace board {
 

@@ -4,18 +4,18 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/Box.h"
-#include "boosts/AutoComposePet.h"
 #include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
+#include "boosts/AutoComposePet.h"
 #include "economy/AwayReport.h"
 #include "economy/PlayerAction.h"
-#include "board/CatStand.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/Popup.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Popup.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 
@@ -65,8 +65,7 @@ void SpawnBox::Update() {
   // Only time in which a tap would do something counts as quiet: with the boxes held back, the
   // board full or a popup over the board, the hand would point at a button that cannot help, and
   // it would be waiting already the moment the way cleared.
-  auto* popups = ui::PopupManager::InstanceIfExists();
-  if (IsLocked || IsFull || (popups && popups->HasOtherPageShow()))
+  if (IsLocked || IsFull || ui::Screens::HasOtherPageShow())
     CheckNoTapTimer = 0;
   else
     CheckNoTapTimer += DeltaTime();

@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "rewards/PopupSlotBox.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace boosts {
 namespace {

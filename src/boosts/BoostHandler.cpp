@@ -8,13 +8,13 @@
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "economy/PlayerAction.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/Popup.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Popup.h"
+#include "ui/kit/Screens.h"
 
 namespace boosts {
 namespace {
@@ -44,7 +44,7 @@ const std::vector<state::CostInfo>& Table(std::vector<state::CostInfo> PerksMana
 }
 
 void RefreshHudHint() {
-  if (auto* hud = ui::PageClick::InstanceIfExists()) hud->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
-#include "platform/Text.h"
 #include "state/FileModel.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PageClick.h"
 
 namespace boosts {
 namespace {
@@ -22,12 +20,11 @@ void StoreFactor(const char* name, float v) {
 
 bool Running(gametime::OrvTimeBasedCounter& c) { return c.TimeLeftSeconds() > 0; }
 
-// The tap boosts' buttons on the HUD: shown while their counter runs, with its seconds.
-void ShowTapButton(platform::GameObject* button, platform::Text* timer, gametime::OrvTimeBasedCounter& c) {
-  bool on = Running(c);
-  if (button) button->SetActive(on);
-  if (timer) timer->text = std::to_string(c.TimeLeftSeconds());
-}
+// A fresh start (or test) begins with no listeners.
+const bool kEventsReset = [] {
+  platform::ProcessState::OnReset([] { PerksManager::OnPerksChecked.Clear(); });
+  return true;
+}();
 
 }  // namespace
 
@@ -124,9 +121,10 @@ void PerksManager::Awake() {
 }
 
 void PerksManager::Start() {
-  Repeat(0, 1, [this] { CheckSpeedUp(); });
-  Repeat(0, 1, [this] { CheckOpenAllBoxes(); });
-  Repeat(0, 1, [this] { CheckTapToMerge(); });
+  Repeat(0, 1, [this] {
+    CheckSpeedUp();
+    OnPerksChecked.Invoke();
+  });
   adsBeginToken_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnAdsBegin(); });
   adsEndToken_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnAdsEnd(); });
 }
@@ -152,17 +150,6 @@ void PerksManager::CheckSpeedUp() {
   if (!Running(SpeedUpTimer())) SetSpeedUpMultiplyTimes(1);
   if (!Running(SpeedUpTimerX())) SetSpeedUpXMultiplyTimesAdd(1);
   SetSpeedUpRatio(TotalSpeedUpMultiplyTimes());
-  if (auto* hud = ui::PageClick::InstanceIfExists()) hud->CheckShowBreadMakerTip();
-}
-
-void PerksManager::CheckOpenAllBoxes() {
-  if (auto* hud = ui::PageClick::InstanceIfExists())
-    ShowTapButton(hud->OpenAllBoxButton, hud->OpenAllBoxTimerText, TapOpenAllBoxTimer());
-}
-
-void PerksManager::CheckTapToMerge() {
-  if (auto* hud = ui::PageClick::InstanceIfExists())
-    ShowTapButton(hud->TapToMergePetButton, hud->TapToMergePetTimerText, TapMergePetTimer());
 }
 
 void PerksManager::OnAdsBegin() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/SingletonMono.h"
+#include "platform/Event.h"
 #include "state/CostInfo.h"
 #include "state/PetManager.h"
 #include "time/OrvTimeBasedCounter.h"
@@ -17,6 +18,10 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
   std::vector<state::CostInfo> CostConfig_GlobalMoneyEarn;
   std::vector<state::CostInfo> CostConfig_BuyPetDiscount;
   std::vector<state::CostInfo> CostConfig_OfflineAdd;
+
+  // Raised every second once the speed-up is worked out: the HUD then draws the bread maker's
+  // mark and the tap boosts' buttons with their seconds.
+  static inline platform::Event<> OnPerksChecked;
 
   // The counters, each created on first use and kept for the manager's life.
   static gametime::OrvTimeBasedCounter& SpeedUpTimer();
@@ -54,8 +59,6 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
 
   void LoadCostTables();
   void CheckSpeedUp();
-  void CheckOpenAllBoxes();
-  void CheckTapToMerge();
   void OnAdsBegin();
   void OnAdsEnd();
 

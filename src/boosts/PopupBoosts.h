@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace boosts {
 

@@ -7,19 +7,19 @@
 #include "boosts/BoostHandler.h"
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
-#include "economy/GameSystem.h"
+#include "boosts/PopupBoosts.h"
 #include "economy/PlayerAction.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
 #include "platform/RemoteSettings.h"
 #include "platform/TimeSpan.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace boosts {
 namespace {
@@ -81,7 +81,7 @@ bool ShowAdvert(platform::Component* owner, std::function<void(monetization::AdS
 void PopupUpgradeBoosts::Start() {
   AddClickEvent(ButtonClose, [this](platform::GameObject*) { ClosePage(); });
   AddClickEvent(ButtonPetUpgrades, [](platform::GameObject*) {
-    if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupBoosts();
+    if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::Boosts);
   });
   auto ad = [this](platform::Button* b, void (PopupUpgradeBoosts::*fn)()) {
     if (b) AddClickEvent(&b->gameObject(), [this, fn](platform::GameObject*) { (this->*fn)(); });
@@ -141,8 +141,8 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
   SetInteractable(BtnAutoMergeDiamonds, !Running(merge));
   if (TipPetUpgrades) {
     bool any = false;
-    if (auto* hud = ui::PageClick::InstanceIfExists())
-      for (auto* h : hud->BoostHandlerList) any = any || (h && h->HasUpgrade());
+    if (PopupBoostsScript)
+      for (auto* h : PopupBoostsScript->Handlers) any = any || (h && h->HasUpgrade());
     TipPetUpgrades->SetActive(any);
   }
 }

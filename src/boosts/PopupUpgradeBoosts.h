@@ -4,11 +4,13 @@
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "shop/Button_CostDiamonds.h"
 #include "shop/BuyAfterDo.h"
-#include "ui/Popup.h"
+#include "shop/Button_CostDiamonds.h"
+#include "ui/kit/Popup.h"
 
 namespace boosts {
+
+class PopupBoosts;
 
 // The timed boosts, each for an advert or for diamonds: double money and the 2x speed-up for
 // two hours, the open-all-boxes and tap-to-merge buttons for BoostAddSeconds. While open it
@@ -39,6 +41,8 @@ class PopupUpgradeBoosts : public ui::Popup {
   // Opens the permanent upgrades; its mark shows when one of them can be paid now.
   platform::GameObject* ButtonPetUpgrades = nullptr;
   platform::GameObject* TipPetUpgrades = nullptr;
+  // The pet upgrades, whose mark TipPetUpgrades repeats (given by the scene).
+  PopupBoosts* PopupBoostsScript = nullptr;
 
   int BoostAddSeconds = 120;
   shop::BuyAfterDo AdsCallback;

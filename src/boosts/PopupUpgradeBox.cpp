@@ -3,11 +3,11 @@
 #include "boosts/BoostText.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/SceneManager.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace boosts {
 namespace {
@@ -22,7 +22,7 @@ void SetText(platform::Text* t, const std::string& s) {
 std::string Loc(std::uint32_t id) { return ui::LocaliztionManager::Text(id); }
 
 void CloseLoading() {
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ClosePopupLoading();
+  if (auto* pm = ui::Screens::Popups()) pm->CloseLoading();
 }
 
 std::string Price(const std::string& productId) {
@@ -111,18 +111,18 @@ void PopupUpgradeBox::CheckSpawnTime() {
 
 void PopupUpgradeBox::OnClickEvent(platform::GameObject* clicked) {
   if (!clicked) return;
-  auto* pm = ui::PopupManager::InstanceIfExists();
+  auto* pm = ui::Screens::Popups();
   if (clicked == ButtonClose) {
     ClosePage();
   } else if (clicked == ButtonBuy1) {
     services::OrvAnalytics::SendEventHit("IAP", "Click.BuyUpgradeBuilding", "Value", 1, false);
-    if (pm) pm->ShowPopupLoading(Loc(monetization::TextPurchasingBoxLevel));
+    if (pm) pm->ShowLoading(Loc(monetization::TextPurchasingBoxLevel));
     ui::MusicManager::Play(ui::SoundName::ShopButtons);
     if (auto* iap = PurchaserManager::Instance())
       iap->BuyUpgradeBuilding(PlayerPrefsManager::MinLevel(), [this] { UpgradeCatLevel(); });
   } else if (clicked == ButtonBuy2) {
     services::OrvAnalytics::SendEventHit("IAP", "Click.BuySpawnTime", "Value", 1, false);
-    if (pm) pm->ShowPopupLoading(Loc(monetization::TextPurchasingBoxSpeed));
+    if (pm) pm->ShowLoading(Loc(monetization::TextPurchasingBoxSpeed));
     ui::MusicManager::Play(ui::SoundName::ShopButtons);
     if (auto* iap = PurchaserManager::Instance())
       iap->BuySpawnTime(SpeedStep(PlayerPrefsManager::SpawnTime()), [this] { UpgreadSpawnTime(); });

@@ -9,7 +9,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace debug {
 namespace {

@@ -3,19 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/format.h>
-
 #include "achievements/PopupAchievement.h"
 #include "board/CatObjectGroup.h"
-#include "foundation/SystemTools.h"
-#include "boosts/PerksManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/StoreTransaction.h"
 #include "state/LevelManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PageClick.h"
+#include "ui/kit/Screens.h"
 
 namespace economy {
 
@@ -28,9 +23,14 @@ constexpr int kStage = 1;
 constexpr int kHighestStandLevel = 50;
 constexpr int kShopHintLevel = 3;
 
-void SetText(platform::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
+// The wallet's notifications are process-wide: a fresh start (or test) begins with no listeners.
+const bool kEventsReset = [] {
+  platform::ProcessState::OnReset([] {
+    GameInfo::OnLevelChange.Clear();
+    GameInfo::OnExpChange.Clear();
+  });
+  return true;
+}();
 
 }  // namespace
 
@@ -38,12 +38,10 @@ void GameInfo::Awake() { SetInstance(this); }
 
 void GameInfo::Start() {
   Repeat(delay, delay, [this] { RefreshMoney(); });
-  Repeat(delay, delay, [this] { CheckDoubleMoeny(); });
 }
 
 void GameInfo::RefreshMoney() {
   if (!moneyChanged) return;
-  SetText(TextMoney, foundation::SystemTools::ToUnitString(RealTimeMoney));
   // The gold and the total it adds to are kept together, or a kill between them would count
   // the same gold twice or not at all.
   platform::StoreTransaction together;
@@ -66,7 +64,6 @@ double GameInfo::UnsoundMoney(double v) {
 
 void GameInfo::SetDiamond(int v) {
   diamond = v;
-  SetText(TextDiamond, std::to_string(v));
   PlayerPrefsManager::SetDiamond(v);
 }
 
@@ -74,9 +71,9 @@ void GameInfo::SetExp(int value) {
   auto& levels = state::LevelManager::Instance();
   if (level >= levels.MaxLevel(kStage)) {
     // Experience keeps counting at the last level; only the bar stops.
-    ShowExpMax();
     exp = value;
     PlayerPrefsManager::SetExp(exp);
+    OnExpChange.Invoke();
     return;
   }
   exp = value;
@@ -86,52 +83,23 @@ void GameInfo::SetExp(int value) {
     exp -= need;
     SetLevel(level + 1);
     if (level == kShopHintLevel)
-      if (auto* page = ui::PageClick::Instance()) page->ShowExclamationShop();
+      if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Shop, true);
   }
   if (level >= levels.MaxLevel(kStage)) {
     exp = 0;
     PlayerPrefsManager::SetExp(0);
-    ShowExpMax();
+    OnExpChange.Invoke();
     return;
   }
   PlayerPrefsManager::SetExp(exp);
-
-  const int next = levels.Exp(level, kStage);
-  // A table without a threshold for this level shows a full bar rather than a broken one.
-  const float bar = next > 0 ? static_cast<float>(exp) / static_cast<float>(next) : 1.0f;
-  if (SliderExp) {
-    if (expTween_) expTween_->Kill();
-    if (CanDoExpTween)
-      expTween_ = scene().tweens().SliderValue(*SliderExp, bar, ExpTweenSeconds);
-    else
-      SliderExp->SetValue(bar);
-  }
-  CanDoExpTween = true;
-  SetText(TextExpLeft, std::to_string(exp));
-  SetText(TextExpMid, "");
-  SetText(TextExpRight, std::to_string(next));
-}
-
-namespace {
-// "MAX": the experience bar of the top player level.
-constexpr std::uint32_t kExpMaxTextId = 1400114;
-}  // namespace
-
-void GameInfo::ShowExpMax() {
-  SetText(TextExpLeft, "");
-  SetText(TextExpRight, "");
-  SetText(TextExpMid, ui::LocaliztionManager::Text(kExpMaxTextId));
-  if (SliderExp) {
-    if (expTween_) expTween_->Kill();
-    SliderExp->SetValue(SliderExp->maxValue);
-  }
+  OnExpChange.Invoke();
 }
 
 void GameInfo::SetLevel(int value) {
   if (value > state::LevelManager::Instance().MaxLevel(kStage)) return;
   level = value;
-  SetText(TextLevel, std::to_string(value));
   PlayerPrefsManager::SetLevel(value);
+  OnLevelChange.Invoke(value);
   // While the saved game is being restored the board builds its own stands.
   if (!PlayerPrefsManager::IsSetValue()) return;
   if (value <= kHighestStandLevel && value != 1)
@@ -155,29 +123,5 @@ void GameInfo::PlayFlyExp(int addExp, platform::Vector3 spawnPos) {
 
 // The bar's pulse has no look either; its first step is where the experience arrives.
 void GameInfo::PlayScaleExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
-
-std::string GameInfo::MoneyEarnText(double rate, double moneyEarn) {
-  // The multiplier is cut (not rounded) to one decimal: 2.97 shows as 2.9.
-  double tenths = std::trunc(rate * 10);
-  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  if (!(tenths >= lo)) tenths = std::isnan(tenths) ? 0 : lo;
-  if (tenths > hi) tenths = hi;
-  const float shown = static_cast<float>(static_cast<int>(tenths)) / 10.0f;
-  return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(rate * moneyEarn), shown);
-}
-
-int GameInfo::MoneyEarnColorIndex(double rate) {
-  if (rate >= 8) return 3;
-  if (rate >= 4) return 2;
-  if (rate >= 2) return 1;
-  return 0;
-}
-
-void GameInfo::CheckDoubleMoeny() {
-  if (!TextMoneyEarn) return;
-  const double rate = boosts::PerksManager::TotalMoneyEarnRate();
-  TextMoneyEarn->text = MoneyEarnText(rate, PlayerPrefsManager::MoneyEarn());
-  TextMoneyEarn->color = TextMoneyEarnColor[static_cast<std::size_t>(MoneyEarnColorIndex(rate))];
-}
 
 }  // namespace economy

@@ -1,40 +1,32 @@
 #pragma once
-#include <array>
 #include <limits>
-#include <string>
 
 #include "foundation/Saturating.h"
 #include "foundation/SingletonMono.h"
+#include "platform/Event.h"
 #include "platform/Math.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Tween.h"
 
 namespace economy {
 
 // The live wallet and progress: gold (held in memory, stored every 0.2 s), diamonds,
-// experience and player level, with the HUD texts that show them.
+// experience and player level. It holds no widget: the HUD draws it when the saved gold and
+// diamonds change (PlayerPrefsManager's OnMoneyChange and OnDiamondChanged) and when it tells of
+// a new level or experience.
 class GameInfo : public foundation::SingletonMono<GameInfo> {
  public:
-  // Period of the gold and earning-line refresh loops.
+  // Period of the gold refresh loop.
   static constexpr float delay = 0.2f;
-  static constexpr float ExpTweenSeconds = 0.25f;
+
+  // The player level changed (restored or reached); raised once it is stored.
+  static inline platform::Event<int> OnLevelChange;
+  // The experience changed; raised once it is stored (and the level it may have brought).
+  static inline platform::Event<> OnExpChange;
 
   double RealTimeMoney = 0;
   bool moneyChanged = false;
   int diamond = 0;
   int exp = 0;
   int level = 1;
-  bool CanDoExpTween = false;
-  platform::Text* TextMoney = nullptr;
-  platform::Text* TextDiamond = nullptr;
-  platform::Text* TextLevel = nullptr;
-  platform::Slider* SliderExp = nullptr;
-  platform::Text* TextExpLeft = nullptr;
-  platform::Text* TextExpMid = nullptr;
-  platform::Text* TextExpRight = nullptr;
-  platform::Text* TextMoneyEarn = nullptr;
-  std::array<platform::Color, 4> TextMoneyEarnColor{};
 
   double Money() const { return RealTimeMoney; }
   // The wallet never holds a debt or something that is not an amount: a negative result is no
@@ -60,7 +52,7 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
     if (paused) RefreshMoney();
   }
   void OnApplicationQuit() override { RefreshMoney(); }
-  // Shows and stores the gold now when it changed, instead of at the next 0.2 s pass. A player
+  // Stores the gold now when it changed, instead of at the next 0.2 s pass. A player
   // action (PlayerAction) calls it so the gold it spent or granted is stored with it.
   void StoreMoney() { RefreshMoney(); }
   void DoFlyExp(int addExp, platform::Vector3 spawnPos);
@@ -68,20 +60,12 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
   void PlayFlyExp(int addExp, platform::Vector3 spawnPos);
   void PlayScaleExp(int addExp);
   void DebugAddExp(int addExp) { SetExp(foundation::AddSaturated(exp, addExp)); }
-  void CheckDoubleMoeny();
-
-  // The earning-rate line for a boost rate r and the board's table earning.
-  static std::string MoneyEarnText(double rate, double moneyEarn);
-  // Which of the four colours the earning-rate line takes for a boost rate r.
-  static int MoneyEarnColorIndex(double rate);
 
  private:
   double UnsoundMoney(double v);
   void RefreshMoney();
   bool warnedUnsoundMoney_ = false;
   double earnedUnstored_ = 0;
-  void ShowExpMax();
-  platform::TweenPtr expTween_;
 };
 
 }  // namespace economy

@@ -4,14 +4,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/Services.h"
+
 namespace foundation {
 
 namespace {
 
 // One suffix per power of a thousand, from 10^3 ("K") to 10^90 ("zz").
-constexpr const char* kUnitSuffixes[30] = {
-    "K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff", "gg", "hh", "ii", "jj", "kk",
-    "ll", "mm", "nn", "oo", "pp", "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
+constexpr const char* kUnitSuffixes[30] = {"K",  "M",  "B",  "T",  "aa", "bb", "cc", "dd", "ee", "ff",
+                                           "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp",
+                                           "qq", "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
 
 constexpr int kFirstExponentWithoutSuffix = 93;
 
@@ -40,7 +42,18 @@ std::string GeneralThreeDigits(double v) {
 
 }  // namespace
 
-std::string SystemTools::ToUnitString(double v) {
+void SystemTools::SetNotation(Notation notation) {
+  static const bool resets = [] {
+    platform::ProcessState::OnReset([] { notation_ = Notation::Letters; });
+    return true;
+  }();
+  (void)resets;
+  notation_ = notation == Notation::Scientific || notation == Notation::Engineering ? notation : Notation::Letters;
+}
+
+std::string SystemTools::ToUnitString(double v) { return ToUnitString(v, notation_); }
+
+std::string SystemTools::ToUnitString(double v, Notation notation) {
   if (!std::isfinite(v)) return NonFiniteText(v);
 
   // Six significant digits, rounded; the rounding may carry into the exponent.
@@ -64,11 +77,10 @@ std::string SystemTools::ToUnitString(double v) {
     auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(std::floor(v)));
     return std::string(buf, r.ptr);
   }
-  if (e >= kFirstExponentWithoutSuffix) return GeneralThreeDigits(v);
+  if (notation == Notation::Letters && e >= kFirstExponentWithoutSuffix) return GeneralThreeDigits(v);
 
   // Keep r + 3 of the six digits, point after the first r + 1; cut, not rounded.
-  const int r = e % 3;
-  const char* suffix = kUnitSuffixes[e / 3 - 1];
+  const int r = notation == Notation::Scientific ? 0 : e % 3;
   char out[16];
   char* p = out;
   if (negative) *p++ = '-';
@@ -77,7 +89,12 @@ std::string SystemTools::ToUnitString(double v) {
   *p++ = '.';
   *p++ = m[2 + r];
   *p++ = m[3 + r];
-  for (const char* s = suffix; *s; ++s) *p++ = *s;
+  if (notation == Notation::Letters) {
+    for (const char* s = kUnitSuffixes[e / 3 - 1]; *s; ++s) *p++ = *s;
+  } else {
+    *p++ = 'e';
+    p = std::to_chars(p, out + sizeof out, e - r).ptr;
+  }
   return std::string(out, p);
 }
 
@@ -126,10 +143,14 @@ std::optional<platform::Color> SystemTools::HexToColor(std::string_view hex) {
     for (std::size_t k = i; k < i + 2; ++k) {
       const char c = hex[k];
       unsigned d;
-      if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-      else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-      else return std::nullopt;
+      if (c >= '0' && c <= '9')
+        d = static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        d = static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        d = static_cast<unsigned>(c - 'A' + 10);
+      else
+        return std::nullopt;
       v = v * 16 + d;
     }
     return static_cast<std::uint8_t>(v);

@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/Screens.h"
 
 namespace monetization {
 
@@ -98,9 +98,9 @@ void AdsManager::Deliver(Request& r) {
 }
 
 void AdsManager::ShowNotReadyNotice() {
-  if (auto* popups = ui::PopupManager::Instance())
-    popups->ShowPopupTips(kErrorInfoIcon, "Opps",
-                          "Seems Ads not ready, please retry after a while or check your network connect.", nullptr);
+  if (auto* popups = ui::Screens::Popups())
+    popups->ShowTips(kErrorInfoIcon, "Opps",
+                     "Seems Ads not ready, please retry after a while or check your network connect.", nullptr);
 }
 
 // ---- Providers ----

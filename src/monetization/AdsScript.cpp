@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 
 namespace monetization {
 

@@ -5,15 +5,15 @@
 #include "monetization/StoreText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace monetization {
 namespace {
 
 void CloseLoading() {
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ClosePopupLoading();
+  if (auto* pm = ui::Screens::Popups()) pm->CloseLoading();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void IAPConsumableButton::UpdateText() {
 }
 
 void IAPConsumableButton::PurchaseProduct() {
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupLoading(ui::LocaliztionManager::Text(TextPurchasing));
+  if (auto* pm = ui::Screens::Popups()) pm->ShowLoading(ui::LocaliztionManager::Text(TextPurchasing));
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
   if (auto* manager = PurchaserManager::Instance()) manager->BuyProductID(productId);
   if (button_) {

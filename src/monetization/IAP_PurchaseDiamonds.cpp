@@ -3,8 +3,8 @@
 #include "economy/GameInfo.h"
 #include "monetization/PurchaserManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/UIIcons.h"
 
 namespace monetization {
 
@@ -22,8 +22,8 @@ void IAP_PurchaseDiamonds::AddDiamonds(int count) {
     wallet->SetDiamond(wallet->Diamond() + count);
   else
     state::PlayerPrefsManager::SetDiamond(state::PlayerPrefsManager::Diamond() + count);
-  if (auto* pm = ui::PopupManager::InstanceIfExists())
-    pm->ShowPopupTips(ui::UIIcons::Instance()->DiamondIcon, ui::UIIcons::DiamondTitle(), std::to_string(count), nullptr);
+  if (auto* pm = ui::Screens::Popups())
+    pm->ShowTips(ui::UIIcons::Instance()->DiamondIcon, ui::UIIcons::DiamondTitle(), std::to_string(count), nullptr);
 }
 
 }  // namespace monetization

@@ -2,7 +2,7 @@
 
 #include "monetization/PurchaserManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/Screens.h"
 
 namespace monetization {
 
@@ -14,7 +14,7 @@ void Popup_DiamondShop::ShowDiamondShop() {
   MoveInScreen();
   if (PurchaserManager::IsVIP() || state::PlayerPrefsManager::HasRecommendedVIPShop()) return;
   state::PlayerPrefsManager::SetHasRecommendedVIPShop(true);
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupVIPShop();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::VIPShop);
 }
 
 void Popup_DiamondShop::OnClickEvent(platform::GameObject* clicked) {

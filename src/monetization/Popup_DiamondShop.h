@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/GameObject.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace monetization {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace monetization {
 

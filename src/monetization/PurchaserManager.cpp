@@ -14,15 +14,14 @@
 #include "monetization/IAP_PurchaseDiamonds.h"
 #include "monetization/StoreText.h"
 #include "platform/Log.h"
-#include "services/OrvAnalytics.h"
 #include "platform/RemoteSettings.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PageClick.h"
-#include "ui/UIIcons.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/UIIcons.h"
 
 namespace monetization {
 namespace {
@@ -48,12 +47,12 @@ int ActiveStage() { return platform::SceneManager::ActiveBuildIndex(); }
 std::string Loc(std::uint32_t id) { return ui::LocaliztionManager::Text(id); }
 
 void ShowError(std::uint32_t title, const std::string& text) {
-  auto* pm = ui::PopupManager::InstanceIfExists();
-  if (pm) pm->ShowPopupTips(ui::UIIcons::Instance()->ErrorInfoIcon, Loc(title), text, nullptr);
+  auto* pm = ui::Screens::Popups();
+  if (pm) pm->ShowTips(ui::UIIcons::Instance()->ErrorInfoIcon, Loc(title), text, nullptr);
 }
 
 void CloseLoading() {
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ClosePopupLoading();
+  if (auto* pm = ui::Screens::Popups()) pm->CloseLoading();
 }
 
 // The level in a box or speed product id of stage 1, or 0.
@@ -358,7 +357,7 @@ void PurchaserManager::RaiseMinLevel(int minLevel, int stage) {
   PlayerPrefsManager::SetMinLevel(minLevel);
   if (PlayerPrefsManager::MaxLevel() < minLevel) {
     PlayerPrefsManager::SetMaxLevel(minLevel);
-    if (auto* hud = ui::PageClick::InstanceIfExists()) hud->ChangeShopState(minLevel > 4);
+    if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(minLevel > 4);
   }
   UpgradeBuildingInGame(stage);
 }
@@ -384,7 +383,7 @@ void PurchaserManager::UpgradeBuildingInGame(int stage) {
   // The raised pets earn, and are kept, from now on.
   board->CheckEarn();
   board->SaveGroupState();
-  if (auto* hud = ui::PageClick::InstanceIfExists()) hud->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void PurchaserManager::ApplyBoxLevel(int level) {

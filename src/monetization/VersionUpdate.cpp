@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include <fmt/format.h>
-
+#include "foundation/AppName.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
-#include "ui/MusicManager.h"
-#include "ui/Popup.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Popup.h"
 
 namespace monetization {
 
@@ -24,7 +23,7 @@ bool AllDigits(const std::string& s) {
 }
 }  // namespace
 
-std::string VersionUpdate::LocalVersion() { return fmt::format("V{0}_{1}", GetVersionName(), GetVersionCode()); }
+std::string VersionUpdate::LocalVersion() { return foundation::AppVersion(); }
 
 std::string VersionUpdate::ServerVersion() { return platform::RemoteSettings::GetString("VerAndroid", LocalVersion()); }
 

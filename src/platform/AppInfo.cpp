@@ -1,5 +1,7 @@
 #include "platform/AppInfo.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #ifndef TINDLERS_VERSION_NAME
@@ -35,6 +37,16 @@ std::vector<std::string> AppInfo::ResourceDirs() {
   dirs.push_back((program / TINDLERS_DATA_FROM_PROGRAM).lexically_normal().string());
 #endif
   return dirs;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::string AppInfo::ComputerName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || !name[0]) return "computer";
+  return name;
 }
 
 }  // namespace platform

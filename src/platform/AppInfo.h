@@ -17,6 +17,9 @@ class AppInfo {
 
   // The folder of the running program, or "." when it cannot be read.
   static std::string ProgramDir();
+  // This computer's name as the network knows it ("computer" when it has none): what a copy of
+  // the progress says about where it was written.
+  static std::string ComputerName();
   // Where the shipped resources (Config/, Art/) may be, most likely first: beside the program
   // (a build tree), then the installed data folder found from it (<prefix>/share/… beside
   // <prefix>/bin), so an installed copy works wherever its prefix is.

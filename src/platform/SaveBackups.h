@@ -19,6 +19,15 @@ class ISaveBackups {
   // stay). `reason` goes to the log.
   virtual bool BackupNow(const std::string& reason, std::string* why) = 0;
   virtual std::vector<SaveBackup> List() const = 0;
+  // Keeps a file of progress from elsewhere (a copy the player chose not to take) beside the
+  // backups under `name`, written whole or not at all. False with `why` set when it cannot be.
+  virtual bool KeepAside(const std::string& name, const std::string& bytes, std::string* path, std::string* why) {
+    (void)name;
+    (void)bytes;
+    (void)path;
+    if (why) *why = "there is no backups folder";
+    return false;
+  }
 };
 
 }  // namespace platform

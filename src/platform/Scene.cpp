@@ -98,8 +98,7 @@ void Scene::FlushDestroyed() {
   auto gone = [](Component* c) { return c->destroyed_; };
   starting_.erase(std::remove_if(starting_.begin(), starting_.end(), gone), starting_.end());
   updating_.erase(std::remove_if(updating_.begin(), updating_.end(), gone), updating_.end());
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->destroyed_; }),
+  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
                     components_.end());
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
@@ -167,6 +166,7 @@ void Scene::Step(float dt) {
   FlushDestroyed();
   backKey_ = false;
   backKeyUsed_ = false;
+  navPresses_.clear();
 }
 
 // Everything the components store on the way out (or back) is one transaction: the leave time

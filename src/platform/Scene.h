@@ -5,6 +5,7 @@
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/NavInput.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 
@@ -16,7 +17,7 @@ namespace platform {
 //
 // One frame (Step) runs, in order: the game clock advances; Start of components that have
 // not started; FixedUpdate; Update; due waits and sequences; tweens; LateUpdate; objects
-// destroyed during the frame are freed; the frame's back-key press is cleared.
+// destroyed during the frame are freed; the frame's back-key and navigation presses are cleared.
 class Scene {
  public:
   explicit Scene(int buildIndex, std::string name = "Game");
@@ -86,6 +87,10 @@ class Scene {
   // Whoever acted on this frame's back-key press says so, so nothing else acts on it too.
   void UseBackKey() { backKeyUsed_ = true; }
   bool BackKeyUsed() const { return backKeyUsed_; }
+  // The keyboard's and a controller's presses for this frame (arrows, Enter, the face and
+  // shoulder buttons), in the order they came; cleared with the back key at the frame's end.
+  void PressNav(NavButton button) { navPresses_.push_back(button); }
+  const std::vector<NavButton>& NavPresses() const { return navPresses_; }
 
   // Everything the desktop backend draws and hit-tests, in draw order.
   std::size_t ObjectCount() const { return objects_.size(); }
@@ -122,6 +127,7 @@ class Scene {
   Vector2 pressPos_{};
   bool backKey_ = false;
   bool backKeyUsed_ = false;
+  std::vector<NavButton> navPresses_;
   bool destroyPending_ = false;  // something was destroyed since the last flush
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Cat.h"
 #include "foundation/OrvTool.h"
 #include "platform/HitTest.h"
 #include "platform/RectTransform.h"
@@ -11,9 +12,9 @@
 #include "platform/Services.h"
 #include "rewards/PopupRandomRewards.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/EventTriggerListener.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/EventTriggerListener.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace rewards {
 
@@ -22,11 +23,6 @@ using state::PlayerPrefsManager;
 namespace {
 
 constexpr int kFirstLevel = 5;
-
-PopupRandomRewards* RandomRewards() {
-  auto* pm = ui::PopupManager::InstanceIfExists();
-  return pm ? pm->PopupRandomRewards : nullptr;
-}
 
 // The balloon's picture takes the pointer: a tap on it bursts it, and a press that turns into
 // a drag is handed to what lies beneath it on the board, so a pet under the balloon can still
@@ -62,7 +58,12 @@ class BalloonTouch : public platform::Component {
 
 }  // namespace
 
-void BallnoonReward::Awake() { SetInstance(this); }
+void BallnoonReward::Awake() {
+  SetInstance(this);
+  petLevelUpToken_ = board::Cat::OnPetLevelUp.Subscribe([this](int) { CheckForStart(); });
+}
+
+void BallnoonReward::OnDestroy() { board::Cat::OnPetLevelUp.Unsubscribe(petLevelUpToken_); }
 
 void BallnoonReward::Start() {
   if (Icon) {
@@ -76,7 +77,7 @@ void BallnoonReward::Start() {
 void BallnoonReward::CheckForStart() {
   if (isRunning || PlayerPrefsManager::MaxLevel() < kFirstLevel || !Icon) return;
   // A balloon that bursts into nothing would only puzzle the player.
-  auto* popup = RandomRewards();
+  auto* popup = PopupRandomRewardsScript;
   if (!popup || !popup->HasPerks()) return;
   isRunning = true;
   StartDrifting();
@@ -133,7 +134,7 @@ void BallnoonReward::OnTouch() {
   After(BurstSeconds, [this] {
     if (waiting_) Icon->gameObject().SetActive(false);
   });
-  if (auto* pm = ui::PopupManager::InstanceIfExists()) pm->ShowPopupRandomRewards();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::RandomRewards);
 }
 
 void BallnoonReward::StartWaiting() {

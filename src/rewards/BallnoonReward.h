@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "foundation/SingletonMono.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
@@ -6,6 +8,8 @@
 #include "platform/Tween.h"
 
 namespace rewards {
+
+class PopupRandomRewards;
 
 // The balloon that drifts across the top of the screen once the player has reached pet level
 // 5. A tap bursts it into the random-reward popup; it comes back after IntervalTime seconds of
@@ -21,6 +25,8 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   // The balloon's picture, which also takes the tap. It lies on its own object, so hiding it
   // does not stop this component's waits.
   platform::Image* Icon = nullptr;
+  // What a burst balloon offers (given by the scene).
+  PopupRandomRewards* PopupRandomRewardsScript = nullptr;
   int IntervalTime = DefaultIntervalTime;
   // The band of the screen height, as fractions, where the drift targets lie.
   platform::Vector2 MoveRangeY{0.6f, 0.8f};
@@ -34,6 +40,7 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   // A press that moves this far (screen pixels) is a drag, not a tap.
   static constexpr float DragDistance = 20;
@@ -52,6 +59,7 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   platform::TimerHandle driftStep_, waitTick_;
   platform::TweenPtr move_, scale_, fade_;
   bool waiting_ = false;
+  std::uint64_t petLevelUpToken_ = 0;
 };
 
 }  // namespace rewards

@@ -9,8 +9,8 @@
 #include "rewards/PopupDailyRewards.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace rewards {
 
@@ -34,11 +34,6 @@ DebugDay& Debug() {
 }
 
 std::string DateKey() { return PlayerPrefsManager::NowStageString() + "DailyRewardDayNew"; }
-
-PopupDailyRewards* Popup() {
-  auto* pm = ui::PopupManager::InstanceIfExists();
-  return pm ? pm->PopupDailyRewards : nullptr;
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ void DailyReward::CheckRewards() {
     PlayerPrefsManager::SetDailyRewardDate(date.AddDays(1));
   }
   ShowTip();
-  if (auto* popup = Popup()) popup->UpdateUI();
+  if (PopupDailyRewardsScript) PopupDailyRewardsScript->UpdateUI();
 }
 
 const RewardData* DailyReward::GetDayReward(int days) const {
@@ -99,7 +94,7 @@ void DailyReward::Reward(int days) const {
 }
 
 void DailyReward::ShowDailyRewards() {
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDailyRewards();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::DailyRewards);
 }
 
 void DailyReward::OnCheckDailyReward() {

@@ -9,6 +9,8 @@
 
 namespace rewards {
 
+class PopupDailyRewards;
+
 // The series of eight daily rewards: at most one a calendar day, judged by the trusted time,
 // with missed days claimable one after another until the series catches up with today. The
 // series is the pair (rewards claimed, the date it has reached) in the save; both only move
@@ -21,6 +23,8 @@ class DailyReward : public foundation::SingletonMono<DailyReward> {
   std::vector<RewardData> RewardsList;
   platform::GameObject* DailyButton = nullptr;
   platform::GameObject* TipTodayReward = nullptr;
+  // The popup of the series (given by the scene).
+  PopupDailyRewards* PopupDailyRewardsScript = nullptr;
 
   // A test override of today's date; the date starts as the device's time at first use.
   static bool _debugDailyReward();

@@ -4,7 +4,7 @@
 #include "rewards/DailyReward.h"
 #include "rewards/RewardTexts.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace rewards {
 

@@ -8,13 +8,13 @@
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
 #include "monetization/PurchaserManager.h"
-#include "services/OrvAnalytics.h"
+#include "rewards/PopupBackEarnDoubleTips.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
-#include "ui/PopupStatistics.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupStatistics.h"
 
 namespace rewards {
 
@@ -163,7 +163,7 @@ void PopupBackEarn::RewardMoney(double earn, int x) {
     wallet->SetMoney(wallet->Money() + ExtraFor(earn, x, IsVip()));
     PlayerPrefsManager::SetBackEarnTotal(PlayerPrefsManager::BackEarnTotal() + (wallet->Money() - before));
   }
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarnDoubleTips(earn, x);
+  if (PopupBackEarnDoubleTipsScript) PopupBackEarnDoubleTipsScript->ShowBackEarnTips(earn, x);
 }
 
 void PopupBackEarn::Update() {

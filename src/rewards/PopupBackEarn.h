@@ -6,7 +6,7 @@
 #include "monetization/AdShowResult.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace shop {
 class Button_CostDiamonds;
@@ -18,6 +18,8 @@ namespace rewards {
 // make it twice as much for an advert or three times for diamonds. Each amount offered is
 // paid beyond its base exactly once, however the popup is left: closed, advert watched or not,
 // the app paused in between.
+class PopupBackEarnDoubleTips;
+
 class PopupBackEarn : public ui::Popup {
  public:
   static constexpr float VipShare = 0.2f;
@@ -26,6 +28,8 @@ class PopupBackEarn : public ui::Popup {
   platform::GameObject* ButtonClose = nullptr;
   // The paid triple option (a diamond button; its price is set where the popup is laid out).
   shop::Button_CostDiamonds* Button3X = nullptr;
+  // The note of what a paid multiple added (given by the scene).
+  PopupBackEarnDoubleTips* PopupBackEarnDoubleTipsScript = nullptr;
   double Earn = 0;
   platform::Text* TextGet = nullptr;
   // What happened while away (time, boxes, gold, timers that ran out), kept current while the

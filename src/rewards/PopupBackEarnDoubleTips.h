@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace rewards {
 

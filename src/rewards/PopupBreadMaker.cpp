@@ -5,16 +5,16 @@
 
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
 #include "economy/PlayerAction.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "rewards/PopupBackEarn.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "state/SavedText.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace rewards {
 
@@ -121,7 +121,7 @@ void PopupBreadMaker::CollectGold() {
     SetCollectTime(platform::Services::Clock().UtcNow());
     SetCollected(true);
   }
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBackEarn(contents, "Toaster");
+  if (PopupBackEarnScript) PopupBackEarnScript->ShowBackEarn(contents, "Toaster");
   UpdateUI();
   services::OrvAnalytics::SendEventHit("Toaster", "Collect",
                                        std::to_string(PlayerPrefsManager::BreadMakerEarnMinutes()), -1, false);

@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace shop {
 class Button_CostDiamonds;
@@ -18,6 +18,8 @@ namespace rewards {
 // (30 minutes to 12 hours, raised 30 minutes a step for diamonds); collecting pays the
 // contents through the welcome-back popup. The contents are never stored, only worked out
 // from the clock.
+class PopupBackEarn;
+
 class PopupBreadMaker : public ui::Popup {
  public:
   static constexpr std::int32_t CapacityStepMinutes = 30;
@@ -29,6 +31,8 @@ class PopupBreadMaker : public ui::Popup {
   platform::Text* CapacityTimer = nullptr;
   platform::Text* CurrentEarnMoney = nullptr;
   platform::Button* CollectButton = nullptr;
+  // Where the collected gold is told (given by the scene).
+  PopupBackEarn* PopupBackEarnScript = nullptr;
 
   // When the bread was last collected; the HUD marker shows a minute after it.
   static platform::DateTime CollectTime();

@@ -5,7 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace rewards {
 

@@ -10,15 +10,15 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "rewards/RewardTexts.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/UIIcons.h"
 
 namespace rewards {
 
@@ -124,11 +124,11 @@ void PopupRandomRewards::OnReward_GoldenGiftBox() {
   ClosePage();
   // Paid for and nothing on the board: say where the gifts went.
   if (PlayerPrefsManager::GoldenGiftCount() > waiting)
-    if (auto* pm = ui::PopupManager::Instance()) {
+    if (auto* pm = ui::Screens::Popups()) {
       auto* icons = ui::UIIcons::Instance();
-      pm->ShowPopupTips(icons ? icons->GoldenGiftIcon : std::string(),
-                        ui::LocaliztionManager::Text(RewardTexts::GoldenGiftTitle),
-                        ui::LocaliztionManager::Text(RewardTexts::GoldenGiftWaiting), nullptr);
+      pm->ShowTips(icons ? icons->GoldenGiftIcon : std::string(),
+                   ui::LocaliztionManager::Text(RewardTexts::GoldenGiftTitle),
+                   ui::LocaliztionManager::Text(RewardTexts::GoldenGiftWaiting), nullptr);
     }
 }
 

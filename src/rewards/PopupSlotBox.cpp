@@ -10,14 +10,13 @@
 #include "monetization/AdsManager.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace rewards {
 namespace {
@@ -63,6 +62,11 @@ int PopupSlotBox::MathLevel(board::EBoxType type) {
 int PopupSlotBox::MathLevelReward(int baseLevel) { return Clamp(baseLevel + Range(1, 3)); }
 int PopupSlotBox::MathGoldenGiftLevelReward(int baseLevel) { return Clamp(baseLevel + Range(2, 4)); }
 
+void PopupSlotBox::Awake() {
+  boxTapToken_ = board::Box::OnRewardBoxTapped.Subscribe(
+      [this](board::Box* box) { ShowSlotBox(box->BoxType(), box->CatSit, box->BoxSit, box); });
+}
+
 void PopupSlotBox::Start() {
   AddClickEvent(ButtonUpgrade, [this](platform::GameObject* o) { OnClickEvent(o); });
   AddClickEvent(ButtonClose, [this](platform::GameObject* o) { OnClickEvent(o); });
@@ -71,6 +75,7 @@ void PopupSlotBox::Start() {
 }
 
 void PopupSlotBox::OnDestroy() {
+  board::Box::OnRewardBoxTapped.Unsubscribe(boxTapToken_);
   if (ButtonUpgradeByDiamonds && !ButtonUpgradeByDiamonds->IsDestroyed() && diamondToken_)
     ButtonUpgradeByDiamonds->OnCostDiamondSucceeded.Unsubscribe(diamondToken_);
 }
@@ -212,8 +217,8 @@ void PopupSlotBox::CloseSlotBox() {
     board->SaveGroupState();
     board->CheckNoMoreMove();
   }
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupRewardPetTips(Level);
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* pm = ui::Screens::Popups()) pm->ShowRewardPetTips(Level);
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void PopupSlotBox::Update() {

@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace board {
 class Box;
@@ -71,6 +71,7 @@ class PopupSlotBox : public ui::Popup {
   // A box is in the popup and has not opened yet.
   bool Choosing() const { return choosing_; }
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -87,6 +88,7 @@ class PopupSlotBox : public ui::Popup {
   std::shared_ptr<bool> boxAlive_;
   platform::TimerHandle spin_;
   std::uint64_t diamondToken_ = 0;
+  std::uint64_t boxTapToken_ = 0;
 };
 
 }  // namespace rewards

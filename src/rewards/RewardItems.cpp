@@ -9,11 +9,11 @@
 #include "monetization/PurchaserManager.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/RewardTexts.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupManager.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/Screens.h"
+#include "ui/kit/UIIcons.h"
 
 namespace rewards {
 
@@ -29,7 +29,7 @@ void SendEvent(const char* action, long value) {
 }
 
 void ShowTips(const std::string& icon, const std::string& title, const std::string& text) {
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupTips(icon, title, text, nullptr);
+  if (auto* pm = ui::Screens::Popups()) pm->ShowTips(icon, title, text, nullptr);
 }
 
 // The scene's picture for a reward; none without a scene.

@@ -1,6 +1,6 @@
 #include "services/AttributionManager.h"
 
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AnalyticsTrackers.h"
 #include "platform/AppWindow.h"

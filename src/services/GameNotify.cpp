@@ -1,13 +1,13 @@
 #include "services/GameNotify.h"
 
 #include "boosts/PerksManager.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "services/OrvNotify.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/Screens.h"
 
 namespace services {
 
@@ -52,13 +52,13 @@ void GameNotify::OnNotifyClick(const platform::NotificationRequest& request) {
   const std::string& title = request.title;
   // During the first-run lesson a popup would cover the hand that leads the player.
   if (PlayerPrefsManager::IsFinishTutorial()) {
-    if (auto* popups = ui::PopupManager::Instance()) {
+    if (auto* popups = ui::Screens::Popups()) {
       if (title == Title_FreeGift)
-        popups->ShowPopupShop();
+        popups->Show(ui::PopupName::Shop);
       else if (title == Title_2XMoney || title == Title_SpeedUp)
-        popups->ShowPopupUpgradeBoosts();
+        popups->Show(ui::PopupName::UpgradeBoosts);
       else if (title == Title_Toaster)
-        popups->ShowPopupBreadMaker();
+        popups->Show(ui::PopupName::BreadMaker);
     }
   }
   const std::string text = title + "\r\n" + request.body;

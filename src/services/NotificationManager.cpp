@@ -3,7 +3,7 @@
 #include "platform/Notifications.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
+#include "ui/kit/LocaliztionManager.h"
 
 namespace services {
 namespace {

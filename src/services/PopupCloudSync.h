@@ -1,11 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "state/CloudData.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace services {
 
@@ -26,9 +27,13 @@ class ListItem_CloudData : public platform::Component {
 };
 
 // The cloud-save screen: the cloud's copy and the device's side by side, with upload and
-// download. There is no cloud storage behind it: the buttons only sound, and no snapshot moves.
+// download. There is no cloud storage behind it: without a sync folder the buttons only sound,
+// and no snapshot moves. With one (FolderSync), the upper row is the copy in the folder (where
+// and when it was written), the buttons keep this computer's progress or take the folder's,
+// and a line says how the folder stands.
 class PopupCloudSync : public ui::Popup {
  public:
+  ~PopupCloudSync() override;
   static constexpr float delay = 1.0f;
   static constexpr const char* CloudDataKey = "player";
 
@@ -36,6 +41,16 @@ class PopupCloudSync : public ui::Popup {
   ListItem_CloudData* LocalData = nullptr;
   platform::GameObject* UploadButton = nullptr;
   platform::GameObject* DownloadButton = nullptr;
+  // Choosing the sync folder, or stopping; the line under the buttons; the upper row's caption.
+  platform::GameObject* FolderButton = nullptr;
+  platform::Text* StatusText = nullptr;
+  platform::GameObject* CloudCaption = nullptr;
+
+  // The folder chooser's answer.
+  void OnFolderChosen(bool chosen, const std::string& folder, bool unavailable);
+  void ToggleFolder();
+  // Both rows, the captions and the line, as things stand.
+  void ShowFolderData();
 
   void Start() override;
   void OnDestroy() override;
@@ -57,6 +72,12 @@ class PopupCloudSync : public ui::Popup {
 
   // Refreshes the device's row from the saved state (the cloud's row stays empty).
   void ShowLocalData();
+
+ private:
+  platform::Event<>::Token changed_{};
+  bool subscribed_ = false;
+  // Whether this screen still exists when the desktop's folder chooser answers.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace services

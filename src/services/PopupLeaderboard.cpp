@@ -7,8 +7,8 @@
 #include "platform/Services.h"
 #include "services/ServiceTexts.h"
 #include "services/SocialController.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/Screens.h"
 
 namespace services {
 
@@ -59,10 +59,10 @@ void LeaderboardScreens::Start() {
   service_ = platform::Services::Get<platform::ILeaderboardService>();
   if (!service_) return;
   leaderboard_ = service_->OnLeaderboardScreenWanted.Subscribe([] {
-    if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupLeaderboard();
+    if (auto* popups = ui::Screens::Popups()) popups->Show(ui::PopupName::Leaderboard);
   });
   achievements_ = service_->OnAchievementScreenWanted.Subscribe([] {
-    if (auto* popups = ui::PopupManager::Instance()) popups->ShowPopupAchievement();
+    if (auto* popups = ui::Screens::Popups()) popups->Show(ui::PopupName::Achievement);
   });
 }
 

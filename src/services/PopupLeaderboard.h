@@ -5,7 +5,7 @@
 
 #include "platform/Leaderboard.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace services {
 

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/SaveBackups.h"
 #include "platform/Services.h"
+#include "services/FolderSync.h"
 
 namespace services {
 
@@ -25,6 +26,8 @@ void SaveBackupTimer::CountPlay(int seconds) {
     // Tried again after the next hour; the older copies are still there.
     platform::Log::Warning("The save could not be backed up: {0}", why);
   }
+  // Every backup also goes to the sync folder, when there is one.
+  if (auto* sync = FolderSync::InstanceIfExists()) sync->WriteCopy(true);
   store.SetInt(PlaySecondsKey, 0);
 }
 

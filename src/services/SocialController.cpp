@@ -8,9 +8,9 @@
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace services {
 

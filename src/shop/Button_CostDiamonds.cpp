@@ -2,10 +2,10 @@
 
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace shop {
 
@@ -34,7 +34,7 @@ void Button_CostDiamonds::OnDestroy() {
 void Button_CostDiamonds::OnCostDiamond() {
   if (PlayerPrefsManager::Diamond() < DiamondCost) {
     ui::MusicManager::Play(ui::SoundName::TapBox);
-    if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupDiamondShop();
+    if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::DiamondShop);
     return;
   }
   ui::MusicManager::Play(ui::SoundName::ShopButtons);

@@ -3,24 +3,23 @@
 #include <algorithm>
 
 #include "board/EBoxType.h"
-#include "economy/GameSystem.h"
 #include "economy/PlayerAction.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "foundation/RectTransformUtil.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "rewards/DailyReward.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/ShopBoard.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace shop {
 
@@ -169,7 +168,7 @@ void PopupShop::ShowShop() {
   if (PlayerPrefsManager::FreeGiftTime() <= 0 && ImageButtonGift)
     ImageButtonGift->raycastTarget = level >= kGiftMinPlayerLevel;
   if (PlayerPrefsManager::FreeGiftTime() != 0 || level < kGiftMinPlayerLevel)
-    if (auto* page = ui::PageClick::InstanceIfExists()) page->HideExclamationShop();
+    if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Shop, false);
   if (CanvasMoneyGroup) {
     CanvasMoneyGroup->overrideSorting = true;
     CanvasMoneyGroup->sortingLayerName = "Popup";
@@ -192,7 +191,7 @@ void PopupShop::TakeFreeGift() {
   services::OrvAnalytics::SendEventHit("Game", "Click.FreeGift", "Value", 1, false);
   ui::MusicManager::Play(ui::SoundName::Buttons);
   if (!ShopBoard::HasEmptyStand()) {
-    if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupNotEnoughLand();
+    if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::NotEnoughLand);
     ClosePage();
     return;
   }

@@ -14,7 +14,7 @@
 #include "platform/Templates.h"
 #include "platform/Text.h"
 #include "shop/ShopElement.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace shop {
 

@@ -1,6 +1,6 @@
 #include "shop/PopupShopTips.h"
 
-#include "ui/PopupManager.h"
+#include "ui/kit/Screens.h"
 
 namespace shop {
 
@@ -11,7 +11,7 @@ void PopupShopTips::Start() {
 void PopupShopTips::OnClickEvent(platform::GameObject* clicked) {
   if (!clicked || clicked != ButtonShop) return;
   ClosePage();
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupShop();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::Shop);
 }
 
 }  // namespace shop

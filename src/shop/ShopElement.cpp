@@ -10,16 +10,15 @@
 #include "foundation/OrvTool.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/PopupShop.h"
 #include "shop/ShopBoard.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
-#include "ui/PageClick.h"
-#include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/Screens.h"
 
 namespace shop {
 
@@ -129,7 +128,7 @@ void ShopElement::RefreshAffordability() {
 }
 
 void ShopElement::RefuseFullBoard() {
-  if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupNotEnoughLand();
+  if (auto* pm = ui::Screens::Popups()) pm->Show(ui::PopupName::NotEnoughLand);
   if (auto* shop = PopupShop::Instance()) shop->ClosePage();
 }
 
@@ -163,7 +162,7 @@ void ShopElement::ClickBuy() {
   SetShopState(WalletMoney() < cost ? ShopElementState::MoneyNotEnough : ShopElementState::CanBuy);
   if (AfterBuy) AfterBuy();
   services::OrvAnalytics::SendEventHit("Game", "Click.BuyDog", std::to_string(Level - 2), count, false);
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 void ShopElement::OnDiamondsBuy() {
@@ -183,7 +182,7 @@ void ShopElement::OnDiamondsBuy() {
   services::OrvAnalytics::SetCategoryActLable("CostDiamonds", "BuyPet", label);
   services::OrvAnalytics::SendCostDiamonds(diamonds, false);
   services::OrvAnalytics::SendEventHit("Game", "Click.BuyDog.UseDiamonds", label, count, false);
-  if (auto* page = ui::PageClick::InstanceIfExists()) page->CheckShowBoostUpgrade();
+  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
 }  // namespace shop

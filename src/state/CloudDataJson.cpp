@@ -185,7 +185,8 @@ std::optional<CloudData> CloudDataJson::FromJson(const json& j, std::string* why
         break;
       }
       Reader ar(a);
-      AchievementGetStateStruct g(ar.Int("Get1", 0, 2), ar.Int("Get2", 0, 2), ar.Int("Get3", 0, 2), ar.Int("Get4", 0, 2));
+      AchievementGetStateStruct g(ar.Int("Get1", 0, 2), ar.Int("Get2", 0, 2), ar.Int("Get3", 0, 2),
+                                  ar.Int("Get4", 0, 2));
       if (!ar.Ok()) r.Bad("AchievementGetState", "holds a bad achievement: " + ar.Why());
       d.AchievementGetState.push_back(g);
     }
@@ -215,7 +216,10 @@ std::optional<CloudData> CloudDataJson::FromJson(const json& j, std::string* why
 
 std::string CloudDataJson::ExportText(const CloudData& dat) {
   const json snapshot = ToJson(dat);
-  json file{{"game", kGame}, {"kind", kKind}, {"format", Format}, {"snapshot", snapshot},
+  json file{{"game", kGame},
+            {"kind", kKind},
+            {"format", Format},
+            {"snapshot", snapshot},
             {"sha256", Sha256Hex(snapshot.dump())}};
   return file.dump(2) + "\n";
 }
@@ -252,6 +256,35 @@ std::optional<CloudData> CloudDataJson::ParseExport(const std::string& text, std
   std::string bad;
   auto dat = FromJson(*snapshot, &bad);
   if (!dat) *why = "it holds values the game cannot use: " + bad;
+  return dat;
+}
+
+std::string CloudDataJson::ExportText(const CloudData& dat, const Origin& origin) {
+  json file = json::parse(ExportText(dat));
+  file["from"] = {{"computer", origin.computer},
+                  {"time", origin.time.ToIso8601()},
+                  {"writer", origin.writer},
+                  {"open", origin.open}};
+  return file.dump(2) + "\n";
+}
+
+std::optional<CloudData> CloudDataJson::ParseExport(const std::string& text, std::string* why, Origin* origin) {
+  auto dat = ParseExport(text, why);
+  if (!dat || !origin) return dat;
+  *origin = {};
+  const json file = json::parse(text, nullptr, false);
+  const auto from = file.find("from");
+  if (from == file.end() || !from->is_object()) return dat;
+  // Only shown and compared, never applied: what is not text reads as nothing.
+  auto textOf = [&](const char* key) {
+    auto it = from->find(key);
+    return it != from->end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  origin->computer = textOf("computer");
+  origin->writer = textOf("writer");
+  if (auto t = platform::DateTime::ParseIso8601(textOf("time"))) origin->time = *t;
+  auto open = from->find("open");
+  origin->open = open != from->end() && open->is_boolean() && open->get<bool>();
   return dat;
 }
 

@@ -19,11 +19,23 @@ class CloudDataJson {
  public:
   static constexpr int Format = 1;
 
+  // Where and when a file was written, beside the snapshot as "from": {"computer", "time",
+  // "writer" (a data folder's own id), "open" (the game was still running)}. Shown to the
+  // player; a file without it (an older export) reads with an empty origin.
+  struct Origin {
+    std::string computer;
+    platform::DateTime time;
+    std::string writer;
+    bool open = false;
+  };
+
   static nlohmann::json ToJson(const CloudData& dat);
   static std::optional<CloudData> FromJson(const nlohmann::json& snapshot, std::string* why);
 
   static std::string ExportText(const CloudData& dat);
   static std::optional<CloudData> ParseExport(const std::string& text, std::string* why);
+  static std::string ExportText(const CloudData& dat, const Origin& origin);
+  static std::optional<CloudData> ParseExport(const std::string& text, std::string* why, Origin* origin);
 };
 
 }  // namespace state

@@ -217,8 +217,8 @@ std::vector<AchievementGetStateStruct> PlayerPrefsManager::AchievementGetState()
       StageKey("AchievementGetState"), &AchievementGetStateListStruct::GetStateList);
 }
 void PlayerPrefsManager::SetAchievementGetState(const std::vector<AchievementGetStateStruct>& v) {
-  WriteList<AchievementGetStateListStruct>(StageKey("AchievementGetState"), &AchievementGetStateListStruct::GetStateList,
-                                           v);
+  WriteList<AchievementGetStateListStruct>(StageKey("AchievementGetState"),
+                                           &AchievementGetStateListStruct::GetStateList, v);
 }
 
 std::int32_t PlayerPrefsManager::GlobalMoneyEarnLevel() { return ReadInt(StageKey("GlobalMoneyEarnLevel"), 0); }
@@ -314,6 +314,13 @@ bool PlayerPrefsManager::IsReducedMotion() { return ReadBool("IsReducedMotion", 
 void PlayerPrefsManager::SetIsReducedMotion(bool v) { WriteBool("IsReducedMotion", v); }
 bool PlayerPrefsManager::IsHighContrast() { return ReadBool("IsHighContrast", false); }
 void PlayerPrefsManager::SetIsHighContrast(bool v) { WriteBool("IsHighContrast", v); }
+bool PlayerPrefsManager::UseInternetTime() { return ReadBool("UseInternetTime", true); }
+void PlayerPrefsManager::SetUseInternetTime(bool v) { WriteBool("UseInternetTime", v); }
+std::int32_t PlayerPrefsManager::NumberNotation() {
+  const std::int32_t v = ReadInt("NumberNotation", 0);
+  return v == 1 || v == 2 ? v : 0;
+}
+void PlayerPrefsManager::SetNumberNotation(std::int32_t v) { WriteInt("NumberNotation", v); }
 std::int32_t PlayerPrefsManager::DailyRewarded() { return ReadInt("DailyRewardedNew", 0); }
 void PlayerPrefsManager::SetDailyRewarded(std::int32_t v) { WriteInt("DailyRewardedNew", v); }
 

@@ -158,6 +158,14 @@ class PlayerPrefsManager {
   static void SetIsReducedMotion(bool v);
   static bool IsHighContrast();
   static void SetIsHighContrast(bool v);
+  // Whether the game may ask a web server for the trusted time that the daily reward needs
+  // (key "UseInternetTime", default on).
+  static bool UseInternetTime();
+  static void SetUseInternetTime(bool v);
+  // How large amounts are written: 0 the game's letters, 1 scientific, 2 engineering (anything
+  // else reads as 0). Only the display follows it; saved and reported amounts never do.
+  static std::int32_t NumberNotation();
+  static void SetNumberNotation(std::int32_t v);
   // Key "DailyRewardedNew".
   static std::int32_t DailyRewarded();
   static void SetDailyRewarded(std::int32_t v);

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "state/PlayerPrefsManager.h"
 
 namespace gametime {
 
@@ -69,9 +70,7 @@ platform::Event<>& OrvTime::OnNetworkTimeUpdate() { return State().onUpdate; }
 
 bool OrvTime::IsSameDay(DateTime day1, DateTime day2) { return (day2 - day1).Days() == 0; }
 
-void OrvTime::SetTimeSourceUrl(std::string url) {
-  Url() = url.empty() ? std::string(DefaultTimeSourceUrl) : std::move(url);
-}
+void OrvTime::SetTimeSourceUrl(std::string url) { Url() = std::move(url); }
 
 const std::string& OrvTime::TimeSourceUrl() { return Url(); }
 
@@ -104,8 +103,16 @@ void OrvTime::Awake() {
 
 void OrvTime::RequestNetTimeRoutine() {
   if (requested_) return;
-  requested_ = true;
   const std::string url = TimeSourceUrl();
+  if (url.empty()) {
+    Log::Info("No time source is set; the network time stays unsynchronised");
+    return;
+  }
+  if (!state::PlayerPrefsManager::UseInternetTime()) {
+    Log::Info("Internet time is off in the options; the network time stays unsynchronised");
+    return;
+  }
+  requested_ = true;
   Log::Info("Starting request network time from {0}", url);
   auto* http = platform::Services::Get<platform::IHttpClient>();
   if (!http) {

@@ -28,8 +28,9 @@ class OrvTime : public foundation::SingletonMono<OrvTime> {
   // Less than one whole day apart, in either direction; calendar dates are not compared.
   static bool IsSameDay(platform::DateTime day1, platform::DateTime day2);
 
-  // Where the time comes from; any web server answering plain GETs will do. Empty restores the
-  // default. Kept across ProcessState resets, like any other command-line setting.
+  // Where the time comes from; any web server answering plain GETs will do. Empty means none:
+  // nothing is asked and the time stays unsynchronised. Kept across ProcessState resets, like
+  // any other command-line setting.
   static void SetTimeSourceUrl(std::string url);
   static const std::string& TimeSourceUrl();
 
@@ -41,6 +42,8 @@ class OrvTime : public foundation::SingletonMono<OrvTime> {
   void Update() override;
 
   // Sends the one request of this component's life; the answer is taken in a later frame.
+  // Nothing is sent while the player has internet time off in the options (it is sent when
+  // they turn it on) or when there is no time source.
   void RequestNetTimeRoutine();
   bool IsRequestPending() const { return request_ != nullptr; }
 

@@ -2,22 +2,33 @@
 
 #include "board/CatObjectGroup.h"
 #include "boosts/BoostHandler.h"
+#include "boosts/PerksManager.h"
 #include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 
+#include "platform/Scene.h"
 #include "platform/Services.h"
 #include "rewards/PopupBreadMaker.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/Popup.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
 
+void PageClick::Awake() {
+  SetInstance(this);
+  Screens::Install(this);
+  perksToken_ = boosts::PerksManager::OnPerksChecked.Subscribe([this] {
+    CheckShowBreadMakerTip();
+    ShowTapBoosts();
+  });
+}
+
 void PageClick::Start() {
-  for (auto* b : {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum,
-                  ButtonShare})
+  for (auto* b :
+       {ButtonShop, ButtonAchievement, ButtonOptions, ButtonUpgrade, ButtonDoubleMoney, ButtonAlbum, ButtonShare})
     Popup::AddClickEvent(b, [this](platform::GameObject* o) { OnClickEvent(o); });
   ChangeShopState(state::PlayerPrefsManager::MaxLevel() > 4);
   if (monetization::VersionUpdate::HasNewVersion())
@@ -30,7 +41,44 @@ void PageClick::Start() {
   CheckShowBreadMakerTip();
 }
 
-void PageClick::OnDestroy() { board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_); }
+void PageClick::Update() {
+  auto& s = scene();
+  if (s.NavPresses().empty()) return;
+  if (Screens::HasOtherPageShow() || state::PlayerPrefsManager::IsRunTutorial()) return;
+  for (auto b : s.NavPresses()) {
+    platform::GameObject* button = b == platform::NavButton::Shop     ? ButtonShop
+                                   : b == platform::NavButton::Boosts ? ButtonDoubleMoney
+                                                                      : nullptr;
+    // A locked or hidden button stays as it is: the tap does what it would.
+    if (button && button->activeInHierarchy()) {
+      s.Click(button);
+      break;
+    }
+  }
+}
+
+void PageClick::OnDestroy() {
+  board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_);
+  boosts::PerksManager::OnPerksChecked.Unsubscribe(perksToken_);
+  Screens::Uninstall(this);
+}
+
+void PageClick::SetBadge(Badge badge, bool on) {
+  switch (badge) {
+    case Badge::Achievement:
+      if (on)
+        ShowExclamationAchievement();
+      else
+        HideExclamationAchievement();
+      break;
+    case Badge::Shop:
+      if (on)
+        ShowExclamationShop();
+      else
+        HideExclamationShop();
+      break;
+  }
+}
 
 void PageClick::OnClickEvent(platform::GameObject* clicked) {
   auto* pm = PopupManager::Instance();
@@ -95,6 +143,15 @@ void PageClick::CheckShowBreadMakerTip() {
   auto elapsed = platform::Services::Clock().UtcNow() - rewards::PopupBreadMaker::CollectTime();
   auto seconds = static_cast<long long>(elapsed.TotalSeconds());
   SetShown(BreadMakerTips, seconds > 60);
+}
+
+void PageClick::ShowTapBoosts() {
+  auto show = [](platform::GameObject* button, platform::Text* timer, gametime::OrvTimeBasedCounter& c) {
+    SetShown(button, c.TimeLeftSeconds() > 0);
+    if (timer) timer->text = std::to_string(c.TimeLeftSeconds());
+  };
+  show(OpenAllBoxButton, OpenAllBoxTimerText, boosts::PerksManager::TapOpenAllBoxTimer());
+  show(TapToMergePetButton, TapToMergePetTimerText, boosts::PerksManager::TapMergePetTimer());
 }
 
 void PageClick::OnAddGolds() { foundation::OrvTool::ShowDialog("Add", "Golds", nullptr, "OK"); }

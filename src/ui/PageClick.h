@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "ui/kit/Screens.h"
 
 namespace boosts {
 class BoostHandler;
@@ -16,8 +17,9 @@ class BoostHandler;
 namespace ui {
 
 // The main screen around the board: the buttons that open the main popups, their badges, the
-// boost-upgrade and bread-maker markers and the two perk buttons. It holds no game state.
-class PageClick : public foundation::SingletonMono<PageClick> {
+// boost-upgrade and bread-maker markers and the two perk buttons. It holds no game state. The
+// rules below the screens reach it through IHud, which this installs.
+class PageClick : public foundation::SingletonMono<PageClick>, public IHud {
  public:
   platform::GameObject* ButtonShop = nullptr;
   platform::GameObject* ButtonAchievement = nullptr;
@@ -46,10 +48,13 @@ class PageClick : public foundation::SingletonMono<PageClick> {
   static constexpr std::uint32_t LevelTextId = 1200003;  // "Lv.{0}"
   platform::GameObject* UIRoot = nullptr;
 
+  void Awake() override;
   void Start() override;
+  // The controller's shoulder buttons: the shop and the boosts, as a tap on their buttons.
+  void Update() override;
   void OnDestroy() override;
   void OnClickEvent(platform::GameObject* clicked);
-  void ChangeShopState(bool unlcok);
+  void ChangeShopState(bool unlcok) override;
   void ShowExclamationAchievement() { SetShown(ImageExclamationAchievement, true); }
   void HideExclamationAchievement() { SetShown(ImageExclamationAchievement, false); }
   // The shop's mark (the free gift is ready) waits while the shop is locked: a mark on a button
@@ -59,16 +64,22 @@ class PageClick : public foundation::SingletonMono<PageClick> {
   void ShowUpdateTip() { SetShown(ImageExclamationOptions, true); }
   void HideUpdateTip() { SetShown(ImageExclamationOptions, false); }
   void ShowUpgradeBoosts();
-  void CheckShowBoostUpgrade();
+  void CheckShowBoostUpgrade() override;
   void CheckShowBreadMakerTip();
+  // The tap boosts' buttons: shown while their counter runs, with its seconds.
+  void ShowTapBoosts();
   void OnAddGolds();
   void OnAddDiamonds();
+
+  // IHud: a mark by name.
+  void SetBadge(Badge badge, bool on) override;
 
  private:
   static void SetShown(platform::GameObject* o, bool on) {
     if (o) o->SetActive(on);
   }
   std::uint64_t petCountToken_ = 0;
+  std::uint64_t perksToken_ = 0;
   bool shopMarkWanted_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/PopupManager.h"
+#include "state/PlayerPrefsManager.h"
 
 #include "achievements/PopupAchievement.h"
+#include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/AutoComposePet.h"
 #include "boosts/PopupBoosts.h"
@@ -14,28 +16,27 @@
 #include "rewards/PopupDailyRewards.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
-#include "services/OrvAnalytics.h"
 #include "services/PopupCloudSync.h"
 #include "services/PopupLeaderboard.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
-#include "ui/MusicManager.h"
-#include "ui/PopupCommonTips.h"
-#include "ui/PopupDialog.h"
-#include "ui/PopupLoading.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
 #include "ui/PopupRateUs.h"
 #include "ui/PopupRewardPetTips.h"
 #include "ui/PopupSharePhoto.h"
-#include "ui/PopupStatistics.h"
-#include "ui/PopupTips.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/PopupCommonTips.h"
+#include "ui/kit/PopupDialog.h"
+#include "ui/kit/PopupLoading.h"
+#include "ui/kit/PopupStatistics.h"
+#include "ui/kit/PopupTips.h"
 
 namespace ui {
 namespace {
-
 
 void Open(Popup* p) {
   if (p) p->MoveInScreen();
@@ -51,43 +52,67 @@ void OpenTips(PopupTips* p, std::function<void()> afterClose) {
 
 }  // namespace
 
+void PopupManager::Awake() {
+  SetInstance(this);
+  Screens::Install(this);
+  petLevelUpToken_ = board::Cat::OnPetLevelUp.Subscribe([this](int level) { ShowPopupNewCat(level); });
+}
+
 void PopupManager::Start() {
   FillPopupList();
   CloseAllPage();
 }
 
+void PopupManager::OnDestroy() {
+  board::Cat::OnPetLevelUp.Unsubscribe(petLevelUpToken_);
+  Screens::Uninstall(this);
+}
+
+void PopupManager::Show(PopupName popup) {
+  switch (popup) {
+    case PopupName::Shop: ShowPopupShop(); break;
+    case PopupName::DiamondShop: ShowPopupDiamondShop(); break;
+    case PopupName::VIPShop: ShowPopupVIPShop(); break;
+    case PopupName::Achievement: ShowPopupAchievement(); break;
+    case PopupName::UpgradeBoosts: ShowPopupUpgradeBoosts(); break;
+    case PopupName::Boosts: ShowPopupBoosts(); break;
+    case PopupName::BreadMaker: ShowPopupBreadMaker(); break;
+    case PopupName::DailyRewards: ShowPopupDailyRewards(); break;
+    case PopupName::RandomRewards: ShowPopupRandomRewards(); break;
+    case PopupName::Leaderboard: ShowPopupLeaderboard(); break;
+    case PopupName::NoMoreMove: ShowPopupNoMoreMove(); break;
+    case PopupName::NotEnoughLand: ShowPopupNotEnoughLand(); break;
+    case PopupName::QuitGame: ShowPopupQuitGame(); break;
+    case PopupName::Tutorial: ShowPopupTutorial(1); break;
+  }
+}
+
+void PopupManager::ApplySettings() {
+  PopupOption::SetupFPS();
+  PopupOption::ApplyAccessibility();
+}
+
+void PopupManager::Close(PopupName popup) {
+  if (popup == PopupName::Tutorial) ClosePopupTutorialStep4();
+}
+
 void PopupManager::FillPopupList() {
   // The VIP shop is left out: it never counts as an open page.
-  PopupList = {PopupOptionScript,
-               PopupPhotoBookScript,
-               PopupSharePhotoScript,
-               PopupShopScript,
-               PopupShopTipsScript,
-               PopupAchievementScript,
-               PopupUpgradeBoxScript,
-               PopupNewCatScript,
-               PopupBackEarnScript,
-               PopupBackEarnDoubleTipsScript,
-               PopupSlotBoxScript,
-               PopupLoadingScript,
-               Popup2XMoneyActiveScript,
-               PopupNotEnoughLandScript,
-               PopupNewLandScript,
-               PopupNoMoreMoveScript,
-               PopupTutorialScript,
-               PopupDiamondShopScript,
-               PopupCloudSync,
-               PopupRewardPetTips,
-               PopupUpgradeBoosts,
-               PopupRateUs,
-               PopupRandomRewards,
-               PopupCommonTips,
-               PopupDailyRewards,
-               PopupBoosts,
-               PopupBreadMaker,
-               PopupLeaderboard,
-               PopupStatistics,
-               PopupDialog};
+  PopupList = {PopupOptionScript,        PopupPhotoBookScript,
+               PopupSharePhotoScript,    PopupShopScript,
+               PopupShopTipsScript,      PopupAchievementScript,
+               PopupUpgradeBoxScript,    PopupNewCatScript,
+               PopupBackEarnScript,      PopupBackEarnDoubleTipsScript,
+               PopupSlotBoxScript,       PopupLoadingScript,
+               Popup2XMoneyActiveScript, PopupNotEnoughLandScript,
+               PopupNewLandScript,       PopupNoMoreMoveScript,
+               PopupTutorialScript,      PopupDiamondShopScript,
+               PopupCloudSync,           PopupRewardPetTips,
+               PopupUpgradeBoosts,       PopupRateUs,
+               PopupRandomRewards,       PopupCommonTips,
+               PopupDailyRewards,        PopupBoosts,
+               PopupBreadMaker,          PopupLeaderboard,
+               PopupStatistics,          PopupDialog};
 }
 
 void PopupManager::ShowPopupShop() {
@@ -214,12 +239,17 @@ void PopupManager::ShowInGameDebugPanel() {
 
 void PopupManager::CloseAllPage() {
   if (DebugPanelButton) DebugPanelButton->SetActive(false);
+  const bool newPetShown = PopupNewCatScript && PopupNewCatScript->IsShow();
   // Every open page except the loading and tutorial popups, which stay up, plus the VIP
   // shop, which never counts as a page but still closes.
   for (auto* p : PopupList)
     if (p != PopupLoadingScript && p != PopupTutorialScript) Hide(p);
   Hide(Popup_VIPShop);
   if (InGameDebugPanel) InGameDebugPanel->SetActive(false);
+  // The first lesson goes on from the new-pet popup however it was closed: the back key would
+  // otherwise leave it waiting for a close button that is gone, the HUD hidden for good.
+  if (newPetShown && !state::PlayerPrefsManager::IsFinishTutorial() && PopupTutorialScript)
+    PopupTutorialScript->ShowTutorialStep5();
 }
 
 bool PopupManager::HasOtherPageShow(const Popup* popup) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "board/EBoxType.h"
 #include "foundation/SingletonMono.h"
 #include "platform/GameObject.h"
+#include "ui/kit/Screens.h"
 
 namespace board {
 class Box;
@@ -56,8 +58,9 @@ class PopupDialog;
 class PopupStatistics;
 
 // The single owner of every popup. Other code opens popups only through these operations and
-// asks HasOtherPageShow() before the board reacts to a touch.
-class PopupManager : public foundation::SingletonMono<PopupManager> {
+// asks HasOtherPageShow() before the board reacts to a touch; the rules below the screens reach
+// them through IPopups, which this installs.
+class PopupManager : public foundation::SingletonMono<PopupManager>, public IPopups {
  public:
   PopupOption* PopupOptionScript = nullptr;
   PopupPhotoBook* PopupPhotoBookScript = nullptr;
@@ -98,7 +101,9 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
 
   std::vector<Popup*> PopupList;
 
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void ShowPopupShop();
   void ShowPopupShopTips();
@@ -139,12 +144,28 @@ class PopupManager : public foundation::SingletonMono<PopupManager> {
   void ShowPopupQuitGame() {}
   void ShowInGameDebugPanel();
 
-  void CloseAllPage();
-  bool HasOtherPageShow() const { return HasOtherPageShow(nullptr); }
+  void CloseAllPage() override;
+  bool HasOtherPageShow() const override { return HasOtherPageShow(nullptr); }
   bool HasOtherPageShow(const Popup* popup) const;
+
+  // IPopups: the operations above, by name.
+  void Show(PopupName popup) override;
+  void Close(PopupName popup) override;
+  void ShowTips(const std::string& icon, const std::string& title, const std::string& detail,
+                std::function<void()> afterClose) override {
+    ShowPopupTips(icon, title, detail, std::move(afterClose));
+  }
+  void ShowLoading(const std::string& actionDesc) override { ShowPopupLoading(actionDesc); }
+  void CloseLoading() override { ClosePopupLoading(); }
+  void ShowNewLand(int standType) override { ShowPopupNewLand(standType); }
+  void ShowRewardPetTips(int petLevel) override { ShowPopupRewardPetTips(petLevel); }
+  void ApplySettings() override;
 
   // The popups that count as open pages, in the order the scene registers them.
   void FillPopupList();
+
+ private:
+  std::uint64_t petLevelUpToken_ = 0;
 };
 
 }  // namespace ui

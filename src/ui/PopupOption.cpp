@@ -2,18 +2,20 @@
 
 #include <string>
 
+#include "foundation/SystemTools.h"
 #include "monetization/PurchaserManager.h"
 #include "monetization/StoreText.h"
 #include "platform/FrameRate.h"
 #include "platform/Presentation.h"
 #include "platform/Services.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
+#include "time/OrvTime.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenTexts.h"
-#include "ui/UIIcons.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/ScreenTexts.h"
+#include "ui/kit/UIIcons.h"
 
 namespace {
 
@@ -34,8 +36,7 @@ void ShowRestoreAnswer(const monetization::PurchaserManager::RestoreAnswer& answ
   }
   auto* icons = ui::UIIcons::Instance();
   const std::string icon = answer.available ? "btn_restore" : icons ? icons->ErrorInfoIcon : "icon_error";
-  pm->ShowPopupTips(icon,
-                    ui::LocaliztionManager::Text(ui::ScreenTexts::RestorePurchases), detail, nullptr);
+  pm->ShowPopupTips(icon, ui::LocaliztionManager::Text(ui::ScreenTexts::RestorePurchases), detail, nullptr);
 }
 
 }  // namespace
@@ -76,6 +77,7 @@ void PopupOption::ApplyAccessibility() {
   platform::Presentation::SetTextScale(static_cast<float>(PlayerPrefsManager::TextSizePercent()) / 100.0f);
   platform::Presentation::SetReducedMotion(PlayerPrefsManager::IsReducedMotion());
   platform::Presentation::SetHighContrast(PlayerPrefsManager::IsHighContrast());
+  foundation::SystemTools::SetNotation(static_cast<foundation::Notation>(PlayerPrefsManager::NumberNotation()));
   // The notice badges and the full tag, drawn as black, white and yellow.
   platform::Presentation::SetHighContrastSprites({{"badge", "badge_contrast"}, {"full", "full_contrast"}});
 }
@@ -102,6 +104,21 @@ void PopupOption::ToggleHighContrast() {
   UpdateUI();
 }
 
+void PopupOption::CycleNotation() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetNumberNotation((PlayerPrefsManager::NumberNotation() + 1) % 3);
+  ApplyAccessibility();
+  UpdateUI();
+}
+
+void PopupOption::ToggleInternetTime() {
+  MusicManager::Play(SoundName::Buttons);
+  PlayerPrefsManager::SetUseInternetTime(!PlayerPrefsManager::UseInternetTime());
+  if (PlayerPrefsManager::UseInternetTime())
+    if (auto* time = gametime::OrvTime::InstanceIfExists()) time->RequestNetTimeRoutine();
+  UpdateUI();
+}
+
 void PopupOption::Start() {
   auto down = [this](platform::GameObject* o) { OnDownEvent(o); };
   AddDownEvent(ButtonBGM, down);
@@ -116,6 +133,8 @@ void PopupOption::Start() {
   AddClickEvent(ButtonTextSize, [this](platform::GameObject*) { CycleTextSize(); });
   AddClickEvent(ButtonReducedMotion, [this](platform::GameObject*) { ToggleReducedMotion(); });
   AddClickEvent(ButtonHighContrast, [this](platform::GameObject*) { ToggleHighContrast(); });
+  AddClickEvent(ButtonInternetTime, [this](platform::GameObject*) { ToggleInternetTime(); });
+  AddClickEvent(ButtonNotation, [this](platform::GameObject*) { CycleNotation(); });
   UpdateUI();
 }
 
@@ -140,8 +159,10 @@ void PopupOption::OnClickEvent(platform::GameObject* clicked) {
     services::OrvAnalytics::SendEventHit("IAPRestore", "Click", "Value", 0, false);
     MusicManager::Play(SoundName::ShopButtons);
     auto answer = [](const monetization::PurchaserManager::RestoreAnswer& a) { ShowRestoreAnswer(a); };
-    if (auto* iap = monetization::PurchaserManager::Instance()) iap->RestorePurchases(answer);
-    else answer({false, {}});  // no store answered this session: say so rather than nothing
+    if (auto* iap = monetization::PurchaserManager::Instance())
+      iap->RestorePurchases(answer);
+    else
+      answer({false, {}});  // no store answered this session: say so rather than nothing
   } else if (clicked == ButtonX) {
     ClosePage();
   }
@@ -166,6 +187,8 @@ void PopupOption::UpdateUI() {
   };
   showSwitch(ButtonReducedMotion, ReducedMotionValue, PlayerPrefsManager::IsReducedMotion());
   showSwitch(ButtonHighContrast, HighContrastValue, PlayerPrefsManager::IsHighContrast());
+  showSwitch(ButtonInternetTime, InternetTimeValue, PlayerPrefsManager::UseInternetTime());
+  if (NotationValue) NotationValue->text = foundation::SystemTools::ToUnitString(NotationSample);
 }
 
 void PopupOption::_ToggleVibrate() {

@@ -6,12 +6,12 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
 
-// Settings: music, sound, vibration, frame rate, cloud save and restoring purchases, and how the
-// game looks and moves (text size, reduced motion, high contrast).
+// Settings: music, sound, vibration, frame rate, cloud save and restoring purchases, how the
+// game looks and moves (text size, reduced motion, high contrast), and internet time.
 class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
  public:
   platform::GameObject* ButtonBGM = nullptr;
@@ -34,9 +34,15 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   platform::GameObject* ButtonTextSize = nullptr;
   platform::GameObject* ButtonReducedMotion = nullptr;
   platform::GameObject* ButtonHighContrast = nullptr;
+  // How large amounts are written: the button shows one amount in the chosen notation.
+  platform::GameObject* ButtonNotation = nullptr;
+  platform::Text* NotationValue = nullptr;
   platform::Text* TextSizeValue = nullptr;
   platform::Text* ReducedMotionValue = nullptr;
   platform::Text* HighContrastValue = nullptr;
+  // Whether the game may ask a web server for the time the daily reward trusts.
+  platform::GameObject* ButtonInternetTime = nullptr;
+  platform::Text* InternetTimeValue = nullptr;
   // Off, then on.
   std::array<std::string, 2> SpriteSwitch{"btn_grey", "btn_green"};
   // Their words: dark on the pale grey, white on the green.
@@ -56,6 +62,13 @@ class PopupOption : public foundation::TSingletonNoInit<PopupOption, Popup> {
   void CycleTextSize();
   void ToggleReducedMotion();
   void ToggleHighContrast();
+  // Off: no request from the next start on. On: the time is asked for at once when this start
+  // has not asked yet, so the daily reward comes back without a restart.
+  void ToggleInternetTime();
+  // Letters, scientific, engineering, then the letters again.
+  void CycleNotation();
+  // The amount the notation button writes out, large enough to tell the three apart.
+  static constexpr double NotationSample = 1.2345e14;
   void _ToggleVibrate();
   void _SyncCloudSave();
   void _RateUs();

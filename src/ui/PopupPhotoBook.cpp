@@ -6,10 +6,10 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
-#include "ui/ScreenTexts.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
+#include "ui/kit/ScreenTexts.h"
 
 namespace ui {
 namespace {

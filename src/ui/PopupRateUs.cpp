@@ -5,9 +5,9 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace ui {
 

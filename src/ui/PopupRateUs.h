@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "ui/Popup.h"
+#include "ui/kit/Popup.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/AllCatSprite.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/ScreenTexts.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/ScreenTexts.h"
 
 namespace ui {
 

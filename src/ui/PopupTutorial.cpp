@@ -7,15 +7,14 @@
 #include "board/SpawnBox.h"
 #include "economy/PlayerAction.h"
 #include "platform/Scene.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/MusicManager.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/MusicManager.h"
 
 namespace ui {
 namespace {
-
 
 void SetActive(platform::GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -30,10 +29,24 @@ void PopupTutorial::Start() {
   AddClickEvent(ImageClickStep5, [this](platform::GameObject* o) { Step5Click(o); });
 }
 
+void PopupTutorial::Update() {
+  auto& s = scene();
+  for (auto b : s.NavPresses()) {
+    const bool take = b == platform::NavButton::Confirm || (Step == 5 && b == platform::NavButton::Spawner);
+    if (!take) continue;
+    for (auto* area : {ButtonNext, ImageClickStep2, ImageClickStep3, ImageClickStep5})
+      if (area && area->activeInHierarchy()) {
+        s.Click(area);
+        return;
+      }
+  }
+}
+
 void PopupTutorial::ShowStep(int step, int picture, const char* animation, platform::GameObject* area) {
   Step = step;
   if (TextInfo) TextInfo->text = LocaliztionManager::Text(TextStep1 + static_cast<unsigned>(step - 1));
-  if (picture >= 0 && ImageTutorialBack) ImageTutorialBack->sprite = SpriteTutorialBack[static_cast<std::size_t>(picture)];
+  if (picture >= 0 && ImageTutorialBack)
+    ImageTutorialBack->sprite = SpriteTutorialBack[static_cast<std::size_t>(picture)];
   for (auto* a : {ButtonNext, ImageClickStep2, ImageClickStep3, ImageClickStep5}) SetActive(a, a == area);
   if (animation && ImageHandRectTransform) {
     ImageHandRectTransform->gameObject().SetActive(true);
@@ -43,8 +56,8 @@ void PopupTutorial::ShowStep(int step, int picture, const char* animation, platf
 }
 
 void PopupTutorial::ShowHud(bool on) {
-  for (auto* o : {BottomLeftGroup, BottomRightGroup, TopCenterGroup, TopCenterMoneyGroup, ButtonUpgrade,
-                  ButtonSpawnBox, CenterGrayBack1, CenterGrayBack2})
+  for (auto* o : {BottomLeftGroup, BottomRightGroup, TopCenterGroup, TopCenterMoneyGroup, ButtonUpgrade, ButtonSpawnBox,
+                  CenterGrayBack1, CenterGrayBack2})
     SetActive(o, on);
   for (auto* o : AlsoHidden) SetActive(o, on);
 }

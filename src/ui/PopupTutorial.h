@@ -10,8 +10,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
-#include "ui/Popup.h"
-#include "ui/TutorialHand.h"
+#include "ui/kit/Popup.h"
+#include "ui/kit/TutorialHand.h"
 
 namespace board {
 class Box;
@@ -56,6 +56,9 @@ class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> 
   static constexpr int SecondBoxStand = 5;
 
   void Start() override;
+  // Without a pointer: Enter, Space or the controller's A (and S or X at the spawner's step)
+  // take the step the hand points at; the board's own step is played with the highlight.
+  void Update() override;
 
   void ShowTutorialStep1();
   void ShowTutorialStep2();
@@ -78,7 +81,6 @@ class PopupTutorial : public foundation::TSingletonNoInit<PopupTutorial, Popup> 
   void ShowHud(bool on);
   board::Box* PlaceBox(int standIndex);
   void SetSpawnerEnabled(bool on);
-
 };
 
 }  // namespace ui

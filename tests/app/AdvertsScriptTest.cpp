@@ -18,7 +18,7 @@
 #include "platform/sim/SimAdNetworks.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 using monetization::AdShowResult;
 

@@ -22,11 +22,11 @@
 #include "rewards/BallnoonReward.h"
 #include "rewards/PopupRandomRewards.h"
 #include "rewards/PopupSlotBox.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/PopupCommonTips.h"
+#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Services.h"
+#include "platform/Text.h"
 #include "rewards/DailyReward.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
@@ -90,6 +91,36 @@ TEST_F(DailySeries, ThePopupWaitsForTheTutorialAndTheShopHandsOverOnClosing) {
   pm->ShowPopupShop();
   Do("frames 1\nclick Popups/PopupShop/Main/ButtonClose\nframes 1\n");
   EXPECT_FALSE(PopupOpen()) << "without the trusted time the shop opens nothing";
+}
+
+// "Use internet time" in the options: off, the server is not asked and the game is as without
+// one; the choice is kept for the next start; on again, the time is asked for at once.
+TEST_F(DailySeries, InternetTimeOffInTheOptionsAsksNothingAndOnAgainBringsTheRewardBack) {
+  const std::string button = "Popups/PopupOption/Main/ButtonInternetTime";
+  auto shown = [&] { return Game().scene().Find(button + "/Value")->GetComponent<platform::Text>()->text; };
+  Saved(2, "2026-03-02T01:00:00Z");  // claimed today: no popup over the options
+  Session("2026-03-02T20:00:00Z");
+  ASSERT_TRUE(DailyButtonShown());
+  Do("click HUD/ButtonOptions\n");
+  EXPECT_EQ(shown(), "On");
+  Do("click " + button + "\n");
+  EXPECT_EQ(shown(), "Off");
+  EXPECT_FALSE(PlayerPrefsManager::UseInternetTime());
+
+  const auto asked = http->RequestedUrls().size();
+  Do("quit\n");
+  Session("2026-03-03T20:00:00Z");
+  EXPECT_EQ(http->RequestedUrls().size(), asked) << "no request from a start with the option off";
+  EXPECT_FALSE(gametime::OrvTime::IsNetTimeSynced());
+  EXPECT_FALSE(DailyButtonShown());
+  Do("click HUD/ButtonOptions\n");
+  EXPECT_EQ(shown(), "Off") << "kept for the next start";
+
+  Do("click " + button + "\nseconds 1\n");
+  EXPECT_EQ(shown(), "On");
+  EXPECT_EQ(http->RequestedUrls().size(), asked + 1);
+  EXPECT_TRUE(gametime::OrvTime::IsNetTimeSynced());
+  EXPECT_TRUE(DailyButtonShown()) << "the reward is back without a restart";
 }
 
 TEST_F(DailySeries, AClaimGivesTheDayAndTheNextOneComesTheNextCalendarDay) {

@@ -21,7 +21,7 @@
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimAdNetworks.h"
 #include "support/BuiltTables.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "debug/DebugGamePanel.h"
 #include "debug/DebugTools.h"
 #include "debug/InGameDebug.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"

@@ -17,7 +17,7 @@
 #include "shop/ShopElement.h"
 #include "ui/PageClick.h"
 #include "ui/PopupTutorial.h"
-#include "ui/SpriteName.h"
+#include "ui/kit/SpriteName.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "state/SavedText.h"
 #include "support/BuiltTables.h"
 #include "time/OrvTime.h"
-#include "ui/GameSounds.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

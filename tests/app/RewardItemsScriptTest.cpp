@@ -15,13 +15,13 @@
 #include "foundation/SystemTools.h"
 #include "platform/Services.h"
 #include "rewards/RewardItems.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "state/SavedText.h"
 #include "support/DurableStore.h"
 #include "support/ScriptFixture.h"
-#include "ui/PopupCommonTips.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/PopupCommonTips.h"
 
 namespace {
 

@@ -184,7 +184,7 @@ TEST_F(SaveTransfer, TheCommandLineSaysWhatItDid) {
   auto run = [&](const std::string& args) { return testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + dir + " " + args); };
   auto v = testsupport::RunCommand(TINDLERS_EXE, "--version");
   EXPECT_EQ(v.status, 0);
-  EXPECT_NE(v.output.find("Tindlers 0."), std::string::npos) << v.output;
+  EXPECT_EQ(v.output.rfind("tindlers 0.", 0), 0u) << v.output;
   auto e = run("--export-save " + f);
   EXPECT_EQ(e.status, 0) << e.output;
   EXPECT_NE(e.output.find("Progress exported to"), std::string::npos) << e.output;

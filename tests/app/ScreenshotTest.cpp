@@ -22,7 +22,7 @@
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
 #include "support/BuiltTables.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

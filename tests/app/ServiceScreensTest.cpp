@@ -5,8 +5,8 @@
 
 #include "app/GameScene.h"
 #include "boosts/PerksManager.h"
-#include "economy/GameSystem.h"
 #include "foundation/OrvTool.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
 #include "platform/Image.h"
@@ -26,8 +26,8 @@
 #include "services/PopupLeaderboard.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/PopupDialog.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
 

@@ -26,7 +26,7 @@
 #include "support/BuiltTables.h"
 #include "support/ExeScriptFixture.h"
 #include "support/ScriptFixture.h"
-#include "ui/PopupStatistics.h"
+#include "ui/kit/PopupStatistics.h"
 
 namespace {
 

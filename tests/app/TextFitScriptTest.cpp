@@ -17,7 +17,7 @@
 #include "platform/desktop/TextCache.h"
 #include "state/FileModel.h"
 #include "state/Localiztion.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/TextLocalization.h"
 
 namespace {
 
@@ -103,6 +103,10 @@ TEST_F(TextFitInLabels, EveryTableTextFitsItsLabelInEveryLanguageAndWindowSize) 
     Check(At("Popups/PopupOption/Main/ButtonTextSize/Value"), id, misfits);
     Check(At("Popups/PopupOption/Main/ButtonReducedMotion/Value"), id, misfits);
   }
+  // The next goal on the HUD, and what the cloud-save screen says of the sync folder.
+  for (std::uint32_t id = 2900030; id <= 2900033; ++id) Check(At("HUD/GoalLine/Text"), id, misfits);
+  for (std::uint32_t id = 2900013; id <= 2900022; ++id)
+    if (id != 2900021) Check(At("Popups/PopupCloudSync/Main/TextStatus"), id, misfits);
 
   std::string all;
   for (auto& m : misfits) all += "\n  " + m;

@@ -1,6 +1,6 @@
 #include "support/BoardFixture.h"
 #include "board/PlaceManager.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "platform/SpriteRenderer.h"
 
 using namespace boardtest;

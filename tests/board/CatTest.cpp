@@ -1,9 +1,9 @@
-#include "support/BoardFixture.h"
 #include "board/AllCatSprite.h"
 #include "board/MoneyEarn.h"
-#include "platform/RectTransform.h"
 #include "boosts/PerksManager.h"
 #include "foundation/PrefabObjectPool.h"
+#include "platform/RectTransform.h"
+#include "support/BoardFixture.h"
 
 using namespace boardtest;
 
@@ -190,7 +190,10 @@ TEST_F(CatTest, PressHighlightsStandsWithTheSameLevelAndReleaseHidesThem) {
   EXPECT_TRUE(Stand(3)->Mask->activeSelf());
   EXPECT_EQ(cat->CatSpriteRenderer->sortingLayerName, "Drag Cat");
   EXPECT_EQ(cat->CatSpriteRendererWrink->sortingLayerName, "Drag Cat");
-  scene->PointerUp(ScreenOf(&cat->gameObject()), nullptr);
+  // Dragged off the board and let go (a press let go where it was is a tap, which lifts it).
+  const platform::Vector2 away{5, 5};
+  scene->PointerDrag(away);
+  scene->PointerUp(away, nullptr);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(Stand(i)->Mask->activeSelf());
   EXPECT_EQ(cat->CatSpriteRenderer->sortingLayerName, "Cat");
 }

@@ -2,7 +2,7 @@
 #include "support/BoardFixture.h"
 #include "app/GameScene.h"
 #include "board/MoneyEarn.h"
-#include "ui/UIManager.h"
+#include "ui/kit/UIManager.h"
 
 using namespace boardtest;
 

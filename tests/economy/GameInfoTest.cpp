@@ -6,10 +6,11 @@
 #include "economy/GameConst.h"
 #include "economy/GameInfo.h"
 #include "platform/Log.h"
-#include "state/PlayerPrefsManager.h"
 #include "platform/MemoryStore.h"
+#include "state/PlayerPrefsManager.h"
 #include "support/DurableStore.h"
 #include "support/EconomyFixture.h"
+#include "ui/WalletView.h"
 
 using economy::GameInfo;
 using state::PlayerPrefsManager;
@@ -30,9 +31,9 @@ TEST_F(WalletTest, ExperienceGainsOneLevelPerChangeAndKeepsTheSurplus) {
   EXPECT_EQ(info->Level(), 3);
   EXPECT_EQ(info->Exp(), 5);
   EXPECT_EQ(PlayerPrefsManager::Exp(), 5);
-  EXPECT_EQ(info->TextLevel->text, "3");
-  EXPECT_EQ(info->TextExpLeft->text, "5");
-  EXPECT_EQ(info->TextExpRight->text, "30");
+  EXPECT_EQ(view->TextLevel->text, "3");
+  EXPECT_EQ(view->TextExpLeft->text, "5");
+  EXPECT_EQ(view->TextExpRight->text, "30");
   EXPECT_TRUE(ShopMarkShown());  // the shop opens at level 3
 }
 
@@ -40,7 +41,7 @@ TEST_F(WalletTest, ALevelBeyondTheTableIsIgnored) {
   info->SetLevel(2);
   info->SetLevel(5);
   EXPECT_EQ(info->Level(), 2);
-  EXPECT_EQ(info->TextLevel->text, "2");
+  EXPECT_EQ(view->TextLevel->text, "2");
   EXPECT_EQ(PlayerPrefsManager::Level(), 2);
   info->SetLevel(4);
   EXPECT_EQ(info->Level(), 4);
@@ -52,26 +53,26 @@ TEST_F(WalletTest, TheLastLevelShowsMaxAndExperienceKeepsCounting) {
   EXPECT_EQ(info->Level(), 4);
   EXPECT_EQ(info->Exp(), 0);  // the surplus is dropped on arrival
   EXPECT_EQ(PlayerPrefsManager::Exp(), 0);
-  EXPECT_EQ(info->TextExpMid->text, "MAX");
-  EXPECT_EQ(info->TextExpLeft->text, "");
-  EXPECT_EQ(info->TextExpRight->text, "");
-  EXPECT_FLOAT_EQ(info->SliderExp->value(), info->SliderExp->maxValue);
+  EXPECT_EQ(view->TextExpMid->text, "MAX");
+  EXPECT_EQ(view->TextExpLeft->text, "");
+  EXPECT_EQ(view->TextExpRight->text, "");
+  EXPECT_FLOAT_EQ(view->SliderExp->value(), view->SliderExp->maxValue);
 
   info->SetExp(12);
   info->DebugAddExp(100);
   EXPECT_EQ(info->Level(), 4);
   EXPECT_EQ(info->Exp(), 112);
   EXPECT_EQ(PlayerPrefsManager::Exp(), 112);
-  EXPECT_EQ(info->TextExpMid->text, "MAX");
+  EXPECT_EQ(view->TextExpMid->text, "MAX");
 }
 
 TEST_F(WalletTest, TheFirstBarValueIsSetAndLaterOnesAnimate) {
   info->SetExp(5);
-  EXPECT_FLOAT_EQ(info->SliderExp->value(), 0.5f);
+  EXPECT_FLOAT_EQ(view->SliderExp->value(), 0.5f);
   info->SetExp(8);
-  EXPECT_FLOAT_EQ(info->SliderExp->value(), 0.5f);
+  EXPECT_FLOAT_EQ(view->SliderExp->value(), 0.5f);
   run->Seconds(0.25);
-  EXPECT_FLOAT_EQ(info->SliderExp->value(), 0.8f);
+  EXPECT_FLOAT_EQ(view->SliderExp->value(), 0.8f);
 }
 
 TEST_F(WalletTest, FlyingExperienceArrivesAtOnceWithOrWithoutTheTutorial) {
@@ -86,7 +87,7 @@ TEST_F(WalletTest, DiamondsAreShownAndStored) {
   int raised = -1;
   PlayerPrefsManager::OnDiamondChanged.Subscribe([&](int d) { raised = d; });
   info->SetDiamond(42);
-  EXPECT_EQ(info->TextDiamond->text, "42");
+  EXPECT_EQ(view->TextDiamond->text, "42");
   EXPECT_EQ(PlayerPrefsManager::Diamond(), 42);
   EXPECT_EQ(raised, 42);
 }
@@ -103,7 +104,7 @@ TEST_F(WalletTest, GoldChangedTwiceWithinALoopIsStoredOnceWithTheLaterValue) {
   run->Seconds(0.05);
   ASSERT_EQ(stored, std::vector<double>{1234567});
   EXPECT_DOUBLE_EQ(PlayerPrefsManager::Money(), 1234567);
-  EXPECT_EQ(info->TextMoney->text, "1.23M");
+  EXPECT_EQ(view->TextMoney->text, "1.23M");
   run->Seconds(1);
   EXPECT_EQ(stored.size(), 1u);  // nothing changed, nothing written
 }
@@ -133,10 +134,10 @@ TEST_F(WalletTest, AGameSavedWithGoldThatIsNotANumberStartsWithNoneAndStoresThat
 TEST_F(WalletTest, TheEarningLineIsRefreshedEveryFifthOfASecond) {
   PlayerPrefsManager::SetMoneyEarn(10);
   run->Frames(1);
-  EXPECT_EQ(info->TextMoneyEarn->text, "");
+  EXPECT_EQ(view->TextMoneyEarn->text, "");
   run->Seconds(0.2);
-  EXPECT_EQ(info->TextMoneyEarn->text, "10/s  (1x)");
-  EXPECT_EQ(info->TextMoneyEarn->color, info->TextMoneyEarnColor[0]);
+  EXPECT_EQ(view->TextMoneyEarn->text, "10/s  (1x)");
+  EXPECT_EQ(view->TextMoneyEarn->color, view->TextMoneyEarnColor[0]);
 }
 
 struct EarnLineCase {
@@ -153,8 +154,8 @@ TEST(EarningLine, CutsTheMultiplierToOneDecimalAndPicksTheColourBand) {
       {7.99, 0, "0/s  (7.9x)", 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(GameInfo::MoneyEarnText(c.rate, c.moneyEarn), c.text) << c.rate;
-    EXPECT_EQ(GameInfo::MoneyEarnColorIndex(c.rate), c.colour) << c.rate;
+    EXPECT_EQ(ui::WalletView::MoneyEarnText(c.rate, c.moneyEarn), c.text) << c.rate;
+    EXPECT_EQ(ui::WalletView::MoneyEarnColorIndex(c.rate), c.colour) << c.rate;
   }
 }
 

@@ -5,11 +5,11 @@
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/sim/SimTrackers.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/EconomyFixture.h"
 #include "time/OrvTimeBasedCounter.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 using economy::GameSystem;
 using platform::LogLevel;

@@ -40,7 +40,7 @@ TEST_F(PlayerActionTest, TheGoldSpentIsStoredInTheSameCommitAsTheRestOfTheAction
   EXPECT_EQ(store->commits - commitsBefore, 1);
   EXPECT_EQ(support::Pick(stored[0], {"Stage1Money", "Stage1BuyCatsTimes"}),
             (support::DurableStore::Snapshot{{"Stage1Money", std::string("380")}, {"Stage1BuyCatsTimes", 1}}));
-  EXPECT_EQ(info->TextMoney->text, "380");
+  EXPECT_EQ(view->TextMoney->text, "380");
 
   // Nothing left for the 0.2 s pass to write.
   run->Seconds(0.5f);

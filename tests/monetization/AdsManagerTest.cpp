@@ -18,7 +18,7 @@
 #include "platform/sim/MemoryRemoteConfig.h"
 #include "platform/sim/SimDialogService.h"
 #include "platform/sim/SimUrlOpener.h"
-#include "ui/PopupCommonTips.h"
+#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
 
 using monetization::AdShowOptions;

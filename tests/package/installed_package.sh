@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the .deb from this build tree, unpacks it into a scratch root with dpkg -x, and plays the
-# unpacked game headless from a folder of its own: the program must find its tables and pictures
-# beside itself (../share/tindlers), never in the build tree or the working folder.
+# Builds the .deb from this build tree, holds it against what a distribution asks of a package
+# (lintian, the manual page, the metadata, a stripped and hardened program), unpacks it into a
+# scratch root with dpkg -x, and plays the unpacked game headless from a folder of its own: the
+# program must find its tables and pictures beside itself (../share/tindlers), never in the
+# build tree or the working folder. The checkers run where they are installed (scripts/deps
+# installs them all).
 set -euo pipefail
 : "${TINDLERS_BINARY_DIR:?}" "${TINDLERS_VERSION:?}" "${TINDLERS_WINDOWED:?}"
 
@@ -39,15 +42,52 @@ fi
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-game=$root/usr/bin/tindlers
-id=com.orrindale.Tindlers
-for f in usr/bin/tindlers usr/share/tindlers/Config/PetData usr/share/tindlers/Config/LocalizationData \
+game=$root/usr/games/tindlers
+id=com.orrindale.tindlers
+doc=usr/share/doc/tindlers
+for f in usr/games/tindlers usr/share/tindlers/Config/PetData usr/share/tindlers/Config/LocalizationData \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/256x256/apps/$id.png usr/share/icons/hicolor/scalable/apps/$id.svg \
-         usr/share/tindlers/Art/board.png; do
+         usr/share/tindlers/Art/board.png usr/share/man/man6/tindlers.6.gz \
+         $doc/copyright $doc/changelog.Debian.gz $doc/README.md; do
   [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
 [ ! -e "$root/usr/share/tindlers/Config/.stamp" ] || fail "the build's stamp files are packaged"
+[ ! -e "$root/usr/bin" ] || fail "the package has a /usr/bin: the game belongs in /usr/games"
+
+# Lintian, pedantic: an error or a warning fails; what it says for information is shown.
+if command -v lintian >/dev/null; then
+  lintian --pedantic --display-info --fail-on error,warning "$deb" >"$scratch/lintian.txt" 2>&1 ||
+    fail "lintian finds fault with the package: $(cat "$scratch/lintian.txt")"
+  cat "$scratch/lintian.txt"
+else
+  echo "note: lintian is missing; the package is not checked against Debian's rules"
+fi
+
+# The program is stripped and hardened; its debug symbols are beside the package.
+if command -v readelf >/dev/null; then
+  readelf -S -W "$game" | grep -q " \.debug_info " && fail "the packaged program still has its debug symbols"
+  readelf -l -W "$game" | grep -q "GNU_RELRO" || fail "the program is not linked with RELRO"
+  readelf -d -W "$game" | grep -Eq "BIND_NOW|FLAGS.* NOW" || fail "the program's RELRO is not full (no BIND_NOW)"
+fi
+debug_files=("$(dirname "$deb")"/tindlers_"$TINDLERS_VERSION"-*.debug)
+[ -s "${debug_files[0]}" ] || fail "no debug symbols beside the package"
+
+# The manual page, section 6: it renders without a warning and names every option of --help.
+page=$root/usr/share/man/man6/tindlers.6.gz
+if command -v man >/dev/null && command -v groff >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+  rendered=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
+  for option in $("$game" --help | grep -oE '^  (-h,)?--[a-z-]+' | sed 's/.*--/--/'); do
+    grep -q -- "$option" <<<"$rendered" || fail "the manual page does not name $option"
+  done
+  for part in NETWORK FILES ENVIRONMENT "EXIT STATUS" EXAMPLES "SCRIPT COMMANDS"; do
+    grep -q "^$part" <<<"$rendered" || fail "the manual page has no $part section"
+  done
+else
+  echo "note: man or groff is missing (man-db, groff-base); the manual page is not checked"
+fi
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the desktop entry does not validate"
@@ -55,7 +95,15 @@ else
   echo "note: desktop-file-validate is missing (desktop-file-utils); the desktop entry is not checked"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not validate"
+  # Pedantic, and a note counts as much as an error.
+  appstreamcli validate --pedantic --no-net --explain "$root/usr/share/metainfo/$id.metainfo.xml" \
+    >"$scratch/appstream.txt" 2>&1 || fail "the metainfo does not validate: $(cat "$scratch/appstream.txt")"
+  ! grep -Eq "^[EWIP]:" "$scratch/appstream.txt" || fail "the metainfo draws remarks: $(cat "$scratch/appstream.txt")"
+  metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+  grep -q "<release version=\"$TINDLERS_VERSION\"" "$metainfo" || fail "the metainfo has no release $TINDLERS_VERSION"
+  for rating in money-purchasing money-advertising; do
+    grep -q "id=\"$rating\">intense<" "$metainfo" || fail "the content rating does not declare $rating"
+  done
 else
   echo "note: appstreamcli is missing (appstream); the metainfo is not checked"
 fi
@@ -67,7 +115,7 @@ cd "$work"
 unset TINDLERS_ART_DIR
 
 version=$("$game" --version)
-grep -q "^Tindlers $TINDLERS_VERSION " <<<"$version" || fail "--version says '$version'"
+[ "$(head -1 <<<"$version")" = "tindlers $TINDLERS_VERSION" ] || fail "--version says '$version'"
 
 # A short game: boxes fall (the places and spawn times come from the tables), open into pets.
 cat >"$work/play.txt" <<'SCRIPT'

@@ -12,7 +12,7 @@
 #include "platform/Text.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBreadMaker.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
@@ -87,6 +87,7 @@ class BreadMakerPopup : public BreadMaker {
     auto* pm = scene.CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
     pm->PopupBreadMaker = bread;
     pm->PopupBackEarnScript = back;
+    bread->PopupBackEarnScript = back;
     scene.Step(0);
   }
   platform::Scene scene{1};

@@ -14,7 +14,7 @@
 #include "platform/sim/SimTrackers.h"
 #include "platform/RemoteSettings.h"
 #include "services/AttributionManager.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 
 using platform::EventParams;

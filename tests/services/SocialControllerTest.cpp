@@ -9,7 +9,7 @@
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/SimLeaderboard.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 
 namespace services {

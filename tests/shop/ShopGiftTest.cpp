@@ -6,10 +6,10 @@
 #include "monetization/AdShowResult.h"
 #include "platform/Canvas.h"
 #include "platform/Log.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "support/ShopFixture.h"
-#include "ui/LocaliztionManager.h"
 #include "ui/PageClick.h"
+#include "ui/kit/LocaliztionManager.h"
 
 using monetization::AdShowResult;
 using shoptest::PlayerPrefsManager;

@@ -4,7 +4,7 @@
 #include "economy/GameInfo.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "platform/Scene.h"
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/NewShopTip.h"
 #include "shop/PopupShop.h"

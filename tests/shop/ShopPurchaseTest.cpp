@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/OrvAnalytics.h"
+#include "services/analytics/OrvAnalytics.h"
 #include "support/ShopFixture.h"
 
 using shop::ShopElementState;

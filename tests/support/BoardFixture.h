@@ -25,7 +25,7 @@
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupNewCat.h"
-#include "ui/PopupTips.h"
+#include "ui/kit/PopupTips.h"
 #include "rewards/PopupSlotBox.h"
 
 namespace boardtest {

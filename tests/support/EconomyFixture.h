@@ -8,7 +8,7 @@
 #include "app/UiBuilder.h"
 #include "board/CatObjectGroup.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -20,10 +20,11 @@
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PageClick.h"
-#include "ui/PopupLoading.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupTutorial.h"
+#include "ui/WalletView.h"
+#include "ui/kit/PopupLoading.h"
 
 namespace economytest {
 
@@ -75,16 +76,17 @@ class EconomyFixture : public ::testing::Test {
 
     info = s.CreateObject("GameInfo")->AddComponent<economy::GameInfo>();
     auto* hud = s.CreateObject("HUD");
+    view = hud->AddComponent<ui::WalletView>();
     auto text = [&](const char* name) { return s.CreateObject(name, hud)->AddComponent<platform::Text>(); };
-    info->TextMoney = text("TextMoney");
-    info->TextDiamond = text("TextDiamond");
-    info->TextLevel = text("TextLevel");
-    info->TextExpLeft = text("TextExpLeft");
-    info->TextExpMid = text("TextExpMid");
-    info->TextExpRight = text("TextExpRight");
-    info->TextMoneyEarn = text("TextMoneyEarn");
-    info->SliderExp = s.CreateObject("SliderExp", hud)->AddComponent<platform::Slider>();
-    for (int i = 0; i < 4; ++i) info->TextMoneyEarnColor[static_cast<std::size_t>(i)] = {0.1f * i, 0, 0, 1};
+    view->TextMoney = text("TextMoney");
+    view->TextDiamond = text("TextDiamond");
+    view->TextLevel = text("TextLevel");
+    view->TextExpLeft = text("TextExpLeft");
+    view->TextExpMid = text("TextExpMid");
+    view->TextExpRight = text("TextExpRight");
+    view->TextMoneyEarn = text("TextMoneyEarn");
+    view->SliderExp = s.CreateObject("SliderExp", hud)->AddComponent<platform::Slider>();
+    for (int i = 0; i < 4; ++i) view->TextMoneyEarnColor[static_cast<std::size_t>(i)] = {0.1f * i, 0, 0, 1};
   }
 
   // A popup framed as the game frames every popup.
@@ -96,6 +98,7 @@ class EconomyFixture : public ::testing::Test {
   // Creates the lifecycle (its creation runs now) and runs the first frame (its start).
   economy::GameSystem* Boot(bool startToo = true) {
     game = scene->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+    game->PopupBackEarnScript = popups->PopupBackEarnScript;
     light = scene->CreateObject("Light")->AddComponent<platform::Animator>();
     game->AnimatorLigth = light;
     if (startToo) run->Frames(1);
@@ -119,6 +122,7 @@ class EconomyFixture : public ::testing::Test {
   ui::PopupManager* popups = nullptr;
   ui::PageClick* page = nullptr;
   economy::GameInfo* info = nullptr;
+  ui::WalletView* view = nullptr;
   economy::GameSystem* game = nullptr;
   platform::Animator* light = nullptr;
 };

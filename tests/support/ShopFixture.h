@@ -14,7 +14,7 @@
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "economy/GameInfo.h"
-#include "economy/GameSystem.h"
+#include "economy/lifecycle/GameSystem.h"
 #include "monetization/Popup_DiamondShop.h"
 #include "platform/Scene.h"
 #include "shop/Button_CostDiamonds.h"
@@ -24,7 +24,7 @@
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupTips.h"
+#include "ui/kit/PopupTips.h"
 
 namespace shoptest {
 

@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sim/SimHttpClient.h"
+#include "state/PlayerPrefsManager.h"
 #include "support/LoopbackHttpServer.h"
 #include "time/OrvTime.h"
 
@@ -32,7 +33,7 @@ class TimeFixture : public ::testing::Test {
     Services::Clock().SetFixed(kDeviceNow);
     OrvTime::OnNetworkTimeUpdate().Subscribe([this] { ++updates; });
   }
-  void TearDown() override { OrvTime::SetTimeSourceUrl(""); }
+  void TearDown() override { OrvTime::SetTimeSourceUrl(OrvTime::DefaultTimeSourceUrl); }
   Scene scene{1};
   HeadlessRunner run{scene, 60};
   int updates = 0;
@@ -176,6 +177,62 @@ TEST_F(TimeFixture, ResetForgetsTheSynchronisationAndTheSubscribersButKeepsTheUr
   EXPECT_EQ(OrvTime::TimeSourceUrl(), "http://time.test/");
   EXPECT_EQ(OrvTime::OnNetworkTimeUpdate().Count(), 0u);
   EXPECT_EQ(OrvTime::UtcNow(), Services::Clock().UtcNow());
+}
+
+// The player's choice in the options and the command line's: with internet time off, or no
+// time source at all, nothing is asked and the time stays the device's, unsynchronised.
+struct SilentCase {
+  const char* name;
+  bool useInternetTime;
+  const char* url;
+  const char* logFragment;
+};
+
+class NoTimeRequest : public TimeFixture, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(NoTimeRequest, IsMadeAndTheTimeStaysUnsynchronised) {
+  const auto& c = GetParam();
+  auto sim = std::make_shared<SimHttpClient>();
+  sim->SetResponse("http://time.test/", 200, {{"Date", kGoodDate}});
+  Services::Install<IHttpClient>(sim);
+  state::PlayerPrefsManager::SetUseInternetTime(c.useInternetTime);
+  OrvTime::SetTimeSourceUrl(c.url);
+
+  auto* t = OrvTime::Instance();
+  run.Frames(60);
+  EXPECT_TRUE(sim->RequestedUrls().empty());
+  EXPECT_FALSE(t->IsRequestPending());
+  EXPECT_FALSE(OrvTime::IsNetTimeSynced());
+  EXPECT_EQ(OrvTime::UtcNow(), kDeviceNow);
+  EXPECT_EQ(updates, 0);
+  EXPECT_TRUE(Log::Contains(LogLevel::Log, c.logFragment));
+  EXPECT_FALSE(Log::Contains(LogLevel::Log, "Starting request network time"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, NoTimeRequest,
+                         ::testing::Values(SilentCase{"InternetTimeOff", false, "http://time.test/",
+                                                      "Internet time is off in the options"},
+                                           SilentCase{"NoTimeSource", true, "", "No time source is set"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimeFixture, TurningInternetTimeOnAsksOnceAndTheAnswerIsTaken) {
+  EXPECT_TRUE(state::PlayerPrefsManager::UseInternetTime());  // on until the player says otherwise
+  auto sim = std::make_shared<SimHttpClient>();
+  sim->SetResponse("http://time.test/", 200, {{"Date", kGoodDate}});
+  Services::Install<IHttpClient>(sim);
+  OrvTime::SetTimeSourceUrl("http://time.test/");
+  state::PlayerPrefsManager::SetUseInternetTime(false);
+  auto* t = OrvTime::Instance();
+  run.Frames(10);
+  ASSERT_TRUE(sim->RequestedUrls().empty());
+
+  state::PlayerPrefsManager::SetUseInternetTime(true);
+  t->RequestNetTimeRoutine();
+  t->RequestNetTimeRoutine();  // asked for twice, sent once
+  run.Frames(2);
+  EXPECT_EQ(sim->RequestedUrls().size(), 1u);
+  EXPECT_TRUE(OrvTime::IsNetTimeSynced());
+  EXPECT_EQ(updates, 1);
 }
 
 TEST(OrvTimeDateHeader, AcceptsOnlyTheExactPattern) {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/RunCommand.h"
-#include "ui/SpriteName.h"
+#include "ui/kit/SpriteName.h"
 #include <sys/wait.h>
 #include <unistd.h>
 

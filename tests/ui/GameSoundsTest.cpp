@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/SoundSynth.h"
-#include "ui/BGMName.h"
-#include "ui/GameSounds.h"
-#include "ui/SoundName.h"
+#include "ui/kit/BGMName.h"
+#include "ui/kit/GameSounds.h"
+#include "ui/kit/SoundName.h"
 
 using namespace ui;
 

@@ -7,8 +7,8 @@
 #include "platform/Services.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/LocaliztionManager.h"
-#include "ui/TextLocalization.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/TextLocalization.h"
 
 using namespace ui;
 

@@ -8,9 +8,9 @@
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/SilentAudio.h"
-#include "ui/GameSounds.h"
+#include "ui/kit/GameSounds.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/MusicManager.h"
+#include "ui/kit/MusicManager.h"
 
 using namespace platform;
 using state::PlayerPrefsManager;

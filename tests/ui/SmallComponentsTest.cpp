@@ -4,7 +4,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "ui/SmallComponents.h"
+#include "ui/kit/SmallComponents.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Paint.h"
-#include "ui/SpriteName.h"
+#include "ui/kit/SpriteName.h"
 
 namespace tools::art {
 

@@ -150,8 +150,8 @@ void StoneDetails(cairo_t* cr, const StandStyle& s) {
 
 void CushionDetails(cairo_t* cr, const StandStyle& s) {
   // Tufted buttons with creases.
-  const Point buttons[] = {{kCx, kTopY}, {kCx - 80, kTopY - 10}, {kCx + 80, kTopY - 10},
-                           {kCx - 60, kTopY + 22}, {kCx + 60, kTopY + 22}};
+  const Point buttons[] = {
+      {kCx, kTopY}, {kCx - 80, kTopY - 10}, {kCx + 80, kTopY - 10}, {kCx - 60, kTopY + 22}, {kCx + 60, kTopY + 22}};
   for (const Point& b : buttons) {
     for (int i = 0; i < 4; ++i) {
       const double a = i * kPi / 2 + kPi / 4;
@@ -233,8 +233,11 @@ void GrassDetails(cairo_t* cr, const StandStyle& s) {
     Stroke(cr, WithAlpha(s.topDark, 0.8), 3);
   }
   const Rgb petals[] = {Hex(0xFFFFFF), Hex(0xFFE066), Hex(0xFF9EC4)};
-  const Point flowers[] = {{kCx - 120, kTopY + 8}, {kCx + 118, kTopY + 14}, {kCx - 70, kTopY - 30},
-                           {kCx + 90, kTopY - 28}, {kCx - 20, kTopY + 36}};
+  const Point flowers[] = {{kCx - 120, kTopY + 8},
+                           {kCx + 118, kTopY + 14},
+                           {kCx - 70, kTopY - 30},
+                           {kCx + 90, kTopY - 28},
+                           {kCx - 20, kTopY + 36}};
   for (int i = 0; i < 5; ++i) {
     const Point f = flowers[i];
     for (int j = 0; j < 5; ++j) {
@@ -466,6 +469,83 @@ void PaintMask(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The highlight of play without dragging: a bold ring, dark outside and bright inside, that
+// reads on every stand and meadow colour, with four ticks so it is never taken for the glow of
+// a merge target.
+void PaintCursor(cairo_t* cr) {
+  const double cy = kTopY + 8, rx = kRx + 2, ry = kRy + 20;
+  Ellipse(cr, kCx, cy, rx, ry);
+  Stroke(cr, Hex(0x10233F), 16);
+  Ellipse(cr, kCx, cy, rx, ry);
+  Stroke(cr, Hex(0x36D1FF), 9);
+  Ellipse(cr, kCx, cy, rx - 6, ry - 5);
+  Stroke(cr, Hex(0xFFFFFF, 0.9), 2.5);
+  const double ticks[4][4] = {{kCx - rx - 12, cy, kCx - rx + 14, cy},
+                              {kCx + rx + 12, cy, kCx + rx - 14, cy},
+                              {kCx, cy - ry - 10, kCx, cy - ry + 12},
+                              {kCx, cy + ry + 10, kCx, cy + ry - 12}};
+  for (const auto& t : ticks) {
+    cairo_move_to(cr, t[0], t[1]);
+    cairo_line_to(cr, t[2], t[3]);
+    Stroke(cr, Hex(0x10233F), 14);
+    cairo_move_to(cr, t[0], t[1]);
+    cairo_line_to(cr, t[2], t[3]);
+    Stroke(cr, Hex(0x36D1FF), 7);
+  }
+}
+
+// Behind a lifted pet: a warm round glow fading to nothing.
+void PaintGlow(cairo_t* cr) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(128, 128, 10, 128, 128, 126);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.97, 0.70, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 0.90, 0.45, 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.30, 0);
+  cairo_set_source(cr, p);
+  Circle(cr, 128, 128, 127);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// What a drop on a stand would do, on a white disc with a dark rim: a single arrow (move), two
+// opposed arrows (swap), two hearts becoming one with a plus (merge). Told apart by shape, not
+// only by colour.
+void BadgeDisc(cairo_t* cr, const Rgb& fill) {
+  Circle(cr, 64, 64, 56);
+  SetColor(cr, fill);
+  FillStroke(cr, Hex(0x10233F), 7);
+}
+
+void Arrow(cairo_t* cr, double x0, double y, double x1, const Rgb& c) {
+  const double dir = x1 > x0 ? 1 : -1;
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, x1, y);
+  cairo_move_to(cr, x1 - dir * 14, y - 13);
+  cairo_line_to(cr, x1, y);
+  cairo_line_to(cr, x1 - dir * 14, y + 13);
+  Stroke(cr, c, 9);
+}
+
+void PaintBadgeMove(cairo_t* cr) {
+  BadgeDisc(cr, Hex(0xFFFFFF));
+  Arrow(cr, 34, 64, 94, Hex(0x1B6FD1));
+}
+
+void PaintBadgeSwap(cairo_t* cr) {
+  BadgeDisc(cr, Hex(0xFFF4D6));
+  Arrow(cr, 36, 48, 92, Hex(0xD26A00));
+  Arrow(cr, 92, 80, 36, Hex(0xD26A00));
+}
+
+void PaintBadgeMerge(cairo_t* cr) {
+  BadgeDisc(cr, Hex(0xFFE3EE));
+  // A plus, bold, over the whole disc.
+  cairo_move_to(cr, 64, 30);
+  cairo_line_to(cr, 64, 98);
+  cairo_move_to(cr, 30, 64);
+  cairo_line_to(cr, 98, 64);
+  Stroke(cr, Hex(0xC2185B), 16);
+}
+
 }  // namespace
 
 void AddStands(std::vector<Sprite>& out) {
@@ -485,6 +565,11 @@ void AddStands(std::vector<Sprite>& out) {
                    }});
   }
   out.push_back({"stand_mask", kWidth, kHeight, PaintMask});
+  out.push_back({"stand_cursor", kWidth, kHeight, PaintCursor});
+  out.push_back({"pet_glow", 256, 256, PaintGlow});
+  out.push_back({"cursor_move", 128, 128, PaintBadgeMove});
+  out.push_back({"cursor_swap", 128, 128, PaintBadgeSwap});
+  out.push_back({"cursor_merge", 128, 128, PaintBadgeMerge});
 }
 
 }  // namespace tools::art

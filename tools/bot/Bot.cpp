@@ -34,10 +34,10 @@
 #include "state/ConfigTables.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "ui/GameSounds.h"
-#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/GameSounds.h"
+#include "ui/kit/Popup.h"
 
 namespace bot {
 

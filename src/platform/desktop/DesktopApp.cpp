@@ -16,6 +16,7 @@
 #include "platform/AppInfo.h"
 #include "platform/HitTest.h"
 #include "platform/Log.h"
+#include "platform/NavInput.h"
 #include "platform/Scene.h"
 #include "platform/ServiceLoop.h"
 #include "platform/desktop/PictureReader.h"
@@ -38,12 +39,15 @@ double ProcessAgeMs() {
   const char* p = std::strrchr(buf, ')');
   if (!p) return -1;
   unsigned long long start = 0;
-  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &start) != 1)
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu", &start) !=
+      1)
     return -1;
   timespec now{};
   clock_gettime(CLOCK_BOOTTIME, &now);
   const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - static_cast<double>(start) / ticks) * 1000;
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+          static_cast<double>(start) / ticks) *
+         1000;
 #else
   return -1;
 #endif
@@ -71,6 +75,8 @@ DesktopApp::~DesktopApp() {
   renderer_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  if (padsStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -112,6 +118,11 @@ bool DesktopApp::Open(std::string* error) {
   if (!sdlStarted_) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
     sdlStarted_ = true;
+  }
+  // Controllers are a convenience: without the subsystem the game plays on with mouse and keys.
+  if (!padsStarted_) {
+    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!padsStarted_) Log::Warning("Game controllers cannot be used: {0}", SDL_GetError());
   }
   int w = std::max(90, options_.windowWidth), h = std::max(160, options_.windowHeight);
   SDL_Rect usable;
@@ -171,7 +182,8 @@ std::string DesktopApp::FindIcon(const std::string& name) { return FindIcon(name
 bool DesktopApp::IsSoftwareRasterizer(const std::string& glRenderer) {
   std::string name = glRenderer;
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "basic render driver", "swiftshader"})
+  for (const char* cpu :
+       {"llvmpipe", "softpipe", "swrast", "software rasterizer", "basic render driver", "swiftshader"})
     if (name.find(cpu) != std::string::npos) return true;
   return false;
 }
@@ -318,6 +330,62 @@ void DesktopApp::CloseRequested(Scene& scene) {
   running_ = false;
 }
 
+namespace {
+
+std::optional<NavButton> NavForKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT: return NavForKeyName("left");
+    case SDLK_RIGHT: return NavForKeyName("right");
+    case SDLK_UP: return NavForKeyName("up");
+    case SDLK_DOWN: return NavForKeyName("down");
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return NavForKeyName("enter");
+    case SDLK_SPACE: return NavForKeyName("space");
+    case SDLK_s: return NavForKeyName("s");
+    default: return std::nullopt;
+  }
+}
+
+bool IsDirection(NavButton b) {
+  return b == NavButton::Left || b == NavButton::Right || b == NavButton::Up || b == NavButton::Down;
+}
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void DesktopApp::StickMoved(Scene& scene, Uint8 axis, Sint16 value) {
+  // A push past half-way is one step; the stick must come back near the middle before the
+  // next, so a stick held over does not race the highlight across the board.
+  constexpr int kPush = 16000, kRest = 8000;
+  int* held = axis == SDL_CONTROLLER_AXIS_LEFTX ? &stickX_ : axis == SDL_CONTROLLER_AXIS_LEFTY ? &stickY_ : nullptr;
+  if (!held) return;
+  const int v = value;
+  if (*held == 0 && (v > kPush || v < -kPush)) {
+    *held = v > 0 ? 1 : -1;
+    const bool x = held == &stickX_;
+    // SDL's y axis grows downwards.
+    scene.PressNav(x ? (*held > 0 ? NavButton::Right : NavButton::Left)
+                     : (*held > 0 ? NavButton::Down : NavButton::Up));
+  } else if (*held != 0 && v < kRest && v > -kRest) {
+    *held = 0;
+  }
+}
+
 void DesktopApp::HandleEvent(const SDL_Event& e, Scene& scene) {
   if (onEvent && onEvent(e)) return;
   auto touchToWindow = [&](float nx, float ny) {
@@ -341,13 +409,38 @@ void DesktopApp::HandleEvent(const SDL_Event& e, Scene& scene) {
       }
       break;
     case SDL_KEYDOWN:
-      if (e.key.repeat) break;
+      // Held arrows repeat, as a highlight walking over the stands should; nothing else does.
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-        scene.PressBackKey();
+        if (!e.key.repeat) scene.PressBackKey();
       } else if (e.key.keysym.sym == SDLK_F11) {
-        ToggleFullscreen();
+        if (!e.key.repeat) ToggleFullscreen();
+      } else if (auto nav = NavForKey(e.key.keysym.sym); nav && (!e.key.repeat || IsDirection(*nav))) {
+        scene.PressNav(*nav);
       }
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+        pads_.push_back(pad);
+        Log::Info("Game controller \"{0}\" connected", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "");
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      for (auto it = pads_.begin(); it != pads_.end(); ++it)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+          SDL_GameControllerClose(*it);
+          pads_.erase(it);
+          break;
+        }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (auto button = PadButtonOf(e.cbutton.button)) {
+        if (PadIsBack(*button))
+          scene.PressBackKey();
+        else if (auto nav = NavForPad(*button))
+          scene.PressNav(*nav);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION: StickMoved(scene, e.caxis.axis, e.caxis.value); break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
       Press(scene, WindowToScreen(scene, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -423,8 +516,10 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
       wasPaused = false;
     }
     dt = std::clamp(dt, 0.0f, options_.maxFrameSeconds);
-    if (step) step(dt);
-    else scene->Step(dt);
+    if (step)
+      step(dt);
+    else
+      scene->Step(dt);
     scene = currentScene();
     if (!scene) break;
     renderer_->Draw(*scene);

@@ -65,12 +65,12 @@ class DesktopApp {
 
   // Runs until the window is closed or Quit is called. Each frame: pending events become
   // input on currentScene() (pointer press, drag and release on the object under the
-  // pointer; Escape is the back key); the service loop (also while minimised, when no frame
-  // runs); then `step(dt)` with the real frame time in seconds
-  // (default: the scene's Step); then the current scene is drawn. Minimising the window
-  // pauses the app (the scene hears OnApplicationPause(true), and frames stop) and restoring
-  // it resumes. Closing the window pauses (as a phone does when leaving an app), then sends
-  // OnApplicationQuit, then `onQuit`. A null scene ends the loop.
+  // pointer; Escape and a controller's B are the back key; arrows, Enter, Space and S, and a
+  // controller's d-pad, left stick, A, X and shoulder buttons are navigation presses); the service loop (also while
+  // minimised, when no frame runs); then `step(dt)` with the real frame time in seconds (default: the scene's Step);
+  // then the current scene is drawn. Minimising the window pauses the app (the scene hears OnApplicationPause(true),
+  // and frames stop) and restoring it resumes. Closing the window pauses (as a phone does when leaving an app), then
+  // sends OnApplicationQuit, then `onQuit`. A null scene ends the loop.
   void Run(std::function<Scene*()> currentScene, std::function<void(float dt)> step = {});
   void Quit() { running_ = false; }
   // Closes the game as the player closing the window would (pause, quit, onQuit), at the next
@@ -129,6 +129,7 @@ class DesktopApp {
   void Drag(Scene& scene, Vector2 pos);
   void Release(Scene& scene, Vector2 pos);
   void SetPaused(Scene& scene, bool paused);
+  void StickMoved(Scene& scene, Uint8 axis, Sint16 value);
   void CloseRequested(Scene& scene);
   bool OpenRenderer(std::string* error);
   void SetIcon();
@@ -150,6 +151,11 @@ class DesktopApp {
   SDL_Rect windowed_{0, 0, 0, 0};  // where the window was before full screen
   bool fingerDown_ = false;
   Vector2 lastPointer_{};
+  // The game controllers plugged in (any of them plays), and where the left stick was pushed
+  // (-1, 0 or 1 on each axis).
+  bool padsStarted_ = false;
+  std::vector<SDL_GameController*> pads_;
+  int stickX_ = 0, stickY_ = 0;
   // When the next frame is due, in seconds of the steady clock (0: no beat yet).
   double nextFrame_ = 0;
   int framesShown_ = 0;

@@ -84,6 +84,24 @@ std::vector<SaveBackup> SqliteBackups::ListIn(const std::string& dataDir) {
 
 std::vector<SaveBackup> SqliteBackups::List() const { return ListIn(dataDir_); }
 
+bool SqliteBackups::KeepAside(const std::string& name, const std::string& bytes, std::string* path, std::string* why) {
+  // A name of our own making, never a path: nothing outside the folder can be reached by it.
+  if (name.empty() || name.find('/') != std::string::npos || name[0] == '.') {
+    *why = "not a file name: " + name;
+    return false;
+  }
+  const std::string folder = FolderOf(dataDir_);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    *why = fmt::format("cannot create {}: {}", folder, std::strerror(errno));
+    return false;
+  }
+  std::string target = (fs::path(folder) / name).string();
+  for (int n = 2; fs::exists(target); ++n) target = (fs::path(folder) / fmt::format("{}-{}", n, name)).string();
+  if (!WriteFileAtomically(target, bytes, why)) return false;
+  if (path) *path = target;
+  return true;
+}
+
 bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
   sqlite3* src = store_ ? store_->Connection() : nullptr;
   if (!src) {
@@ -97,7 +115,8 @@ bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
   }
   const std::string stamp = Stamp(Services::Clock().UtcNow());
   std::string finalPath = (fs::path(folder) / fmt::format("save-{}.db", stamp)).string();
-  for (int n = 2; fs::exists(finalPath); ++n) finalPath = (fs::path(folder) / fmt::format("save-{}-{}.db", stamp, n)).string();
+  for (int n = 2; fs::exists(finalPath); ++n)
+    finalPath = (fs::path(folder) / fmt::format("save-{}-{}.db", stamp, n)).string();
   std::random_device rd;
   const std::string tmp = fmt::format("{}/.partial-{:08x}.db", folder, rd());
 

@@ -21,6 +21,7 @@ class SqliteBackups : public ISaveBackups {
   SqliteBackups(std::shared_ptr<SqliteStore> store, std::string dataDir);
   bool BackupNow(const std::string& reason, std::string* why) override;
   std::vector<SaveBackup> List() const override;
+  bool KeepAside(const std::string& name, const std::string& bytes, std::string* path, std::string* why) override;
 
   // The copies in `dataDir`'s backup folder, oldest first.
   static std::vector<SaveBackup> ListIn(const std::string& dataDir);

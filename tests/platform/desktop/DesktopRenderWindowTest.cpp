@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,10 @@ class ScopedEnv {
     setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -250,7 +253,6 @@ TEST(DesktopWindow, HasDisplayExplainsAMissingDisplay) {
   EXPECT_TRUE(DesktopApp::HasDisplay(&why)) << why;
 }
 
-
 TEST(DesktopWindow, TheIconIsFoundInABuildTreeAndInAnInstalledCopy) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("tindlers-icon-" + std::to_string(getpid()));
@@ -275,7 +277,8 @@ TEST(DesktopWindow, TheIconIsFoundInABuildTreeAndInAnInstalledCopy) {
   // A missing or unreadable icon leaves the window as it was.
   IGNORE_SDL_DRIVER_ALLOCATIONS;
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-  for (const std::string& icon : {(root / "none.png").string(), (build / "Icons/hicolor/16x16/apps/game.png").string()}) {
+  for (const std::string& icon :
+       {(root / "none.png").string(), (build / "Icons/hicolor/16x16/apps/game.png").string()}) {
     DesktopOptions options;
     options.vsync = false;
     options.iconFile = icon;
@@ -284,4 +287,99 @@ TEST(DesktopWindow, TheIconIsFoundInABuildTreeAndInAnInstalledCopy) {
     EXPECT_TRUE(app.Open(&error)) << icon << ": " << error;
   }
   fs::remove_all(root);
+}
+
+namespace {
+
+// Every press the scene hears, frame by frame, in the driver's names.
+class NavListener : public Component {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void Update() override {
+    static const char* kNames[] = {"left", "right", "up", "down", "confirm", "spawner", "shop", "boosts"};
+    for (auto b : scene().NavPresses()) heard->push_back(kNames[static_cast<int>(b)]);
+    if (scene().BackKeyDown()) heard->push_back("back");
+  }
+};
+
+}  // namespace
+
+// A controller where none is plugged in: SDL's virtual joystick, seen by the window as any
+// game controller is. Its buttons, its d-pad and its stick, and the keyboard's keys, reach the
+// scene as the game's presses; a held stick is one step until it comes back.
+TEST(DesktopWindow, AVirtualControllerAndTheKeysBecomeTheScenesPresses) {
+  IGNORE_SDL_DRIVER_ALLOCATIONS;
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  Scene scene{1};
+  std::vector<std::string> heard;
+  scene.CreateObject("Listener")->AddComponent<NavListener>()->heard = &heard;
+  // An offscreen window never has the focus, and SDL keeps a controller's presses from a
+  // program without it.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  DesktopOptions options;
+  options.vsync = false;
+  DesktopApp app(options);
+  std::string error;
+  ASSERT_TRUE(app.Open(&error)) << error;
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "Virtual pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_Joystick* pad = SDL_JoystickOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  ASSERT_TRUE(SDL_IsGameController(index));
+
+  auto key = [&](SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(app.window());
+    e.key.keysym.sym = sym;
+    e.key.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+  };
+  auto press = [&](int button) {
+    SDL_JoystickSetVirtualButton(pad, button, 1);
+    SDL_JoystickUpdate();
+    SDL_JoystickSetVirtualButton(pad, button, 0);
+  };
+  // One thing a frame, so each frame's presses are those of one step.
+  std::vector<std::function<void()>> steps = {
+      [] {},  // the controller is opened as it arrives
+      [&] { press(SDL_CONTROLLER_BUTTON_A); },
+      [&] { press(SDL_CONTROLLER_BUTTON_B); },
+      [&] { press(SDL_CONTROLLER_BUTTON_X); },
+      [&] { press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER); },
+      [&] { press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); },
+      [&] { press(SDL_CONTROLLER_BUTTON_DPAD_LEFT); },
+      [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 30000); },
+      [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 31000); },  // still held: no step
+      [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0); },
+      [&] { SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -30000); },
+      [&] {
+        key(SDLK_DOWN);
+        key(SDLK_RETURN);
+        key(SDLK_SPACE);
+        key(SDLK_s);
+        key(SDLK_ESCAPE);
+      },
+      [] {},
+  };
+  std::size_t frame = 0;
+  app.Run([&] { return &scene; },
+          [&](float dt) {
+            scene.Step(dt);
+            if (frame < steps.size())
+              steps[frame++]();
+            else
+              app.Quit();
+          });
+  SDL_JoystickClose(pad);
+  SDL_JoystickDetachVirtual(index);
+  SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+  EXPECT_EQ(heard, (std::vector<std::string>{"confirm", "back", "spawner", "shop", "boosts", "left", "right", "up",
+                                             "down", "confirm", "confirm", "spawner", "back"}));
 }
