@@ -4,8 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "shop/BuyAfterDo.h"
 #include "shop/Button_CostDiamonds.h"
+#include "shop/BuyAfterDo.h"
 #include "ui/kit/Popup.h"
 
 namespace boosts {

@@ -26,8 +26,8 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/PopupCommonTips.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
-#include "support/BuiltTables.h"
-#include "ui/kit/GameSounds.h"
 #include "rewards/PopupBackEarn.h"
 #include "state/PetManager.h"
 #include "state/SavedText.h"
+#include "support/BuiltTables.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/GameScene.h"
 #include "boosts/PerksManager.h"
-#include "foundation/OrvTool.h"
 #include "economy/lifecycle/GameSystem.h"
+#include "foundation/OrvTool.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppInfo.h"
 #include "platform/Image.h"
@@ -26,10 +26,10 @@
 #include "services/PopupLeaderboard.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/kit/LocaliztionManager.h"
-#include "ui/kit/PopupDialog.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTutorial.h"
+#include "ui/kit/LocaliztionManager.h"
+#include "ui/kit/PopupDialog.h"
 
 namespace {
 

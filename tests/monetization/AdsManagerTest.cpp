@@ -18,8 +18,8 @@
 #include "platform/sim/MemoryRemoteConfig.h"
 #include "platform/sim/SimDialogService.h"
 #include "platform/sim/SimUrlOpener.h"
-#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/PopupCommonTips.h"
 
 using monetization::AdShowOptions;
 using monetization::AdShowResult;
