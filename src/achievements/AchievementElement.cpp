@@ -1,5 +1,7 @@
 #include "achievements/AchievementElement.h"
 
+#include <algorithm>
+
 #include "achievements/AchievementManager.h"
 #include "foundation/SystemTools.h"
 #include "ui/kit/LocaliztionManager.h"
@@ -12,7 +14,12 @@ void AchievementElement::AwardShow(bool show) {
     ImageButtonReward->sprite = SpriteButtonReward[show ? 0 : 1];
     ImageButtonReward->raycastTarget = show;
   }
-  if (ButtonRewardScript) ButtonRewardScript->SetEnabled(show);
+  if (ButtonRewardScript) {
+    ButtonRewardScript->SetEnabled(show);
+    // Drawn and reported as a control that cannot be pressed, not just one that ignores presses.
+    ButtonRewardScript->interactable = show;
+  }
+  if (ClaimCue) ClaimCue->SetActive(show);
 }
 
 AchievementElement::Shown AchievementElement::TierToShow(int get1, int get2, int get3, int get4) {
@@ -35,12 +42,14 @@ void AchievementElement::SetState(int id, int now) {
   if (TextName) TextName->text = table.Name(achievement, 1, n);
   if (TextInfo) TextInfo->text = ui::LocaliztionManager::Format(table.InfoId(achievement, 1), {std::to_string(target)});
   if (TextGet) TextGet->text = foundation::SystemTools::ToUnitString(static_cast<double>(table.Award(achievement, 1, n)));
+  // A tier passed reads as done ("5/5"), not as "20/5": the row is about this tier only.
+  const int shownCount = std::clamp(now, 0, std::max(target, 0));
   if (SliderProgress) {
     SliderProgress->minValue = 0;
     SliderProgress->maxValue = static_cast<float>(target);
-    SliderProgress->SetValue(static_cast<float>(now));
+    SliderProgress->SetValue(static_cast<float>(shownCount));
   }
-  if (TextProgress) TextProgress->text = std::to_string(now) + "/" + std::to_string(target);
+  if (TextProgress) TextProgress->text = std::to_string(shownCount) + "/" + std::to_string(target);
 
   // The trophy shows the highest tier reached: an open tier shows the one below it, and the
   // first tier, still open, its own in the flat look.

@@ -29,6 +29,8 @@ class AchievementElement : public platform::Component {
   platform::Image* ImageButtonReward = nullptr;
   // Claimable, then not claimable.
   std::array<std::string, 2> SpriteButtonReward{"btn_green", "btn_grey"};
+  // The mark on the claim button while a reached tier waits to be claimed.
+  platform::GameObject* ClaimCue = nullptr;
 
   platform::GameObject* GetButtonReward() const { return ButtonReward; }
   void AwardShow(bool show);

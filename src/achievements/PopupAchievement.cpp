@@ -3,6 +3,9 @@
 #include "achievements/AchievementManager.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
+#include "platform/Presentation.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
@@ -28,6 +31,7 @@ void PopupAchievement::SingletonAwake() {
   observers_.push_back(std::make_unique<ObserverReachCatLevel>(this, subject));
   subject->DetachAll();
   for (auto& o : observers_) subject->Attach(o.get());
+  levelUpToken_ = economy::GameInfo::OnLevelUp.Subscribe([this](int) { AddReachLevel(); });
 }
 
 void PopupAchievement::Start() {
@@ -46,6 +50,7 @@ void PopupAchievement::Start() {
 }
 
 void PopupAchievement::SingletonDestroy() {
+  economy::GameInfo::OnLevelUp.Unsubscribe(levelUpToken_);
   SubjectAchievementScript->DetachAll();
 }
 
@@ -123,6 +128,21 @@ void PopupAchievement::GetAward(int index, int changeState, float award) {
     if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + static_cast<double>(award));
   }
   SetElementData(index, SubjectAchievementScript->Counter(index));
+  FlyGold(index);
+}
+
+void PopupAchievement::FlyGold(int index) {
+  if (!FlyingGold || !GoldTarget || platform::Presentation::ReducedMotion()) return;
+  auto* row = index >= 0 && index < Count ? AchievementElementArray[static_cast<std::size_t>(index)] : nullptr;
+  auto* from = row ? row->GetButtonReward() : nullptr;
+  if (!from) return;
+  platform::GameObject* coin = FlyingGold(scene(), &gameObject());
+  if (!coin) return;
+  coin->transform().SetPosition(from->transform().position());
+  auto& world = scene();
+  world.tweens()
+      .Move(coin->transform(), GoldTarget->transform().position(), GoldFlySeconds)
+      ->OnComplete([coin, &world] { world.Destroy(coin); });
 }
 
 void PopupAchievement::CheckIsGetAward() {

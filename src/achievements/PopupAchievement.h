@@ -8,6 +8,7 @@
 #include "achievements/Subject.h"
 #include "foundation/TSingletonNoInit.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 #include "ui/kit/Popup.h"
 
 namespace achievements {
@@ -22,6 +23,11 @@ class PopupAchievement : public foundation::TSingletonNoInit<PopupAchievement, u
 
   std::array<AchievementElement*, Count> AchievementElementArray{};
   platform::GameObject* ButtonClose = nullptr;
+  // A claim answers: a coin made by FlyingGold flies from the claim button to GoldTarget (the
+  // wallet's coin on the HUD), unless motion is reduced.
+  static constexpr float GoldFlySeconds = 0.6f;
+  platform::GameObject* GoldTarget = nullptr;
+  platform::Template FlyingGold;
   std::unique_ptr<SubjectAchievement> SubjectAchievementScript = std::make_unique<SubjectAchievement>();
 
   void SingletonAwake() override;
@@ -51,7 +57,9 @@ class PopupAchievement : public foundation::TSingletonNoInit<PopupAchievement, u
   void OnActivate() override { RedrawAll(); }
 
  private:
+  void FlyGold(int index);
   std::vector<std::unique_ptr<Observer>> observers_;
+  std::uint64_t levelUpToken_ = 0;
 };
 
 }  // namespace achievements

@@ -1,5 +1,7 @@
 #include "app/BoardAssembly.h"
 
+#include "app/BoardSpace.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -90,8 +92,8 @@ inline constexpr const char* ToggleOffSprite = "toggle_off";
 inline constexpr std::uint32_t ToggleOnText = 1400112;   // "Boxes on"
 inline constexpr std::uint32_t ToggleOffText = 1400113;  // "Boxes paused"
 inline constexpr Vector2 ToggleCaptionPos{0, -62};
-inline constexpr Vector2 ToggleCaptionSize{200, 44};
-inline constexpr int ToggleCaptionFontSize = 30;
+inline constexpr Vector2 ToggleCaptionSize{170, 52};
+inline constexpr int ToggleCaptionFontSize = 26;
 inline constexpr platform::Color ToggleCaptionColor{1, 1, 1, 1};
 inline constexpr float ToggleCaptionOutline = 3;
 inline constexpr platform::Color ToggleCaptionOutlineColor{0.12f, 0.16f, 0.10f, 1};
@@ -312,6 +314,8 @@ board::CatObjectGroup* BuildBoard(platform::Scene& scene, UiBuilder& ui, platfor
 
   if (!hud) hud = ui.Canvas("HUD", 0);
   BuildSpawner(ui, hud);
+  // The board stands in the room the HUD leaves, under the balloon's lane.
+  group->BoardArea = [hud, &scene] { return BoardSpace::Of(scene, hud).board; };
   return group;
 }
 

@@ -29,10 +29,11 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Color kDark = HudLayout::PopupTitleColor;
-constexpr Color kSoft{0.36f, 0.27f, 0.2f, 1};
+// Every text here sits on a purple row: light words, ringed dark (RingLightTexts).
+constexpr Color kDark = Color::White();
+constexpr Color kSoft{0.92f, 0.89f, 1, 1};
 // What the next step gives.
-constexpr Color kNext{0.12f, 0.6f, 0.16f, 1};
+constexpr Color kNext = boosts::BoostHandler::AffordableColor;
 
 // The popup's own close button replaces the frame's default one.
 GameObject* TakeOverClose(ui::Popup* p) {
@@ -68,14 +69,13 @@ GameObject* Row(UiBuilder& ui, GameObject* parent, const std::string& name, Vect
 shop::Button_CostDiamonds* DiamondButton(UiBuilder& ui, GameObject* parent, const std::string& name, Vector2 pos,
                                          Vector2 size, int cost, const std::string& action) {
   auto* b = ui.Button(parent, name, "btn_blue", pos, size);
-  ui.Image(&b->gameObject(), "ImageDiamond", "diamond", {-size.x / 2 + 34, 0}, {50, 50})->raycastTarget = false;
-  auto* text = ui.Text(&b->gameObject(), "TextCost", std::to_string(cost), {20, 0}, {size.x - 66, size.y - 20}, 40);
+  ui.Image(&b->gameObject(), "ImageDiamond", "diamond", {-size.x / 2 + 30, 0}, {44, 44})->raycastTarget = false;
+  auto* text = ui.Text(&b->gameObject(), "TextCost", std::to_string(cost), {22, 0}, {size.x - 56, size.y - 20}, 40);
   text->bold = true;
   auto* pay = b->gameObject().AddComponent<shop::Button_CostDiamonds>();
   pay->TheButton = b;
   pay->DiamondCost = cost;
   pay->DiamondCostText = text;
-  pay->NotEnoughColor = {1, 0.72f, 0.72f, 1};
   pay->Category = "Perks";
   pay->Action = action;
   pay->Label = "Value";
@@ -115,25 +115,25 @@ void BuildPetUpgrades(UiBuilder& ui, boosts::PopupBoosts* popup, ui::PageClick* 
     auto* item = row->AddComponent<boosts::ListItem_Boost>();
     item->Icon = ui.Image(row, "Icon", specs[i].icon, {-330, 35}, {150, 150});
     item->Icon->raycastTarget = false;
-    item->Title = Plain(ui, row, "TextTitle", {60, 100}, {560, 60}, 46);
+    item->Title = Plain(ui, row, "TextTitle", {60, 108}, {560, 56}, 46);
     item->Title->bold = true;
     Label(ui, row, "TextLv", 1500009, {-370, -85}, {80, 44}, 32, kSoft);
     item->Level = Plain(ui, row, "TextLevel", {-300, -85}, {80, 50}, 40);
     item->Level->bold = true;
-    item->LevelBuffFrom = Plain(ui, row, "TextFrom", {-135, 25}, {200, 70}, 50);
+    item->LevelBuffFrom = Plain(ui, row, "TextFrom", {-135, 20}, {200, 64}, 50);
     item->LevelBuffFrom->bold = true;
-    item->NextArrow = &Plain(ui, row, "NextArrow", {0, 25}, {60, 70}, 50)->gameObject();
+    item->NextArrow = &Plain(ui, row, "NextArrow", {0, 20}, {60, 64}, 50)->gameObject();
     item->NextArrow->GetComponent<platform::Text>()->text = "\u2192";
-    item->LevelBuffTo = Plain(ui, row, "TextTo", {135, 25}, {200, 70}, 50, kNext);
+    item->LevelBuffTo = Plain(ui, row, "TextTo", {135, 20}, {200, 64}, 50, kNext);
     item->LevelBuffTo->bold = true;
     item->CostTitle = Label(ui, row, "TextPrice", boosts::TextPrice, {-150, -85}, {150, 44}, 32, kSoft);
     item->CostIcon = ui.Image(row, "CostIcon", "1", {-40, -80}, {90, 90});
     item->CostIcon->raycastTarget = false;
     item->CostCount = Plain(ui, row, "TextCost", {60, -85}, {120, 56}, 44);
     item->CostCount->bold = true;
-    item->BtnUpgrade = ui.Button(row, "ButtonUpgrade", "btn_green", {300, -65}, {220, 96});
-    auto* label = Label(ui, &item->BtnUpgrade->gameObject(), "TextUpgrade", 1400011, {0, 0}, {200, 70}, 38,
-                        Color::White());
+    item->BtnUpgrade = ui.Button(row, "ButtonUpgrade", "btn_green", {295, -65}, {250, 96});
+    auto* label =
+        Label(ui, &item->BtnUpgrade->gameObject(), "TextUpgrade", 1400011, {0, 0}, {234, 70}, 38, Color::White());
     label->bold = true;
     made[i]->Item = item;
     made[i]->Icon = specs[i].icon;
@@ -172,13 +172,16 @@ void BuildTimedBoosts(UiBuilder& ui, boosts::PopupUpgradeBoosts* popup) {
     platform::Text* desc;
   } made[4];
   for (int i = 0; i < 4; ++i) {
-    GameObject* row = Row(ui, main, specs[i].name, {0, 360.0f - 215.0f * i}, {880, 200});
+    // Rows tall enough for a description of two lines at the largest text size.
+    GameObject* row = Row(ui, main, specs[i].name, {0, 357.5f - 225.0f * i}, {880, 215});
     ui.Image(row, "Icon", specs[i].icon, {-360, 0}, {130, 130})->raycastTarget = false;
-    Label(ui, row, "TextTitle", specs[i].title, {-55, 55}, {470, 54}, 40)->bold = true;
-    auto* desc = specs[i].desc ? Label(ui, row, "TextDesc", specs[i].desc, {-55, 8}, {470, 40}, 25, kSoft)
-                               : Plain(ui, row, "TextDesc", {-55, 8}, {470, 40}, 25, kSoft);
-    auto* slider = ui.Slider(row, "Progress", {-55, -48}, {440, 34});
-    auto* timer = Plain(ui, row, "TextTimer", {-55, -48}, {440, 34}, 26, Color::White());
+    Label(ui, row, "TextTitle", specs[i].title, {-55, 74}, {470, 50}, 40)->bold = true;
+    auto* desc = specs[i].desc ? Label(ui, row, "TextDesc", specs[i].desc, {-50, 0}, {480, 66}, 24, kSoft)
+                               : Plain(ui, row, "TextDesc", {-50, 0}, {480, 66}, 24, kSoft);
+    desc->wrap = true;
+    desc->color = Color::White();  // the smallest words of the row, in the strongest light
+    auto* slider = ui.Slider(row, "Progress", {-55, -66}, {440, 30});
+    auto* timer = Plain(ui, row, "TextTimer", {-55, -66}, {440, 30}, 26, Color::White());
     timer->bold = true;
     auto* ads = ui.Button(row, "ButtonAds", "btn_video", {248, 0}, {104, 104});
     auto* pay = DiamondButton(ui, row, "ButtonDiamonds", {370, 0}, {136, 92}, specs[i].diamonds,
@@ -242,7 +245,7 @@ void BuildBoxUpgrades(UiBuilder& ui, boosts::PopupUpgradeBox* popup) {
   popup->TextTitle2 = Plain(ui, speed, "TextTitle2", {0, 150}, {800, 70}, 50);
   popup->TextTitle2->bold = true;
   ui.Image(speed, "ImageSpeed", "icon_speed", {-330, 20}, {140, 140})->raycastTarget = false;
-  popup->TextContent2 = Plain(ui, speed, "TextContent2", {60, 25}, {620, 130}, 38, kSoft);
+  popup->TextContent2 = Plain(ui, speed, "TextContent2", {70, 25}, {700, 130}, 38, kSoft);
   auto* buy2 = ui.Button(speed, "ButtonBuy2", "btn_green", {0, -125}, {380, 120});
   popup->ButtonBuy2 = &buy2->gameObject();
   popup->RectTransformButtonBuy2 = platform::RectTransform::Of(popup->ButtonBuy2);
@@ -269,8 +272,7 @@ void BuildDiamondShop(UiBuilder& ui, monetization::Popup_DiamondShop* popup) {
     // Bigger packs show a bigger pile.
     const float size = 90.0f + 12.0f * static_cast<float>(i);
     ui.Image(cell, "ImageDiamond", "diamond", {0, 70}, {size, size})->raycastTarget = false;
-    auto* amount = Plain(ui, cell, "TextAmount",
-                         {0, -20}, {380, 56}, 42);
+    auto* amount = Plain(ui, cell, "TextAmount", {0, -20}, {400, 56}, 34);
     amount->text = boosts::FillText(ui::LocaliztionManager::Text(boosts::TextDiamondPack), std::to_string(packs[i]));
     amount->bold = true;
     auto* buy = ui.Button(cell, "ButtonBuy", "btn_green", {0, -100}, {300, 96});
@@ -285,22 +287,23 @@ void BuildDiamondShop(UiBuilder& ui, monetization::Popup_DiamondShop* popup) {
 // ---- HUD badges ----
 
 void BuildBoostBadges(UiBuilder& ui, GameObject* hud) {
+  namespace L = HudLayout;
   auto badge = [&](const char* name, const char* icon, Vector2 pos, platform::Text** text, platform::Text** timer) {
-    auto* back = ui.Image(hud, name, "panel_level", pos, {220, 84}, {0.5f, 1});
+    auto* back = ui.Image(hud, name, "panel_level", pos, L::BoostBadgeSize, {0.5f, 1});
     back->raycastTarget = false;
-    ui.Image(&back->gameObject(), "Icon", icon, {-72, 0}, {72, 72})->raycastTarget = false;
-    *text = ui.Text(&back->gameObject(), "TextRate", "", {22, 12}, {130, 48}, 40);
+    ui.Image(&back->gameObject(), "Icon", icon, L::BoostBadgeIconPos, L::BoostBadgeIconSize)->raycastTarget = false;
+    *text = ui.Text(&back->gameObject(), "TextRate", "", L::BoostBadgeRatePos, L::BoostBadgeRateSize, 40);
     (*text)->bold = true;
-    *timer = ui.Text(&back->gameObject(), "TextTimer", "", {22, -24}, {140, 30}, 24);
+    *timer = ui.Text(&back->gameObject(), "TextTimer", "", L::BoostBadgeTimerPos, L::BoostBadgeTimerSize, 24);
     back->gameObject().SetActive(false);
     return &back->gameObject();
   };
   auto* holder = ui.scene().CreateObject("BoostBadges", hud);
-  // Under the share and options buttons, whose row ends 295 units from the top.
+  // In the row of the level, between it and the share and options buttons: clear of the board.
   auto* speed = holder->AddComponent<boosts::UpdatePerksHUD_SpeedUp>();
-  speed->BoostSpeedUp = badge("BoostSpeedUp", "icon_speed", {230, -365}, &speed->text, &speed->SpeedTimer);
+  speed->BoostSpeedUp = badge("BoostSpeedUp", "icon_speed", L::SpeedBadgePos, &speed->text, &speed->SpeedTimer);
   auto* money = holder->AddComponent<boosts::UpdatePerksHUD_XMoney>();
-  money->BoostDoubleMoney = badge("BoostDoubleMoney", "icon_money", {230, -460}, &money->text, &money->MoneyTimer);
+  money->BoostDoubleMoney = badge("BoostDoubleMoney", "icon_money", L::MoneyBadgePos, &money->text, &money->MoneyTimer);
 }
 
 // ---- The store's sheet ----

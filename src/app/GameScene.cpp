@@ -86,6 +86,12 @@ GameScene::GameScene() : scene_(std::make_unique<platform::Scene>(BuildIndex, "G
 }
 
 std::unique_ptr<GameScene> GameScene::Create() {
+  auto g = CreateWithoutLifecycle();
+  g->AddLifecycle();
+  return g;
+}
+
+std::unique_ptr<GameScene> GameScene::CreateWithoutLifecycle() {
   std::unique_ptr<GameScene> g(new GameScene());
   // A game that starts tells only the absence it is about to catch up on.
   economy::AwayReport::Clear();
@@ -97,12 +103,19 @@ std::unique_ptr<GameScene> GameScene::Create() {
   g->board_ = BuildBoard(*g->scene_, g->ui_, g->hud_);
   g->WireTutorialHud();
   BuildDebugTools(*g->scene_, *g->popups_, g->board_);
-  // Last, so that its Start runs after the board has restored the stands.
-  g->system_ = g->scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
-  g->system_->PopupBackEarnScript = g->popups_->PopupBackEarnScript;
-  if (auto* button = g->scene_->Find("HUD/ButtonDoubleMoney"))
-    g->system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
+  // Every screen's light words get their ring, whichever part of the assembly laid them out.
+  for (auto* root : g->scene_->Roots())
+    if (root->GetComponent<platform::Canvas>()) RingLightTexts(root);
   return g;
+}
+
+economy::GameSystem* GameScene::AddLifecycle() {
+  // Last, so that its Start runs after the board has restored the stands.
+  system_ = scene_->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
+  system_->PopupBackEarnScript = popups_->PopupBackEarnScript;
+  if (auto* button = scene_->Find("HUD/BottomRightGroup/ButtonDoubleMoney"))
+    system_->AnimatorLigth = button->GetOrAddComponent<platform::Animator>();
+  return system_;
 }
 
 ui::PopupTutorial* GameScene::BuildTutorial() {
@@ -307,7 +320,7 @@ void GameScene::BuildNotices(ui::PopupManager& pm) {
   // picture is set to the stand that arrived each time the notice opens.
   auto pictured = [&](ui::PopupTips* tips, std::uint32_t messageId) {
     FitNoticePanel(tips, L::NoticePanelSize, L::NoticeClosePos);
-    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 48);
+    auto* message = ui_.Label(tips->MainGroup, "TextMessage", messageId, L::NoticeMessagePos, L::NoticeMessageSize, 44);
     message->color = L::PopupTitleColor;
   };
   auto* land = pm.PopupNewLandScript;

@@ -26,6 +26,10 @@ class GameScene {
  public:
   static constexpr int BuildIndex = 1;
   static std::unique_ptr<GameScene> Create();
+  // Everything but the game's lifecycle, which AddLifecycle adds: Create() is the two in a row.
+  // A test writes the save the lifecycle's start reads in between.
+  static std::unique_ptr<GameScene> CreateWithoutLifecycle();
+  economy::GameSystem* AddLifecycle();
 
   platform::Scene& scene() { return *scene_; }
   board::CatObjectGroup* Board() const { return board_; }

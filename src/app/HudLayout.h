@@ -31,8 +31,8 @@ inline constexpr std::array<Color, 4> EarnColors{Color{1, 1, 1, 1}, Color{0.55f,
 
 inline constexpr Vector2 LevelGroupPos{-380, -250};
 inline constexpr Vector2 LevelGroupSize{300, 110};
-inline constexpr Vector2 LevelTextPos{-105, 0};
-inline constexpr Vector2 LevelTextSize{80, 80};
+inline constexpr Vector2 LevelTextPos{-100, 0};
+inline constexpr Vector2 LevelTextSize{96, 80};
 inline constexpr Vector2 ExpBarPos{40, -10};
 inline constexpr Vector2 ExpBarSize{190, 28};
 inline constexpr Vector2 ExpLeftPos{-10, 28};
@@ -57,11 +57,16 @@ inline constexpr Color HudOutlineColor{0.16f, 0.10f, 0.06f, 1};
 inline constexpr Color ButtonTextOutlineColor{0.09f, 0.27f, 0.06f, 1};
 inline constexpr Vector2 BadgePos{52, 52};
 inline constexpr Vector2 BadgeSize{48, 48};
+// The two small buttons in the top-left corner, beside the gold: the daily reward and the bread
+// maker.
+inline constexpr Vector2 CornerButtonSize{105, 105};
+inline constexpr Vector2 CornerBadgePos{36, 36};
+inline constexpr Vector2 CornerBadgeSize{40, 40};
 // The next goal: a card left of the spawner, above the bottom buttons, clear of every stand.
 inline constexpr Vector2 GoalCardPos{210, 345};
 inline constexpr Vector2 GoalCardSize{380, 200};
-inline constexpr Vector2 GoalTextSize{340, 170};
-inline constexpr int GoalFontSize = 38;
+inline constexpr Vector2 GoalTextSize{356, 176};
+inline constexpr int GoalFontSize = 36;
 inline constexpr Vector2 BreadMakerTipPos{300, -200};
 
 inline constexpr Vector2 PopupPanelPos{0, 0};
@@ -71,11 +76,22 @@ inline constexpr Vector2 PopupTitleSize{760, 90};
 inline constexpr Color PopupTitleColor{0.42f, 0.25f, 0.12f, 1};
 inline constexpr Vector2 PopupClosePos{400, 540};
 inline constexpr Vector2 PopupCloseSize{110, 110};
-inline constexpr Vector2 PerkButtonSize{140, 140};
-inline constexpr Vector2 PerkTimerPos{0, -90};
-inline constexpr Vector2 PerkTimerSize{160, 48};
-inline constexpr Vector2 OpenAllButtonPos{-90, 560};
-inline constexpr Vector2 TapMergeButtonPos{-90, 740};
+// The tap boosts, from the bottom-right corner: beside the spawner's switch, below the board.
+inline constexpr Vector2 PerkButtonSize{120, 120};
+inline constexpr Vector2 PerkTimerPos{0, -76};
+inline constexpr Vector2 PerkTimerSize{120, 44};
+inline constexpr Vector2 OpenAllButtonPos{-190, 345};
+inline constexpr Vector2 TapMergeButtonPos{-68, 345};
+// The two boost badges, from the top centre, in the row of the level.
+inline constexpr Vector2 BoostBadgeSize{205, 96};
+inline constexpr Vector2 SpeedBadgePos{-117, -250};
+inline constexpr Vector2 MoneyBadgePos{94, -250};
+inline constexpr Vector2 BoostBadgeIconPos{-64, 0};
+inline constexpr Vector2 BoostBadgeIconSize{64, 64};
+inline constexpr Vector2 BoostBadgeRatePos{28, 20};
+inline constexpr Vector2 BoostBadgeRateSize{130, 44};
+inline constexpr Vector2 BoostBadgeTimerPos{28, -26};
+inline constexpr Vector2 BoostBadgeTimerSize{140, 26};
 
 inline constexpr Vector2 TutorialBoardAreaPos{0, 0};
 inline constexpr Vector2 TutorialBoardAreaSize{1080, 1100};
@@ -110,7 +126,7 @@ inline constexpr Vector2 NoticeStandFrontPos{0, -15};
 inline constexpr Vector2 NoticeStandFrontSize{450, 150};
 inline constexpr Vector2 NoticeIconSize{260, 260};
 inline constexpr Vector2 NoticeMessagePos{0, -245};
-inline constexpr Vector2 NoticeMessageSize{760, 200};
+inline constexpr Vector2 NoticeMessageSize{800, 200};
 inline constexpr Vector2 NoticeShopMessageSize{760, 300};
 
 inline constexpr Vector2 NewCatImagePos{0, 60};

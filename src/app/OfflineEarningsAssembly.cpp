@@ -116,7 +116,8 @@ void BuildBreadMaker(UiBuilder& ui, rewards::PopupBreadMaker* p) {
   if (p->ButtonClose)
     if (auto* l = p->ButtonClose->GetComponent<ui::EventTriggerListener>()) l->onClick.clear();
   ui.Image(main, "ImageToaster", "btn_breadmaker", L::ToasterPos, L::ToasterSize)->raycastTarget = false;
-  Label(ui, main, "TextDesc", kBreadDescTextId, L::DescPos, L::DescSize, 44)->color = HudLayout::PopupTitleColor;
+  // One line across the panel, with room to grow at the largest text size.
+  Label(ui, main, "TextDesc", kBreadDescTextId, L::DescPos, L::DescSize, 38)->color = HudLayout::PopupTitleColor;
   Label(ui, main, "TextReady", kReadyTextId, L::ReadyPos, L::ReadySize, 44)->color = HudLayout::PopupTitleColor;
   ui.Image(main, "ImageCoin", "coin", L::BreadCoinPos, L::CoinSize)->raycastTarget = false;
   p->CurrentEarnMoney = DarkText(ui, main, "CurrentEarnMoney", L::BreadAmountPos, L::BreadAmountSize, 88, true);
@@ -151,7 +152,7 @@ void BuildOfflineEarnings(UiBuilder& ui, ui::PopupManager& popups, GameObject* h
   auto* page = ui::PageClick::InstanceIfExists();
   GameObject* group = page && page->RightButtons ? page->RightButtons : hud;
   if (!group) return;
-  auto* button = ui.Button(group, "ButtonBreadMaker", "btn_breadmaker", L::HudButtonPos, L::HudButtonSize);
+  auto* button = ui.Button(group, "ButtonBreadMaker", "btn_breadmaker", L::HudButtonPos, HudLayout::CornerButtonSize);
   ui::Popup::AddClickEvent(&button->gameObject(), [](GameObject*) {
     if (auto* pm = ui::PopupManager::Instance()) pm->ShowPopupBreadMaker();
   });
@@ -159,7 +160,8 @@ void BuildOfflineEarnings(UiBuilder& ui, ui::PopupManager& popups, GameObject* h
     page->BreadMakerTips->SetParent(&button->gameObject(), false);
     if (auto* r = platform::RectTransform::Of(page->BreadMakerTips)) {
       r->anchorMin = r->anchorMax = {0.5f, 0.5f};
-      r->SetAnchoredPosition(HudLayout::BadgePos);
+      r->SetAnchoredPosition(HudLayout::CornerBadgePos);
+      r->sizeDelta = HudLayout::CornerBadgeSize;
     }
   }
 }

@@ -47,8 +47,8 @@ inline constexpr Vector2 TripleTextPos{-40, 4};
 inline constexpr Vector2 WideTextSize{160, 84};
 inline constexpr Vector2 WideCostIconPos{100, 4};
 inline constexpr Vector2 WideCostIconSize{56, 56};
-inline constexpr Vector2 WideCostPos{160, 4};
-inline constexpr Vector2 WideCostSize{80, 70};
+inline constexpr Vector2 WideCostPos{164, 4};
+inline constexpr Vector2 WideCostSize{96, 70};
 inline constexpr Vector2 WideCenteredTextSize{380, 90};
 
 inline constexpr Vector2 ReceivedPos{0, 300};
@@ -64,11 +64,11 @@ inline constexpr Vector2 ToasterPos{0, 290};
 inline constexpr Vector2 ToasterSize{240, 240};
 inline constexpr Vector2 DescPos{0, 130};
 inline constexpr Vector2 DescSize{800, 70};
-inline constexpr Vector2 ReadyPos{0, 50};
-inline constexpr Vector2 ReadySize{700, 60};
-inline constexpr Vector2 BreadCoinPos{-260, -40};
-inline constexpr Vector2 BreadAmountPos{60, -40};
-inline constexpr Vector2 BreadAmountSize{520, 110};
+inline constexpr Vector2 ReadyPos{0, 60};
+inline constexpr Vector2 ReadySize{700, 56};
+inline constexpr Vector2 BreadCoinPos{-260, -45};
+inline constexpr Vector2 BreadAmountPos{60, -45};
+inline constexpr Vector2 BreadAmountSize{520, 104};
 inline constexpr Vector2 CapacityLabelPos{-270, -170};
 inline constexpr Vector2 CapacityLabelSize{260, 60};
 inline constexpr Vector2 CapacityBarPos{100, -170};
@@ -78,15 +78,15 @@ inline constexpr Vector2 CapacityTimerSize{300, 56};
 inline constexpr Vector2 AddMinutesPos{-200, -400};
 inline constexpr Vector2 BreadCollectPos{200, -400};
 inline constexpr Vector2 HalfSize{360, 140};
-inline constexpr Vector2 HalfTextPos{-58, 4};
-inline constexpr Vector2 HalfTextSize{200, 80};
-inline constexpr Vector2 HalfCostIconPos{80, 4};
-inline constexpr Vector2 HalfCostPos{132, 4};
+inline constexpr Vector2 HalfTextPos{-60, 4};
+inline constexpr Vector2 HalfTextSize{240, 80};
+inline constexpr Vector2 HalfCostIconPos{95, 4};
+inline constexpr Vector2 HalfCostPos{145, 4};
 inline constexpr Vector2 HalfCostSize{60, 70};
 
-// In the top bar, left of the share button: the right edge is the board's from level 1 on.
-inline constexpr Vector2 HudButtonPos{-600, 728};
-inline constexpr Vector2 HudButtonSize{120, 120};
+// From the right edge, half-way up (the shop's group): the top-left corner, beside the daily
+// reward and the gold.
+inline constexpr Vector2 HudButtonPos{-908, 875};
 }  // namespace OfflineEarningsLayout
 
 }  // namespace app

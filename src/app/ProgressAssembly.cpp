@@ -95,8 +95,16 @@ void BuildAchievements(UiBuilder& ui, achievements::PopupAchievement* popup) {
     Label(ui, e->ButtonReward, "TextClaim", T::Claim, L::ClaimLabelPos, L::ClaimLabelSize, 34, {1, 1, 1, 1}, true);
     Picture(ui, e->ButtonReward, "ImageCoin", "coin", L::ClaimCoinPos, L::ClaimCoinSize);
     e->TextGet = Plain(ui, e->ButtonReward, "TextGet", L::ClaimGetPos, L::ClaimGetSize, 28, {1, 1, 1, 1}, true);
+    e->ClaimCue = &Picture(ui, e->ButtonReward, "ClaimCue", "badge", L::ClaimCuePos, L::ClaimCueSize)->gameObject();
+    e->ClaimCue->SetActive(false);
     popup->AchievementElementArray[static_cast<std::size_t>(i)] = e;
   }
+  // A claim's gold flies to the wallet's coin at the top of the screen.
+  popup->GoldTarget = ui.scene().Find("HUD/TopCenterMoneyGroup/ImageCoin");
+  popup->FlyingGold = [](platform::Scene& scene, GameObject* parent) -> GameObject* {
+    UiBuilder ui(scene);
+    return &Picture(ui, parent, "FlyingGold", "coin", {0, 0}, L::FlyingGoldSize)->gameObject();
+  };
 }
 
 void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
@@ -108,8 +116,8 @@ void BuildOptions(UiBuilder& ui, ui::PopupOption* popup) {
   if (auto* close = platform::RectTransform::Of(popup->ButtonX)) close->SetAnchoredPosition(L::OptionClosePos);
   auto slot = [&](const char* name, const char* sprite, Vector2 pos, Vector2 labelSize, std::uint32_t textId) {
     auto* b = ui.Button(main, name, sprite, pos, L::OptionButtonSize);
-    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize, 34, L::Ink,
-          true);
+    Label(ui, main, std::string(name) + "Label", textId, {pos.x, pos.y - L::OptionLabelBelow}, labelSize,
+          L::OptionLabelFontSize, L::Ink, true);
     return &b->gameObject();
   };
   auto top = [&](int column) { return Vector2{L::OptionTopColumn * static_cast<float>(column), L::OptionTopY}; };

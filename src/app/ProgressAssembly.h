@@ -52,20 +52,25 @@ inline constexpr float RowStep = 163;
 inline constexpr Vector2 RowSize{860, 152};
 inline constexpr Vector2 TrophyPos{-352, 0};
 inline constexpr Vector2 TrophySize{128, 128};
-inline constexpr Vector2 RowNamePos{-66, 42};
-inline constexpr Vector2 RowNameSize{430, 48};
+// Each line with room above and below it for the largest text size.
+inline constexpr Vector2 RowNamePos{-66, 46};
+inline constexpr Vector2 RowNameSize{430, 42};
 inline constexpr Vector2 RowInfoPos{-66, 2};
-inline constexpr Vector2 RowInfoSize{430, 38};
-inline constexpr Vector2 RowBarPos{-66, -44};
+inline constexpr Vector2 RowInfoSize{430, 30};
+inline constexpr Vector2 RowBarPos{-66, -45};
 inline constexpr Vector2 RowBarSize{430, 34};
 inline constexpr Vector2 ClaimPos{318, 0};
 inline constexpr Vector2 ClaimSize{206, 124};
-inline constexpr Vector2 ClaimLabelPos{0, 22};
-inline constexpr Vector2 ClaimLabelSize{180, 44};
-inline constexpr Vector2 ClaimCoinPos{-74, -22};
-inline constexpr Vector2 ClaimCoinSize{40, 40};
-inline constexpr Vector2 ClaimGetPos{18, -22};
-inline constexpr Vector2 ClaimGetSize{130, 40};
+inline constexpr Vector2 ClaimLabelPos{0, 26};
+inline constexpr Vector2 ClaimLabelSize{180, 40};
+inline constexpr Vector2 ClaimCoinPos{-80, -26};
+inline constexpr Vector2 ClaimCoinSize{36, 36};
+inline constexpr Vector2 ClaimGetPos{22, -26};
+inline constexpr Vector2 ClaimGetSize{160, 36};
+// The mark on a claim button with a tier to claim, on its top-right corner.
+inline constexpr Vector2 ClaimCuePos{92, 50};
+inline constexpr Vector2 ClaimCueSize{44, 44};
+inline constexpr Vector2 FlyingGoldSize{72, 72};
 
 // A panel taller than the others. Sound, music and vibration on the top row; frame rate and
 // restoring purchases below; then the accessibility rows, each a name and a button that shows
@@ -81,8 +86,10 @@ inline constexpr float OptionMiddleY = 290;
 inline constexpr float OptionMiddleColumn = 200;
 inline constexpr Vector2 OptionButtonSize{170, 170};
 inline constexpr float OptionLabelBelow = 116;
+// Small enough for "Restore Purchases" to grow at the largest text size.
+inline constexpr int OptionLabelFontSize = 30;
 inline constexpr Vector2 OptionTopLabelSize{270, 52};
-inline constexpr Vector2 OptionMiddleLabelSize{380, 52};
+inline constexpr Vector2 OptionMiddleLabelSize{390, 52};
 inline constexpr Vector2 AccessibilityTitlePos{0, 80};
 inline constexpr Vector2 AccessibilityTitleSize{760, 66};
 inline constexpr float AccessibilityFirstY = -15;

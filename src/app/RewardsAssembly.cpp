@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/BoardSpace.h"
 #include "app/HudLayout.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -107,13 +108,13 @@ GameObject* MakeDayItem(platform::Scene& scene, GameObject* parent) {
   auto* item = day->AddComponent<rewards::ListItem_DailyReward>();
   item->ItemButton = button;
   item->CurrentDayMark = &Picture(ui, day, "CurrentDayMark", "panel_day_current", {0, 0}, L::DaySize)->gameObject();
+  // Light words, ringed: a day still to come is dimmed with its card.
   item->Day = ui.Text(day, "TextDay", "", L::DayLabelPos, L::DayLabelSize, 38);
-  item->Day->color = HudLayout::PopupTitleColor;
   item->Day->bold = true;
   item->Icon = Picture(ui, day, "ImageIcon", "", L::DayIconPos, L::DayIconSize);
   item->Title = ui.Text(day, "TextTitle", "", L::DayTitlePos, L::DayTitleSize, 30);
-  item->Title->color = HudLayout::PopupTitleColor;
   item->Title->wrap = true;
+  RingLightTexts(day);
   item->CompletedMark = &Picture(ui, day, "CompletedMark", "check", L::DayCheckPos, L::DayCheckSize)->gameObject();
   item->CurrentDayMark->SetActive(false);
   item->CompletedMark->SetActive(false);
@@ -150,10 +151,11 @@ void BuildDailyReward(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, cons
 
   GameObject* group = hud->Find("TopCenterGroup");
   auto* button =
-      ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos, HudLayout::ButtonSize);
+      ui.Button(group ? group : hud, "ButtonDailyReward", "btn_daily", L::DailyButtonPos, HudLayout::CornerButtonSize);
   daily->DailyButton = &button->gameObject();
   daily->DailyButton->SetActive(false);
-  auto* tip = ui.Image(daily->DailyButton, "TipTodayReward", "badge", HudLayout::BadgePos, HudLayout::BadgeSize);
+  auto* tip =
+      ui.Image(daily->DailyButton, "TipTodayReward", "badge", HudLayout::CornerBadgePos, HudLayout::CornerBadgeSize);
   tip->raycastTarget = false;
   daily->TipTodayReward = &tip->gameObject();
   daily->TipTodayReward->SetActive(false);
@@ -190,7 +192,9 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
     popup->PerkIcon = Picture(ui, main, "ImagePerk", "", L::PerkIconPos, L::PerkIconSize);
     popup->CountText = ui.Text(main, "TextCount", "", L::PerkCountPos, L::PerkCountSize, 72);
     popup->CountText->bold = true;
-    popup->CountText->color = {0.85f, 0.42f, 0.05f, 1};  // dark orange, readable on the cream panel
+    popup->CountText->color = {0.95f, 0.55f, 0.1f, 1};  // orange, ringed: it lies over the perk's picture
+    popup->CountText->outlineWidth = HudLayout::HudOutline;
+    popup->CountText->outlineColor = HudLayout::HudOutlineColor;
     popup->PerkTitle = ui.Text(main, "TextPerkTitle", "", L::PerkTitlePos, L::PerkTitleSize, 60);
     popup->PerkTitle->color = HudLayout::PopupTitleColor;
     popup->PerkTitle->bold = true;
@@ -229,6 +233,9 @@ void BuildRandomRewards(UiBuilder& ui, GameObject* hud, ui::PopupManager& pm, co
   balloon->PopupRandomRewardsScript = pm.PopupRandomRewards;
   balloon->Icon->color.a = 0;
   balloon->Icon->gameObject().SetActive(false);
+  // It drifts in its own lane above the board, so a tap on a stand always reaches the stand.
+  balloon->BallnoonScale = L::BalloonScale;
+  balloon->DriftArea = [hud, &scene = ui.scene()] { return BoardSpace::Of(scene, hud).balloonLane; };
 }
 
 // ---- The tips notice ---------------------------------------------------------------------------

@@ -24,9 +24,12 @@ void BuildRewards(UiBuilder& ui, platform::GameObject* hud, ui::PopupManager& po
 namespace RewardsLayout {
 using platform::Vector2;
 
-inline constexpr Vector2 DailyButtonPos{-50, -150};  // below the level, in its group
+// In the level's group, up in the top-left corner beside the gold: clear of the board.
+inline constexpr Vector2 DailyButtonPos{-98, 165};
 inline constexpr Vector2 BalloonStartPos{540, 1340};
-inline constexpr Vector2 BalloonSize{170, 220};
+// Drawn at its size while drifting: it fits its lane above the board.
+inline constexpr Vector2 BalloonSize{150, 195};
+inline constexpr float BalloonScale = 1;
 
 inline constexpr Vector2 DayContentPos{0, 70};
 inline constexpr Vector2 DayContentSize{880, 760};

@@ -23,6 +23,12 @@ namespace {
 using platform::Vector2;
 
 constexpr platform::Color kInk{0.42f, 0.25f, 0.12f, 1};
+
+// The words on a purple row are light (and ringed dark, RingLightTexts); brown is for the cream.
+void LightOnRow(platform::GameObject* row) {
+  for (auto* child : row->children())
+    if (auto* t = child->GetComponent<platform::Text>()) t->color = platform::Color::White();
+}
 constexpr Vector2 kRowSize{820, 330};
 constexpr Vector2 kCloudRowPos{0, 380};
 constexpr Vector2 kLocalRowPos{0, 20};
@@ -69,8 +75,9 @@ platform::Text* Label(UiBuilder& ui, platform::GameObject* parent, const char* n
 platform::GameObject* TextButton(UiBuilder& ui, platform::GameObject* parent, const char* name, const char* sprite,
                                  std::uint32_t textId, Vector2 pos, Vector2 size) {
   auto* b = ui.Button(parent, name, sprite, pos, size);
-  // Inside the button's rounded ends and its rim, so a long or enlarged caption stays on it.
-  auto* t = ui.Text(&b->gameObject(), "Text", "", {0, 4}, {size.x - 48, size.y - 34}, 44);
+  // Inside the button's rounded ends and its rim, so a long or enlarged caption stays on it; a
+  // size that leaves the longest ("Leaderboards") room to grow.
+  auto* t = ui.Text(&b->gameObject(), "Text", "", {0, 4}, {size.x - 40, size.y - 34}, 34);
   t->bold = true;
   if (textId) Caption(t, textId);
   return &b->gameObject();
@@ -83,22 +90,23 @@ services::ListItem_CloudData* CloudRow(UiBuilder& ui, platform::GameObject* pare
   auto* go = &row->gameObject();
   auto* item = go->AddComponent<services::ListItem_CloudData>();
   using platform::TextAlign;
-  Label(ui, go, "TextCaption", caption, {0, 120}, {760, 60}, 44)->bold = true;
+  Label(ui, go, "TextCaption", caption, {0, 125}, {760, 56}, 44)->bold = true;
   item->PetIcon = ui.Image(go, "PetIcon", "1", {-300, -20}, {170, 170});
   item->PetIcon->raycastTarget = false;
   // Texts are placed by their left edge, at x = left + width / 2.
-  item->TimeText = Label(ui, go, "TimeText", {90, 55}, {560, 50}, 34, TextAlign::Left);
-  Label(ui, go, "TextLevelCaption", T::Level, {-125, 0}, {130, 50}, 34, TextAlign::Left);
-  item->LevelText = Label(ui, go, "LevelText", {5, 0}, {120, 50}, 40, TextAlign::Left);
+  item->TimeText = Label(ui, go, "TimeText", {90, 58}, {560, 46}, 34, TextAlign::Left);
+  Label(ui, go, "TextLevelCaption", T::Level, {-125, -2}, {130, 46}, 34, TextAlign::Left);
+  item->LevelText = Label(ui, go, "LevelText", {5, -2}, {120, 46}, 40, TextAlign::Left);
   item->LevelText->bold = true;
-  Label(ui, go, "TextPetCaption", T::BestPet, {175, 0}, {170, 50}, 34, TextAlign::Left);
-  item->PetLevelText = Label(ui, go, "PetLevelText", {315, 0}, {100, 50}, 40, TextAlign::Left);
+  Label(ui, go, "TextPetCaption", T::BestPet, {185, -2}, {190, 46}, 34, TextAlign::Left);
+  item->PetLevelText = Label(ui, go, "PetLevelText", {335, -2}, {100, 46}, 40, TextAlign::Left);
   item->PetLevelText->bold = true;
   ui.Image(go, "ImageCoin", "coin", {-163, -70}, {54, 54})->raycastTarget = false;
-  item->GoldText = Label(ui, go, "GoldText", {-20, -70}, {220, 54}, 40, TextAlign::Left);
+  item->GoldText = Label(ui, go, "GoldText", {-20, -72}, {220, 50}, 40, TextAlign::Left);
   ui.Image(go, "ImageDiamond", "diamond", {117, -70}, {54, 54})->raycastTarget = false;
-  item->DiamondText = Label(ui, go, "DiamondText", {250, -70}, {200, 54}, 40, TextAlign::Left);
+  item->DiamondText = Label(ui, go, "DiamondText", {250, -72}, {200, 50}, 40, TextAlign::Left);
   item->LoadSaveButton = go;
+  LightOnRow(go);
   return item;
 }
 
@@ -136,6 +144,7 @@ void BuildLeaderboard(UiBuilder& ui, services::PopupLeaderboard* p) {
     r.Score = Label(ui, go, "TextScore", {80, 0}, {200, 56}, 38, platform::TextAlign::Right);
     r.Score->bold = true;
     r.Date = Label(ui, go, "TextDate", {300, 0}, {160, 56}, 26, platform::TextAlign::Right);
+    LightOnRow(go);
     p->Rows.push_back(r);
   }
 }

@@ -59,12 +59,16 @@ GameObject* MakeRow(platform::Scene& scene, GameObject* parent) {
   e->TextDiscount->bold = true;
   e->TextDiscount->outlineWidth = 4;
   e->TextDiscount->outlineColor = kDiscountOutline;
+  e->TextUnlock = ring(ui.Text(row, "TextUnlock", "", L::UnlockPos, L::UnlockSize, 34), kRowTextOutline);
+  e->TextUnlock->bold = false;
+  e->TextUnlock->gameObject().SetActive(false);
 
   e->ButtonBuy = ui.Button(row, "ButtonBuy", e->SpriteButtonBuy[1], L::BuyPos, L::BuySize);
   GameObject* buy = &e->ButtonBuy->gameObject();
   e->ImageButtonBuy = buy->GetComponent<platform::Image>();
   ui.Image(buy, "ImageCoin", "coin", L::BuyIconPos, L::BuyIconSize)->raycastTarget = false;
-  e->TextCost = ring(ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 48), HudLayout::ButtonTextOutlineColor);
+  e->TextCost =
+      ring(ui.Text(buy, "TextCost", "???", L::BuyTextPos, L::BuyTextSize, 44), HudLayout::ButtonTextOutlineColor);
 
   auto* diamondButton = ui.Button(row, "DiamondsButton", "btn_blue", L::BuyPos, L::BuySize);
   e->DiamondsButton = &diamondButton->gameObject();
@@ -118,6 +122,16 @@ void BuildShop(UiBuilder& ui, shop::PopupShop* shop) {
   content->SetAnchoredPosition({0, 0});
   scroll->content = &content->gameObject();
   shop->ScrollViewContent = content;
+  shop->ScrollView = scroll;
+  // Over the list's edges, not in it: the list's clip would cut them; touches pass to the list.
+  auto cue = [&](const char* name, const char* sprite, Vector2 pos) {
+    auto* img = ui.Image(main, name, sprite, pos, L::CueSize);
+    img->raycastTarget = false;
+    img->gameObject().SetActive(false);
+    return &img->gameObject();
+  };
+  scroll->cueBefore = cue("ScrollCueUp", "scroll_up", L::CueUpPos);
+  scroll->cueAfter = cue("ScrollCueDown", "scroll_down", L::CueDownPos);
   shop->ShopElementPrefab = MakeRow;
 
   // The gift takes the first slot of the list, above the rows.

@@ -22,7 +22,8 @@ void BuildRows(UiBuilder& ui, ui::PopupStatistics* p) {
     auto* back = ui.Image(main, "Row_" + std::to_string(i), "panel_row", {0, y}, L::RowSize);
     back->raycastTarget = false;
     GameObject* row = &back->gameObject();
-    auto* name = ui.Label(row, "TextName", names[static_cast<std::size_t>(i)], L::NamePos, L::NameSize, 36);
+    auto* name =
+        ui.Label(row, "TextName", names[static_cast<std::size_t>(i)], L::NamePos, L::NameSize, L::NameFontSize);
     name->color = L::OnRow;
     name->alignment = platform::TextAlign::Left;
     auto* value = ui.Text(row, "TextValue", "", L::ValuePos, L::ValueSize, 40);

@@ -22,10 +22,11 @@ inline constexpr platform::Color OnRow{1, 1, 1, 1};
 inline constexpr float RowTop = 400;
 inline constexpr float RowStep = 92;
 inline constexpr Vector2 RowSize{820, 80};
-inline constexpr Vector2 NamePos{-150, 0};
-inline constexpr Vector2 NameSize{480, 64};
-inline constexpr Vector2 ValuePos{245, 0};
-inline constexpr Vector2 ValueSize{290, 64};
+inline constexpr Vector2 NamePos{-125, 0};
+inline constexpr Vector2 NameSize{530, 64};
+inline constexpr int NameFontSize = 34;
+inline constexpr Vector2 ValuePos{270, 0};
+inline constexpr Vector2 ValueSize{240, 64};
 }  // namespace StatisticsLayout
 
 }  // namespace app

@@ -1,11 +1,34 @@
 #include "app/UiBuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/TextLocalization.h"
 
 namespace app {
 
 using platform::Vector2;
+
+void RingLightTexts(platform::GameObject* root) {
+  if (!root) return;
+  // The HUD's outline colour: a warm near-black that reads under white on every colour the
+  // game paints.
+  constexpr platform::Color kRing{0.16f, 0.10f, 0.06f, 1};
+  std::vector<platform::GameObject*> todo{root};
+  while (!todo.empty()) {
+    auto* o = todo.back();
+    todo.pop_back();
+    for (auto* c : o->children()) todo.push_back(c);
+    auto* t = o->GetComponent<platform::Text>();
+    if (!t || t->outlineWidth > 0) continue;
+    const platform::Color c = t->color;
+    if (0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.55f) continue;
+    // A ring in proportion to the letters: heavy on small words, lost on big ones otherwise.
+    t->outlineWidth = std::clamp(static_cast<float>(t->fontSize) / 10.0f, 3.0f, 5.0f);
+    t->outlineColor = kRing;
+  }
+}
 
 platform::GameObject* UiBuilder::Canvas(const std::string& name, int sortingOrder) {
   auto* root = scene_.CreateObject(name);

@@ -50,4 +50,9 @@ class UiBuilder {
   platform::Scene& scene_;
 };
 
+// Light words on the game's bright art (the buttons, the purple rows, the meadow) read only with
+// a dark ring around their glyphs; dark words on the cream panels need none. Rings every light
+// text under `root` that has no ring of its own, hidden ones included.
+void RingLightTexts(platform::GameObject* root);
+
 }  // namespace app

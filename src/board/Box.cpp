@@ -10,6 +10,7 @@
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
 #include "platform/Scene.h"
+#include "platform/Services.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
@@ -17,6 +18,34 @@
 namespace board {
 
 using state::PlayerPrefsManager;
+
+namespace {
+
+int Range(int a, int b) { return platform::Services::Rng().Range(a, b); }
+
+int Clamp(int level) { return std::clamp(level, PlayerPrefsManager::MinLevel(), 50); }
+
+}  // namespace
+
+int Box::MathLevel(EBoxType type) {
+  const int mn = PlayerPrefsManager::MinLevel();
+  const int mx = PlayerPrefsManager::MaxLevel();
+  bool gift = type == EBoxType::Gift || type == EBoxType::GoldenGift;
+  bool low = type == EBoxType::LowReward;
+  if (!gift && !low) return Clamp(Range(1, 3));
+  // Bands of the highest pet level reached: {upper bound, gift from, gift below max by, low from, low to}.
+  struct Band {
+    int upTo, giftFrom, giftBelowMax, lowFrom, lowTo;
+  };
+  static constexpr Band bands[] = {{10, 2, 3, 1, 4},  {14, 3, 3, 2, 5},   {18, 5, 4, 3, 6},   {22, 7, 5, 4, 8},
+                                   {26, 9, 5, 5, 11}, {30, 11, 6, 6, 13}, {34, 12, 8, 7, 15}, {50, 12, 8, 8, 17}};
+  for (const auto& b : bands) {
+    if (mx > b.upTo) continue;
+    int level = gift ? Range(mn + b.giftFrom, mx - b.giftBelowMax) : Range(mn + b.lowFrom, mn + b.lowTo);
+    return Clamp(level);
+  }
+  return Clamp(mn);
+}
 
 void Box::SetBoxData(EBoxType boxType, int spawnLevel, platform::GameObject* boxSit, platform::GameObject* catSit) {
   ui::MusicManager::Play(ui::SoundName::BoxShow);

@@ -38,6 +38,10 @@ class Box : public platform::Component {
   platform::Template CatPrefab;
   platform::Template ParitcleOpenBox;
 
+  // The level of the pet a box of that type holds, drawn from the player's lowest and highest
+  // pet levels (the slot machine's rule; a normal box holds 1 or 2, raised to the lowest).
+  static int MathLevel(EBoxType type);
+
   void SetBoxData(EBoxType boxType, int spawnLevel, platform::GameObject* boxSit, platform::GameObject* catSit);
   void CommonDo();
   void TutorialCommonDo();

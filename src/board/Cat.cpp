@@ -5,19 +5,18 @@
 
 #include "achievements/PopupAchievement.h"
 #include "board/AllCatSprite.h"
+#include "board/BoardBoosts.h"
 #include "board/BoardCursor.h"
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "board/MoneyEarn.h"
-#include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "shop/PopupShop.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
@@ -61,14 +60,13 @@ void Cat::UpdateCatSprite() {
   if (CatSpriteRendererWrink) CatSpriteRendererWrink->sprite = sprites->GetCatWrinkSprite(_level);
 }
 
-void Cat::UpdateEarning() { UpdateEarning(EarnCycle / boosts::PerksManager::SpeedUpRatio()); }
+void Cat::UpdateEarning() { UpdateEarning(EarnCycle / Boosts::SpeedUpRatio()); }
 
 void Cat::UpdateEarning(float cycleSeconds) {
   EarnCheckTimer += DeltaTime();
   if (!(EarnCheckTimer > cycleSeconds)) return;
   EarnCheckTimer = 0;
-  double amount =
-      state::PetManager::Instance().Earn(_level, scene().buildIndex()) * boosts::PerksManager::TotalMoneyXRate();
+  double amount = state::PetManager::Instance().Earn(_level, scene().buildIndex()) * Boosts::TotalMoneyXRate();
   if (auto* wallet = economy::GameInfo::Instance()) wallet->SetMoney(wallet->Money() + amount);
   // With reduced motion no amount floats up: the wallet's count still rises.
   if (platform::Presentation::ReducedMotion()) return;
@@ -96,14 +94,12 @@ void Cat::DoCatFuse() {
     // The new-pet popup, then the balloon (which may start with this level), then the rest.
     OnPetLevelUp.Invoke(_level);
   }
-  if (auto* hud = ui::Screens::Hud()) hud->ChangeShopState(PlayerPrefsManager::MaxLevel() > 4);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
-  if (auto* shop = shop::PopupShop::Instance()) shop->UnlockShopElement(_level);
+  // The HUD's shop button, then the shop's rows.
+  OnPetMerged.Invoke(_level);
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
-  if (!PlayerPrefsManager::IsFinishTutorial())
-    if (auto* popups = ui::Screens::Popups()) popups->Close(ui::PopupName::Tutorial);
-  if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
+  // The HUD's boost-upgrade hint and the tutorial's merge step.
   OnPetFuse.Invoke();
 }
 

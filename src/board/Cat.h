@@ -20,6 +20,11 @@ class Cat : public platform::Component {
   static constexpr float FuseGrowTime = 0.25f;
   // A new highest pet level, after it is stored; the new-pet popup and the balloon listen.
   static inline platform::Event<int> OnPetLevelUp;
+  // In every merge, once the merge is counted, with the merged pet's new level: the HUD opens
+  // the shop's button from pet level 5, and the shop unlocks its rows up to the level.
+  static inline platform::Event<int> OnPetMerged;
+  // At the end of every merge: the HUD looks again for a boost upgrade, and the tutorial's
+  // merge step closes.
   static inline platform::Event<> OnPetFuse;
 
   int Level() const { return _level; }

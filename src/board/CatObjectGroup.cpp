@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "board/BoardBoosts.h"
 #include "board/Box.h"
 #include "board/Cat.h"
 #include "board/CatStand.h"
 #include "board/PlaceManager.h"
-#include "boosts/PerksManager.h"
 #include "economy/AwayReport.h"
+#include "economy/GameInfo.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -22,6 +23,8 @@ using state::PlayerPrefsManager;
 
 namespace {
 
+constexpr int kHighestStandLevel = 50;
+
 std::string LevelID(int level) { return "Level_" + std::to_string(level); }
 
 void RefreshBoostUpgradeHint() {
@@ -34,6 +37,7 @@ const bool kEventsReset = [] {
     CatObjectGroup::PetCountChange.Clear();
     Cat::OnPetLevelUp.Clear();
     Cat::OnPetFuse.Clear();
+    Cat::OnPetMerged.Clear();
     Box::OnRewardBoxTapped.Clear();
   });
   return true;
@@ -43,9 +47,15 @@ const bool kEventsReset = [] {
 
 void CatObjectGroup::Awake() {
   SetInstance(this);
+  // Each player level from 2 to 50 brings its stand.
+  levelUpToken_ = economy::GameInfo::OnLevelUp.Subscribe([this](int level) {
+    if (level != 1 && level <= kHighestStandLevel) AddNewCatStand(PlayerPrefsManager::Level());
+  });
   if (!ThisTransform) ThisTransform = &gameObject();
   if (!MainCamera) MainCamera = &scene().mainCamera();
 }
+
+void CatObjectGroup::OnDestroy() { economy::GameInfo::OnLevelUp.Unsubscribe(levelUpToken_); }
 
 void CatObjectGroup::Start() { RecoverCatStand(); }
 
@@ -53,14 +63,18 @@ void CatObjectGroup::Update() {
   // Index loop: nothing in an earning step adds or removes pets, but stay safe if it did.
   // Nor does an earning step change the speed-up, so it is read once for all pets.
   if (AllCats.empty()) return;
-  const float cycle = Cat::EarnCycle / boosts::PerksManager::SpeedUpRatio();
+  const float cycle = Cat::EarnCycle / Boosts::SpeedUpRatio();
   for (std::size_t i = 0; i < AllCats.size(); ++i) AllCats[i]->UpdateEarning(cycle);
 }
 
 int CatObjectGroup::Stage() const { return scene().buildIndex(); }
 
-Cat* CatObjectGroup::CatOn(const CatStand* stand) { return stand ? platform::ChildComponentOf<Cat>(stand->CatSit) : nullptr; }
-Box* CatObjectGroup::BoxOn(const CatStand* stand) { return stand ? platform::ChildComponentOf<Box>(stand->BoxSit) : nullptr; }
+Cat* CatObjectGroup::CatOn(const CatStand* stand) {
+  return stand ? platform::ChildComponentOf<Cat>(stand->CatSit) : nullptr;
+}
+Box* CatObjectGroup::BoxOn(const CatStand* stand) {
+  return stand ? platform::ChildComponentOf<Box>(stand->BoxSit) : nullptr;
+}
 
 bool CatObjectGroup::IsEmpty(const CatStand* stand) {
   if (!stand) return false;
@@ -122,16 +136,18 @@ void CatObjectGroup::AddNewCatStand(int level) {
 
   auto& places = PlaceManager::Instance();
   auto& tweens = scene().tweens();
-  // Compared with the size it glides to: a camera already at the new place's CameraSize (the
-  // previous place's size + 3) would otherwise stay put and leave the new stands off screen.
-  float cameraSize = places.CameraSize(id) + 3;
-  if (MainCamera && MainCamera->orthographicSize != cameraSize) tweens.CameraSize(*MainCamera, cameraSize, 1);
-  platform::Vector3 target(places.MoveTarget(id));
+  // The view glides to take the new stand in, the board centred in the room the HUD leaves.
+  const View view = FitView();
+  const float cameraSize = view.cameraSize;
+  if (MainCamera && MainCamera->orthographicSize != cameraSize)
+    tweens.CameraSize(*MainCamera, cameraSize, ViewGlideSeconds);
+  const platform::Vector3 target(view.position);
   if (ThisTransform && ThisTransform->transform().position() != target)
-    tweens.Move(ThisTransform->transform(), target, 1);
-  platform::Vector3 boardLocal{-places.MoveTarget(id).x, 0, 0};
+    tweens.Move(ThisTransform->transform(), target, ViewGlideSeconds);
+  // The meadow stays centred on the view while the stands move over it.
+  const platform::Vector3 boardLocal{-view.position.x, -view.position.y, 0};
   if (BoardTransform && BoardTransform->transform().localPosition() != boardLocal)
-    tweens.MoveLocal(BoardTransform->transform(), boardLocal, 1);
+    tweens.MoveLocal(BoardTransform->transform(), boardLocal, ViewGlideSeconds);
   if (BoardSpriteRenderer) {
     platform::Vector2 size{BackdropWidth(places.BoardWidth(id), cameraSize), BoardSpriteRenderer->size.y};
     if (BoardSpriteRenderer->size != size) {
@@ -143,13 +159,44 @@ void CatObjectGroup::AddNewCatStand(int level) {
       else
         BoardSizeTweener = tweens.Value2(
             &sprite->gameObject(), [sprite] { return sprite->size; },
-            [sprite](platform::Vector2 v) { sprite->size = v; }, size, 1);
+            [sprite](platform::Vector2 v) { sprite->size = v; }, size, ViewGlideSeconds);
     }
   }
 
   if (auto* popups = ui::Screens::Popups()) popups->ShowNewLand(places.Type(id));
   services::OrvAnalytics::SendEventHit("Game.Progress", "LevelUp", std::to_string(level),
                                        PlayerPrefsManager::PlayedDays(), false);
+}
+
+CatObjectGroup::View CatObjectGroup::FitView() const {
+  View view;
+  if (!MainCamera || CatStandList.empty()) return view;
+  // The stands' extent on the board, in its own coordinates.
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (auto* s : CatStandList) {
+    const platform::Vector3 p = s->transform().localPosition();
+    const float l = p.x - CatStand::CoverHalfWidth, r = p.x + CatStand::CoverHalfWidth;
+    const float b = p.y - CatStand::CoverBelow, t = p.y + CatStand::CoverAbove;
+    x0 = first ? l : std::min(x0, l);
+    x1 = first ? r : std::max(x1, r);
+    y0 = first ? b : std::min(y0, b);
+    y1 = first ? t : std::max(y1, t);
+    first = false;
+  }
+  const float screenW = MainCamera->pixelWidth, screenH = MainCamera->pixelHeight;
+  platform::RectTransform::Box area = BoardArea ? BoardArea() : platform::RectTransform::Box{0, 0, screenW, screenH};
+  if (!(area.w > 1 && area.h > 1)) area = {0, 0, screenW, screenH};
+  // World units a screen pixel holds: enough for the whole board to fit the area both ways.
+  const float perPixel = std::max((x1 - x0) / area.w, (y1 - y0) / area.h);
+  view.cameraSize = std::max(MinRestoredCameraSize, perPixel * screenH / 2);
+  const float unit = 2 * view.cameraSize / screenH;
+  // The board's middle on the area's middle, the camera looking at the world's origin.
+  const platform::Vector2 areaMiddle{(area.x + area.w / 2 - screenW / 2) * unit,
+                                     (area.y + area.h / 2 - screenH / 2) * unit};
+  const platform::Vector2 camera = MainCamera->position.XY();
+  view.position = {camera.x + areaMiddle.x - (x0 + x1) / 2, camera.y + areaMiddle.y - (y0 + y1) / 2};
+  return view;
 }
 
 float CatObjectGroup::BackdropWidth(float placeWidth, float cameraSize) const {
@@ -167,15 +214,18 @@ void CatObjectGroup::RecoverCatStand() {
   SpawnCatStand();
 
   level = PlayerPrefsManager::Level();
-  if (level > 1) {
+  {
+    // The view placed at once, as the last level-up left it.
     auto& places = PlaceManager::Instance();
-    std::string id = LevelID(level);
-    if (MainCamera) MainCamera->orthographicSize = std::max(MinRestoredCameraSize, places.CameraSize(id) + 3);
-    platform::Vector2 move = places.MoveTarget(id);
-    if (ThisTransform) ThisTransform->transform().SetPosition({move.x, move.y, 0});
-    if (BoardTransform) BoardTransform->transform().SetLocalPosition({-move.x, 0, 0});
-    if (BoardSpriteRenderer)
-      BoardSpriteRenderer->size = {BackdropWidth(places.BoardWidth(id), MainCamera ? MainCamera->orthographicSize : 0),
+    const std::string id = level > 1 ? LevelID(level) : "Default_" + std::to_string(StartStandCount);
+    const View view = FitView();
+    if (MainCamera) MainCamera->orthographicSize = view.cameraSize;
+    if (ThisTransform) ThisTransform->transform().SetPosition({view.position.x, view.position.y, 0});
+    if (BoardTransform) BoardTransform->transform().SetLocalPosition({-view.position.x, -view.position.y, 0});
+    if (BoardSpriteRenderer && places.BoardWidth(id) > 0)
+      BoardSpriteRenderer->size = {BackdropWidth(places.BoardWidth(id), view.cameraSize), BoardSpriteRenderer->size.y};
+    else if (BoardSpriteRenderer)
+      BoardSpriteRenderer->size = {BackdropWidth(BoardSpriteRenderer->size.x, view.cameraSize),
                                    BoardSpriteRenderer->size.y};
   }
   NowLevel = level;
@@ -217,7 +267,8 @@ void CatObjectGroup::RecoverState(int index) {
     }
     case 2: {
       platform::GameObject* obj = CatPrefab ? CatPrefab(scene(), stand->CatSit) : nullptr;
-      if (auto* cat = obj ? obj->GetComponent<Cat>() : nullptr) cat->SetCatData(entry.Level, stand->CatSit, stand->BoxSit);
+      if (auto* cat = obj ? obj->GetComponent<Cat>() : nullptr)
+        cat->SetCatData(entry.Level, stand->CatSit, stand->BoxSit);
       break;
     }
     case 0:
@@ -262,9 +313,8 @@ void CatObjectGroup::WaitSave() {
   if (savePending_) return;
   savePending_ = true;
   Run(platform::Routine()
-          .WaitUntil([this] {
-            return static_cast<std::uint64_t>(platform::Services::GameTime().FrameCount()) > saveFrame_;
-          })
+          .WaitUntil(
+              [this] { return static_cast<std::uint64_t>(platform::Services::GameTime().FrameCount()) > saveFrame_; })
           .Then([this] {
             savePending_ = false;
             SaveGroupState();
@@ -272,6 +322,12 @@ void CatObjectGroup::WaitSave() {
 }
 
 void CatObjectGroup::CheckEarn() { PlayerPrefsManager::SetMoneyEarn(CalcMoneyEarn()); }
+
+double CatObjectGroup::GoldPerSecond() {
+  const double cycle = static_cast<double>(Cat::EarnCycle) / Boosts::SpeedUpRatio();
+  if (!(cycle > 0)) return 0;
+  return PlayerPrefsManager::MoneyEarn() * Boosts::TotalMoneyXRate() / cycle;
+}
 
 double CatObjectGroup::CalcMoneyEarn() const {
   auto& pets = state::PetManager::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "foundation/SingletonMono.h"
 #include "platform/Camera.h"
 #include "platform/Event.h"
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Tween.h"
@@ -24,8 +26,10 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
  public:
   static constexpr int StartStandCount = 6;
   static constexpr int MaxStandLevel = 50;
-  // The camera after a restore never shows less than this.
+  // The camera never shows less than this: pets no larger than on the first board.
   static constexpr float MinRestoredCameraSize = 13;
+  // Seconds the view takes to follow a new stand.
+  static constexpr float ViewGlideSeconds = 1;
 
   std::vector<CatStand*> CatStandList;
   std::vector<Cat*> AllCats;
@@ -39,11 +43,24 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   platform::TweenPtr BoardSizeTweener;
   int NowLevel = 0;
   int SpawnBoxTime = 0;
+  // The part of the screen the board may fill (screen pixels, y up): what the HUD leaves, as
+  // the scene's assembly works it out. The whole screen without one.
+  std::function<platform::RectTransform::Box()> BoardArea;
   static inline platform::Event<> PetCountChange;
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
+
+  // How the camera and the board stand for the stands now on the board: every stand inside
+  // BoardArea, the board centred in it and as large as it allows (never closer than
+  // MinRestoredCameraSize).
+  struct View {
+    float cameraSize = MinRestoredCameraSize;
+    platform::Vector2 position;
+  };
+  View FitView() const;
 
   void CloneCatStandPrefab(const std::string& id);
   void AddNewCatStand(int level);
@@ -53,6 +70,9 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   void SaveGroupState();
   void WaitSave();
   void CheckEarn();
+  // What the wallet really gains each second from the pets: the board's summed earning of one
+  // cycle (MoneyEarn) with every money multiplier, over the cycle as the speed-up shortens it.
+  static double GoldPerSecond();
   double CalcMoneyEarn() const;
   bool CheckStandHasEmpty() const;
   int GetCatCount(int petLevel) const;
@@ -86,6 +106,7 @@ class CatObjectGroup : public foundation::SingletonMono<CatObjectGroup> {
   void DropRestoreBox(CatStand* stand);
   std::uint64_t saveFrame_ = 0;
   bool savePending_ = false;
+  std::uint64_t levelUpToken_ = 0;
 };
 
 }  // namespace board

@@ -11,6 +11,12 @@ namespace board {
 // highlight shown while a pet of the same level is dragged, and its optional toys.
 class CatStand : public platform::Component {
  public:
+  // What a stand and the pet on it cover around the stand's position, in world units: the
+  // stand picture's width, from the foot of its front to the top of the pet's level badge.
+  static constexpr float CoverHalfWidth = 1.6f;
+  static constexpr float CoverBelow = 1.07f;
+  static constexpr float CoverAbove = 2.05f;
+
   platform::GameObject* CatSit = nullptr;
   platform::GameObject* BoxSit = nullptr;
   platform::GameObject* CatStandTransform = nullptr;

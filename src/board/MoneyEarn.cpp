@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/PlaceManager.h"
+#include "board/CatObjectGroup.h"
 #include "foundation/PrefabObjectPool.h"
 #include "foundation/SystemTools.h"
 #include "platform/Camera.h"
@@ -16,12 +16,11 @@ namespace board {
 void MoneyEarn::Awake() {
   if (!ThisRectTransform) ThisRectTransform = gameObject().GetComponent<platform::RectTransform>();
   // Sized once, for the zoom of the board at the time: the pool hands it out again as it is.
-  int level = state::PlayerPrefsManager::Level();
+  // Full size on the closest view, smaller as the view takes in more of the board.
   float scale = 1;
-  if (level != 1) {
-    float cameraSize = PlaceManager::Instance().CameraSize("Level_" + std::to_string(std::min(level, 50)));
-    if (cameraSize > 0) scale = 10.0f / cameraSize;
-  }
+  const float cameraSize = scene().mainCamera().orthographicSize;
+  if (cameraSize > CatObjectGroup::MinRestoredCameraSize)
+    scale = (CatObjectGroup::MinRestoredCameraSize - 3) / (cameraSize - 3);
   transform().SetLocalScale({scale, scale, 1});
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "achievements/PopupAchievement.h"
+#include "board/BoardBoosts.h"
 #include "board/Box.h"
 #include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
-#include "boosts/AutoComposePet.h"
 #include "economy/AwayReport.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
@@ -23,7 +23,7 @@ using state::PlayerPrefsManager;
 
 int SpawnBox::SpawnTime() {
   // The debug tools' automatic mode drops a box every frame, without changing the saved speed.
-  return boosts::AutoComposePet::IsAutoComposing() ? 0 : PlayerPrefsManager::SpawnTime();
+  return Boosts::IsAutoComposing() ? 0 : PlayerPrefsManager::SpawnTime();
 }
 
 bool SpawnBox::HasEmptyStand() {

@@ -7,7 +7,6 @@
 #include "economy/PlayerAction.h"
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
-#include "rewards/PopupSlotBox.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/MusicManager.h"
 
@@ -49,7 +48,7 @@ void AutoComposePet::OpenNormalBoxes() {
     if (platform::ChildComponentOf<board::Cat>(stand->CatSit)) continue;
     auto* box = platform::ChildComponentOf<board::Box>(stand->BoxSit);
     if (!box || box->BoxType() != board::EBoxType::Normal) continue;
-    box->SpawnLevel = rewards::PopupSlotBox::MathLevel(board::EBoxType::Normal);
+    box->SpawnLevel = board::Box::MathLevel(board::EBoxType::Normal);
     box->CommonDo();
     Vibrate(foundation::OrvTool::EHaptickFeedbackType::Midum);
   }

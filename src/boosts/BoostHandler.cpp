@@ -84,7 +84,7 @@ void BoostHandler::SetupFromTo(double from, double to, const std::string& prefix
   if (!Item) return;
   if (Item->LevelBuffFrom) {
     Item->LevelBuffFrom->text = Percent(from, prefix);
-    Item->LevelBuffFrom->color = platform::Color::Black();
+    Item->LevelBuffFrom->color = platform::Color::White();
     Show(Item->LevelBuffFrom, true);
   }
   if (Item->LevelBuffTo) {

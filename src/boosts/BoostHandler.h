@@ -34,9 +34,10 @@ class ListItem_Boost : public platform::Component {
 class BoostHandler : public platform::Component {
  public:
   static constexpr int MaxVal = 9999;
-  static constexpr platform::Color AffordableColor{0.12f, 0.6f, 0.16f, 1};
-  static constexpr platform::Color ShortColor{0.85f, 0.1f, 0.1f, 1};
-  static constexpr platform::Color MaxColor{0.85f, 0.1f, 0.1f, 1};
+  // Light, for the dark ring they are drawn with on the purple rows.
+  static constexpr platform::Color AffordableColor{0.45f, 0.95f, 0.35f, 1};
+  static constexpr platform::Color ShortColor{1, 0.7f, 0.65f, 1};
+  static constexpr platform::Color MaxColor{1, 0.7f, 0.65f, 1};
 
   ListItem_Boost* Item = nullptr;
   std::string Icon;

@@ -1,5 +1,8 @@
 #include "boosts/PerksManager.h"
 
+#include <cstdlib>
+
+#include "boosts/AutoComposePet.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
@@ -31,6 +34,11 @@ const bool kEventsReset = [] {
 gametime::OrvTimeBasedCounter& PerksManager::Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
                                                       const char* id, int capacity) {
   PerksManager* m = Instance();
+  if (!m) {
+    // Only a scene assembled without the lifecycle, which makes the manager, gets here.
+    platform::Log::Error("The {0} counter is asked for with no perks manager in the scene", id);
+    std::abort();
+  }
   auto& p = m->*slot;
   if (!p) p = std::make_unique<gametime::OrvTimeBasedCounter>(id, capacity);
   return *p;
@@ -66,9 +74,13 @@ float PerksManager::TotalSpeedUpMultiplyTimes() {
   return SpeedUpMultiplyTimes() * SpeedUpMultiplyTimesAdd() * SpeedUpXMultiplyTimesAdd();
 }
 
+bool PerksManager::Runs(gametime::OrvTimeBasedCounter& (*counter)()) {
+  return InstanceIfExists() && Running(counter());
+}
+
 double PerksManager::TotalSpeedXRate() {
-  float a = Running(SpeedUpTimer()) ? SpeedUpMultiplyTimes() : 1.0f;
-  float b = Running(SpeedUpTimer4X()) ? SpeedUpMultiplyTimesAdd() : 1.0f;
+  float a = Runs(&SpeedUpTimer) ? SpeedUpMultiplyTimes() : 1.0f;
+  float b = Runs(&SpeedUpTimer4X) ? SpeedUpMultiplyTimesAdd() : 1.0f;
   return static_cast<double>(a * b);
 }
 
@@ -77,7 +89,7 @@ double PerksManager::TotalMoneyXRate() {
   if (state::PlayerPrefsManager::DoubleMoneyTime() > 0) r *= 2;
   // A save from before the multiplier was stored with its timer can hold a running timer with
   // no multiplier; that means no multiplier, not pets that earn nothing.
-  if (Running(MoneyXTimer()))
+  if (Runs(&MoneyXTimer))
     if (const int times = state::PlayerPrefsManager::XMoneyEarnAdd(); times > 0) r *= times;
   return r;
 }
@@ -118,7 +130,10 @@ void PerksManager::Awake() {
   // Before any Start: the shop prices its rows in its own Start, and they must carry the
   // discount from the first frame.
   state::PetManager::SetDiscount(this);
+  board::Boosts::Install(&boardBoosts_);
 }
+
+bool PerksManager::BoardBoosts::IsAutoComposing() const { return AutoComposePet::IsAutoComposing(); }
 
 void PerksManager::Start() {
   Repeat(0, 1, [this] {
@@ -133,6 +148,7 @@ void PerksManager::OnDestroy() {
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBeginToken_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEndToken_);
   if (state::PetManager::Discount() == this) state::PetManager::SetDiscount(nullptr);
+  board::Boosts::Uninstall(&boardBoosts_);
 }
 
 void PerksManager::LoadCostTables() {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/BoardBoosts.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Event.h"
 #include "state/CostInfo.h"
@@ -23,7 +24,9 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
   // mark and the tap boosts' buttons with their seconds.
   static inline platform::Event<> OnPerksChecked;
 
-  // The counters, each created on first use and kept for the manager's life.
+  // The counters, each created on first use and kept for the manager's life. They need the
+  // manager in the scene (the lifecycle makes it); the rates below work without it, with no
+  // timed boost running.
   static gametime::OrvTimeBasedCounter& SpeedUpTimer();
   static gametime::OrvTimeBasedCounter& SpeedUpTimer4X();
   static gametime::OrvTimeBasedCounter& SpeedUpTimerX();
@@ -66,9 +69,17 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
   static gametime::OrvTimeBasedCounter& Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
                                                  const char* id, int capacity);
   static int TapBoostCapacity();
+  // Whether that counter runs; without a perks manager in the scene none does.
+  static bool Runs(gametime::OrvTimeBasedCounter& (*counter)());
   static double RowValue(const std::vector<state::CostInfo>& table, int level);
 
   std::unique_ptr<gametime::OrvTimeBasedCounter> speedUp_, speedUp4X_, speedUpX_, moneyX_, tapOpenAll_, tapMerge_;
+  // The board's view of the boosts, installed while this manager lives.
+  struct BoardBoosts : board::IBoardBoosts {
+    float SpeedUpRatio() const override { return PerksManager::SpeedUpRatio(); }
+    double TotalMoneyXRate() const override { return PerksManager::TotalMoneyXRate(); }
+    bool IsAutoComposing() const override;
+  } boardBoosts_;
   std::uint64_t adsBeginToken_ = 0, adsEndToken_ = 0;
 };
 

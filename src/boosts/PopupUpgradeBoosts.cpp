@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "boosts/BoostHandler.h"
 #include "boosts/BoostText.h"
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
+#include "economy/Lifecycle.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
@@ -42,13 +45,13 @@ void SetInteractable(shop::Button_CostDiamonds* b, bool on) {
 bool Running(gametime::OrvTimeBasedCounter& c) { return c.TimeLeftSeconds() > 0; }
 
 void AddDoubleMoney() {
-  if (auto* system = economy::GameSystem::InstanceIfExists()) {
-    system->AddDoubleMoney();
+  if (auto* lifecycle = economy::Lifecycle::Installed()) {
+    lifecycle->AddDoubleMoney();
     return;
   }
   economy::PlayerAction action;
   PlayerPrefsManager::SetDoubleMoneyTime(PlayerPrefsManager::DoubleMoneyTime() +
-                                         economy::GameSystem::DoubleMoneySeconds);
+                                         economy::ILifecycle::DoubleMoneySeconds);
   PlayerPrefsManager::SetMoney2XTimes(PlayerPrefsManager::Money2XTimes() + 1);
   PlayerPrefsManager::CountBoostUsed();
 }
@@ -289,6 +292,21 @@ void PopupDoubleMoney::OnUseDiamondAdd() {
 
 // ---- HUD badges ----
 
+namespace {
+
+// How long the factor a badge shows lasts: the time left of the running boost that ends first
+// (when the factor changes), as a clock; empty when none of them runs out (a permanent upgrade).
+std::string FactorLasts(std::initializer_list<std::int64_t> secondsLeft) {
+  std::int64_t soonest = 0;
+  for (std::int64_t s : secondsLeft)
+    if (s > 0 && (soonest == 0 || s < soonest)) soonest = s;
+  return soonest > 0
+             ? foundation::OrvTool::ShowTimeSpan(platform::TimeSpan::FromSeconds(static_cast<double>(soonest)), true)
+             : std::string();
+}
+
+}  // namespace
+
 void UpdatePerksHUD_SpeedUp::Start() {
   Repeat(0, 0.1f, [this] { Refresh(); });
 }
@@ -298,8 +316,10 @@ void UpdatePerksHUD_SpeedUp::Refresh() {
   if (BoostSpeedUp) BoostSpeedUp->SetActive(shown);
   if (!shown) return;
   if (text) text->text = fmt::format("{}x", PerksManager::TotalSpeedUpMultiplyTimes());
-  auto& fast = PerksManager::SpeedUpTimer4X();
-  if (SpeedTimer) SpeedTimer->text = fast.TimeLeftSeconds() > 0 ? std::to_string(fast.TimeLeftSeconds()) : "";
+  if (SpeedTimer)
+    SpeedTimer->text =
+        FactorLasts({PerksManager::SpeedUpTimer().TimeLeftSeconds(), PerksManager::SpeedUpTimer4X().TimeLeftSeconds(),
+                     PerksManager::SpeedUpTimerX().TimeLeftSeconds()});
 }
 
 void UpdatePerksHUD_XMoney::Start() {
@@ -315,8 +335,9 @@ void UpdatePerksHUD_XMoney::Refresh() {
   if (!shown) return;
   const float cut = static_cast<float>(static_cast<long long>(rate * 10)) / 10.0f;
   if (text) text->text = fmt::format("{}x", cut);
-  auto& money = PerksManager::MoneyXTimer();
-  if (MoneyTimer) MoneyTimer->text = money.TimeLeftSeconds() > 0 ? money.DisplayString() : "";
+  if (MoneyTimer)
+    MoneyTimer->text =
+        FactorLasts({PlayerPrefsManager::DoubleMoneyTime(), PerksManager::MoneyXTimer().TimeLeftSeconds()});
 }
 
 }  // namespace boosts

@@ -31,9 +31,15 @@ void AwayReport::Clear() {
   ++The().version;
 }
 
-void AwayReport::AddSeconds(std::int64_t seconds) {
+void AwayReport::AddSeconds(std::int64_t seconds, std::int64_t paidSeconds, std::int64_t doubledSeconds) {
   if (seconds <= 0) return;
-  The().summary.seconds += seconds;
+  auto& s = The().summary;
+  s.seconds += seconds;
+  // The paid time is never told as longer than the time away, nor the doubled time as longer
+  // than the paid time.
+  const std::int64_t paid = std::clamp<std::int64_t>(paidSeconds, 0, seconds);
+  s.paidSeconds += paid;
+  s.doubledSeconds += std::clamp<std::int64_t>(doubledSeconds, 0, paid);
   ++The().version;
 }
 

@@ -20,6 +20,10 @@ class AwayReport {
 
   struct Summary {
     std::int64_t seconds = 0;
+    // Of those, the seconds the gold was paid for (the two-hour cap cuts a long absence), and
+    // the seconds of them that double money paid twice.
+    std::int64_t paidSeconds = 0;
+    std::int64_t doubledSeconds = 0;
     std::int32_t boxesDropped = 0;
     double goldEarned = 0;
     // In the order they ran out, each once.
@@ -33,7 +37,7 @@ class AwayReport {
   static bool Empty();
 
   static void Clear();
-  static void AddSeconds(std::int64_t seconds);
+  static void AddSeconds(std::int64_t seconds, std::int64_t paidSeconds, std::int64_t doubledSeconds);
   static void AddBoxes(std::int32_t count);
   static void AddGold(double gold);
   static void AddTimerEnded(const std::string& name);

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "achievements/PopupAchievement.h"
-#include "board/CatObjectGroup.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/StoreTransaction.h"
@@ -20,7 +18,6 @@ namespace {
 
 // The level table holds only the game scene's levels.
 constexpr int kStage = 1;
-constexpr int kHighestStandLevel = 50;
 constexpr int kShopHintLevel = 3;
 
 // The wallet's notifications are process-wide: a fresh start (or test) begins with no listeners.
@@ -28,6 +25,7 @@ const bool kEventsReset = [] {
   platform::ProcessState::OnReset([] {
     GameInfo::OnLevelChange.Clear();
     GameInfo::OnExpChange.Clear();
+    GameInfo::OnLevelUp.Clear();
   });
   return true;
 }();
@@ -102,9 +100,7 @@ void GameInfo::SetLevel(int value) {
   OnLevelChange.Invoke(value);
   // While the saved game is being restored the board builds its own stands.
   if (!PlayerPrefsManager::IsSetValue()) return;
-  if (value <= kHighestStandLevel && value != 1)
-    if (auto* board = board::CatObjectGroup::Instance()) board->AddNewCatStand(PlayerPrefsManager::Level());
-  if (auto* achievements = achievements::PopupAchievement::Instance()) achievements->AddReachLevel();
+  OnLevelUp.Invoke(value);
 }
 
 void GameInfo::DoFlyExp(int addExp, platform::Vector3 spawnPos) {

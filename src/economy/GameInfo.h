@@ -19,6 +19,9 @@ class GameInfo : public foundation::SingletonMono<GameInfo> {
 
   // The player level changed (restored or reached); raised once it is stored.
   static inline platform::Event<int> OnLevelChange;
+  // A level set in play, once the saved game has been restored: the board adds the level's
+  // stand and the level achievement counts it (neither needs the other first).
+  static inline platform::Event<int> OnLevelUp;
   // The experience changed; raised once it is stored (and the level it may have brought).
   static inline platform::Event<> OnExpChange;
 

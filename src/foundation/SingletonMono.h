@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/TypeName.h"
@@ -9,19 +10,19 @@
 namespace foundation {
 
 // A scene component found lazily: Instance() answers the live component of the type in the
-// active scene, or creates an object named after the type's full name and adds one. Null
-// only when no scene is active.
+// active scene. It never creates one: the scene's assembly makes every component (or, where the
+// design has one part make another, that part does, with Create), so a missing one is a fault
+// of the assembly. Instance() then says so in the log, once per type, and answers null;
+// InstanceIfExists() answers null without a word, for callers that may run without it.
 template <typename T>
 class SingletonMono : public platform::Component {
  public:
   static T* Instance() {
-    auto& c = Cache();
-    if (c.ptr && c.alive && *c.alive) return c.ptr;
-    platform::Scene* s = platform::Scene::Active();
-    if (!s) return nullptr;
-    T* found = s->FindObjectOfType<T>();
-    if (!found) found = s->CreateObject(platform::TypeFullName<T>())->template AddComponent<T>();
-    SetInstance(found);
+    T* found = InstanceIfExists();
+    if (!found && platform::Scene::Active() && !Cache().reported) {
+      Cache().reported = true;
+      platform::Log::Error("No {0} in the scene: the scene's assembly makes it", platform::TypeFullName<T>());
+    }
     return found;
   }
   // The live instance if there is one; never creates (for "when the screen exists" calls).
@@ -33,6 +34,12 @@ class SingletonMono : public platform::Component {
     if (found) SetInstance(found);
     return found;
   }
+  // Adds one on an object of its own, named after the type.
+  static T* Create(platform::Scene& scene) {
+    T* made = scene.CreateObject(platform::TypeFullName<T>())->template AddComponent<T>();
+    SetInstance(made);
+    return made;
+  }
   static void SetInstance(T* instance) {
     auto& c = Cache();
     c.ptr = instance;
@@ -43,6 +50,7 @@ class SingletonMono : public platform::Component {
   struct Entry {
     T* ptr = nullptr;
     std::shared_ptr<bool> alive;
+    bool reported = false;
   };
   static Entry& Cache() {
     static Entry e = [] {

@@ -167,12 +167,12 @@ void PurchaserManager::BuyProductID(const std::string& productId) {
   m_StoreController->InitiatePurchase(product->id);
 }
 
-void PurchaserManager::BuyUpgradeBuilding(int level, shop::BuyAfterDo callback) {
+void PurchaserManager::BuyUpgradeBuilding(int level, std::function<void()> callback) {
   BuyUpgradeBuildingAfterDo = std::move(callback);
   if (ActiveStage() == 1 && level >= 1 && level <= BoxLevels) BuyProductID(kProductIDBox(level));
 }
 
-void PurchaserManager::BuySpawnTime(int level, shop::BuyAfterDo callback) {
+void PurchaserManager::BuySpawnTime(int level, std::function<void()> callback) {
   BuyReduceSpawnTimeAfterDo = std::move(callback);
   if (ActiveStage() == 1 && level >= 1 && level <= SpeedLevels) BuyProductID(kProductIDSpeed(level));
 }
@@ -235,7 +235,10 @@ void PurchaserManager::OnPurchaseFailed(const platform::StoreProduct& product, p
   const char* why = platform::PurchaseFailureReasonName(reason);
   platform::Log::Error("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", title, why);
   CloseLoading();
-  ShowError(TextPurchaseFailed, FillText(Loc(TextPurchaseFailedDetail), {title, why}));
+  // The player's own cancel is no failure to tell them about: the sheet just closes. A declined
+  // payment, a product the store cannot sell and a purchase still pending are news to them.
+  if (reason != platform::PurchaseFailureReason::UserCancelled)
+    ShowError(TextPurchaseFailed, FillText(Loc(TextPurchaseFailedDetail), {title, why}));
   bool handled = false;
   for (auto* b : std::vector<IAPConsumableButton*>(activeButtons))
     if (b->productId == product.id) {

@@ -7,7 +7,6 @@
 #include "foundation/SingletonMono.h"
 #include "platform/DateTime.h"
 #include "platform/PurchaseStore.h"
-#include "shop/BuyAfterDo.h"
 
 namespace monetization {
 
@@ -40,9 +39,11 @@ class PurchaserManager : public foundation::SingletonMono<PurchaserManager>, pub
   static std::string BoxProductId(int level, int stage);
   static std::string SpeedProductId(int level, int stage);
 
-  shop::BuyAfterDo BuyReduceSpawnTimeAfterDo;
-  shop::BuyAfterDo BuyUpgradeBuildingAfterDo;
-  shop::BuyAfterDo BuyGameCoins10CatAfterDo;  // never set: no product of the game uses it
+  // What a purchase does once the store has delivered it (a shop::BuyAfterDo, which lives a
+  // floor above the store).
+  std::function<void()> BuyReduceSpawnTimeAfterDo;
+  std::function<void()> BuyUpgradeBuildingAfterDo;
+  std::function<void()> BuyGameCoins10CatAfterDo;  // never set: no product of the game uses it
   // The store, once it has answered that it is ready.
   platform::IPurchaseStore* m_StoreController = nullptr;
   std::vector<IAPConsumableButton*> activeButtons;
@@ -55,8 +56,8 @@ class PurchaserManager : public foundation::SingletonMono<PurchaserManager>, pub
   void InitializePurchasing();
   bool IsInitialized() const { return m_StoreController != nullptr; }
   void BuyProductID(const std::string& productId);
-  void BuyUpgradeBuilding(int level, shop::BuyAfterDo callback);
-  void BuySpawnTime(int level, shop::BuyAfterDo callback);
+  void BuyUpgradeBuilding(int level, std::function<void()> callback);
+  void BuySpawnTime(int level, std::function<void()> callback);
   // What a restore came to, for the player: the names of the upgrades the store delivered
   // again (none: there was nothing to restore), or that the store could not restore at all.
   struct RestoreAnswer {

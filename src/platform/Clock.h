@@ -10,6 +10,9 @@ namespace platform {
 class DeviceClock {
  public:
   DateTime UtcNow() const;
+  // Whole seconds from `then` to now, the fraction dropped toward zero; negative when `then`
+  // lies ahead (the clock was set back); held to the 32-bit range.
+  std::int32_t SecondsSince(DateTime then) const;
   void SetFixed(DateTime now) {
     fixed_ = true;
     now_ = now;

@@ -8,8 +8,10 @@ namespace platform {
 // it from its saved settings; the renderer and the tweens read it. Process-wide: a new launch
 // starts from the defaults until the game sets it again.
 //  - Text scale (1, 1.25 or 1.5): texts that fit their rectangles (shrink to fit or wrap) are set
-//    that much larger, and still shrink to fit, never below the smallest size they allow at
-//    the normal scale, so a larger setting never spills a text that fitted before.
+//    that much larger, in their rectangle grown by half as much in height (centred on it, so a
+//    text sized to its rectangle still grows), and still shrink to fit, never below the smallest
+//    size they allow at the normal scale, so a larger setting never spills a text that fitted
+//    before. The screens leave that room around each line.
 //  - Reduced motion: what moves, grows or zooms reaches its end at once (no slides, bounces
 //    or camera moves); fades and the bars' fills keep their time.
 //  - High contrast: texts are drawn black or white, whichever their colour is nearer to, ringed

@@ -89,6 +89,10 @@ void BallnoonReward::StartDrifting() {
   auto& obj = Icon->gameObject();
   obj.SetActive(true);
   StopTweens();
+  // It appears in its lane, never over the board.
+  if (DriftArea)
+    if (const auto lane = DriftArea(); lane.w > 0 && lane.h > 0)
+      obj.transform().SetPosition({lane.x + lane.w / 2, lane.y + lane.h / 2, 0});
   scale_ = scene().tweens().Scale(obj.transform(), {BallnoonScale, BallnoonScale, 1}, FadeInSeconds);
   fade_ = scene().tweens().Fade(*Icon, 1, FadeInSeconds);
   Drift();
@@ -111,9 +115,17 @@ void BallnoonReward::Drift() {
     below = rect->pivot.y * h;
     above = (1 - rect->pivot.y) * h;
   }
-  const int x0 = static_cast<int>(std::ceil(left)), x1 = static_cast<int>(cam.pixelWidth - right);
-  const auto x = static_cast<float>(x1 > x0 ? rng.Range(x0, x1 + 1) : static_cast<int>(cam.pixelWidth / 2));
-  const float y = std::clamp(rng.Range(MoveRangeY.x * cam.pixelHeight, MoveRangeY.y * cam.pixelHeight), below,
+  // Its lane: the scene's, else the band of the screen's height.
+  platform::RectTransform::Box lane{0, MoveRangeY.x * cam.pixelHeight, cam.pixelWidth,
+                                    (MoveRangeY.y - MoveRangeY.x) * cam.pixelHeight};
+  if (DriftArea)
+    if (const auto given = DriftArea(); given.w > 0 && given.h > 0) lane = given;
+  const float laneTop = lane.y + lane.h;
+  const int x0 = static_cast<int>(std::ceil(lane.x + left)), x1 = static_cast<int>(lane.x + lane.w - right);
+  const auto x = static_cast<float>(x1 > x0 ? rng.Range(x0, x1 + 1) : static_cast<int>(lane.x + lane.w / 2));
+  // Wholly inside the lane where it is tall enough, and on the screen in any case.
+  const float lowest = DriftArea ? lane.y + below : lane.y, highest = DriftArea ? laneTop - above : laneTop;
+  const float y = std::clamp(highest > lowest ? rng.Range(lowest, highest) : (lane.y + laneTop) / 2, below,
                              std::max(below, cam.pixelHeight - above));
   if (move_) move_->Kill();
   move_ = scene().tweens().Move(Icon->gameObject().transform(), {x, y, 0}, duration);

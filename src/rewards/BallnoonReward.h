@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "foundation/SingletonMono.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
+#include "platform/RectTransform.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 
@@ -28,8 +30,11 @@ class BallnoonReward : public foundation::SingletonMono<BallnoonReward> {
   // What a burst balloon offers (given by the scene).
   PopupRandomRewards* PopupRandomRewardsScript = nullptr;
   int IntervalTime = DefaultIntervalTime;
-  // The band of the screen height, as fractions, where the drift targets lie.
+  // The band of the screen height, as fractions, where the drift targets lie, unless the scene
+  // gives the balloon a lane of its own (DriftArea, screen pixels): the whole balloon then
+  // stays inside it.
   platform::Vector2 MoveRangeY{0.6f, 0.8f};
+  std::function<platform::RectTransform::Box()> DriftArea;
   // Seconds that one drift takes, from and to.
   platform::Vector2 MoveInterval{2, 5};
   float BallnoonScale = 1.4f;

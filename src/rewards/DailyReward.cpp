@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 #include "rewards/IReward.h"
 #include "rewards/PopupDailyRewards.h"
+#include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
 #include "ui/kit/MusicManager.h"
@@ -121,6 +122,10 @@ void DailyReward::Awake() {
   syncToken_ = gametime::OrvTime::OnNetworkTimeUpdate().Subscribe([this, alive] {
     if (*alive) OnCheckDailyReward();
   });
+  // Leaving the shop is a moment to offer the day's reward, once the trusted time is known.
+  shopClosedToken_ = shop::PopupShop::OnShopClosed.Subscribe([this] {
+    if (gametime::OrvTime::IsNetTimeSynced() && HasReward()) ShowDailyRewards();
+  });
 }
 
 void DailyReward::Start() {
@@ -133,6 +138,7 @@ void DailyReward::Start() {
 void DailyReward::OnDestroy() {
   if (syncToken_) gametime::OrvTime::OnNetworkTimeUpdate().Unsubscribe(syncToken_);
   syncToken_ = 0;
+  shop::PopupShop::OnShopClosed.Unsubscribe(shopClosedToken_);
 }
 
 }  // namespace rewards

@@ -58,6 +58,7 @@ class DailyReward : public foundation::SingletonMono<DailyReward> {
  private:
   void ShowTip() const;
   std::uint64_t syncToken_ = 0;
+  std::uint64_t shopClosedToken_ = 0;
 };
 
 }  // namespace rewards

@@ -45,7 +45,16 @@ std::string PopupBackEarn::SummaryText(const economy::AwayReport::Summary& away)
     if (!lines.empty()) lines += "\n";
     lines += l;
   };
-  if (away.seconds > 0) line(LocaliztionManager::Format(T::AwayFor, {ui::DurationText(away.seconds)}));
+  if (away.seconds > 0) {
+    // A long absence is paid up to the cap: the player sees where the time was cut.
+    if (away.paidSeconds > 0 && away.paidSeconds < away.seconds)
+      line(LocaliztionManager::Format(T::AwayForPaid,
+                                      {ui::DurationText(away.seconds), ui::DurationText(away.paidSeconds)}));
+    else
+      line(LocaliztionManager::Format(T::AwayFor, {ui::DurationText(away.seconds)}));
+    if (away.doubledSeconds > 0)
+      line(LocaliztionManager::Format(T::PaidDouble, {ui::DurationText(away.doubledSeconds)}));
+  }
   std::string counts;
   if (away.boxesDropped > 0) counts = LocaliztionManager::Format(T::BoxesDropped, {std::to_string(away.boxesDropped)});
   if (away.goldEarned > 0) {

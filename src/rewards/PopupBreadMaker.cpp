@@ -5,8 +5,8 @@
 
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
+#include "economy/OfflineEarnings.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/OrvTool.h"
 #include "platform/Services.h"
 #include "rewards/PopupBackEarn.h"
@@ -19,12 +19,6 @@
 namespace rewards {
 
 using state::PlayerPrefsManager;
-
-namespace {
-constexpr double kPlainRate = 0.6000000000000001;
-// Double money covered the whole time: the single-precision 0.4 widened.
-constexpr double kDoubleMoneyRate = 0.4000000059604645;
-}  // namespace
 
 platform::DateTime PopupBreadMaker::CollectTime() {
   auto& store = platform::Services::Store();
@@ -51,20 +45,12 @@ std::int32_t PopupBreadMaker::CapacityMinutes() {
 }
 
 double PopupBreadMaker::GetOfflineMoney() {
-  std::int64_t s = economy::GameSystem::SecondsSince(CollectTime());
+  std::int64_t s = platform::Services::Clock().SecondsSince(CollectTime());
   if (s <= 60) return 0;
   s = std::min<std::int64_t>(s, static_cast<std::int64_t>(CapacityMinutes()) * 60);
-  const std::int64_t d = s - PlayerPrefsManager::DoubleMoneyTime();
-  const double moneyEarn = PlayerPrefsManager::MoneyEarn();
-  double base = 0, c = 0;
-  if (d < 1) {
-    base = moneyEarn * static_cast<double>(s);
-    c = kDoubleMoneyRate;
-  } else {
-    base = moneyEarn * static_cast<double>(d);
-    c = kPlainRate;
-  }
-  return c * base * (boosts::PerksManager::MoneyEarnGlobalRate() + 1) * (boosts::PerksManager::OfflineEarnAdd() + 1);
+  // The same rule as the offline earnings, with the capacity as the cap.
+  const double base = economy::OfflineEarn(PlayerPrefsManager::MoneyEarn(), s, PlayerPrefsManager::DoubleMoneyTime());
+  return base * (boosts::PerksManager::MoneyEarnGlobalRate() + 1) * (boosts::PerksManager::OfflineEarnAdd() + 1);
 }
 
 void PopupBreadMaker::Start() {

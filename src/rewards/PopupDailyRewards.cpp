@@ -43,7 +43,8 @@ void PopupDailyRewards::Show() {
 
 void PopupDailyRewards::UpdateUI() {
   if (DebugAddDayButton) DebugAddDayButton->SetActive(false);
-  auto* daily = DailyReward::Instance();
+  // Also as the popup is made, before the series exists.
+  auto* daily = DailyReward::InstanceIfExists();
   if (!daily) return;
   if (ItemList.size() == static_cast<std::size_t>(DailyReward::Days))
     for (int i = 0; i < DailyReward::Days; ++i)

@@ -1,12 +1,12 @@
 #include "services/AttributionManager.h"
 
-#include "economy/lifecycle/GameSystem.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AnalyticsTrackers.h"
 #include "platform/AppWindow.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Settings.h"
+#include "ui/kit/Screens.h"
 
 namespace services {
 
@@ -31,7 +31,7 @@ void AttributionManager::Start() {
 
 void AttributionManager::Update() {
   // The back key never ends the game: with nothing open to close, the game steps aside.
-  if (!economy::GameSystem::BackKeyLeavesGame(scene())) return;
+  if (!ui::Screens::BackKeyLeavesGame(scene())) return;
   if (auto* window = platform::Services::Get<platform::IAppWindow>()) window->Minimize();
 }
 

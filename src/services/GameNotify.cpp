@@ -1,7 +1,7 @@
 #include "services/GameNotify.h"
 
 #include "boosts/PerksManager.h"
-#include "economy/lifecycle/GameSystem.h"
+#include "economy/Lifecycle.h"
 #include "foundation/OrvTool.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -34,8 +34,8 @@ void GameNotify::OnApplicationPause(bool paused) {
 }
 
 void GameNotify::OnEnterBackgroundAction() {
-  auto* system = economy::GameSystem::InstanceIfExists();
-  const int freeGift = system ? system->FreeGiftTime() : PlayerPrefsManager::FreeGiftTime();
+  auto* lifecycle = economy::Lifecycle::Installed();
+  const int freeGift = lifecycle ? lifecycle->FreeGiftTime() : PlayerPrefsManager::FreeGiftTime();
   OrvNotify::DoLocalNotification(freeGift, "Free Gift is READY!", Title_FreeGift, false);
   OrvNotify::DoLocalNotification(PlayerPrefsManager::DoubleMoneyTime(), "Double Money Time is OVER, Recharge NOW!",
                                  Title_2XMoney, false);

@@ -148,12 +148,23 @@ void PopupCloudSync::SaveToCloud() {
   if (auto* sync = FolderSync::InstanceIfExists(); sync && !FolderSync::Folder().empty()) {
     sync->KeepThisComputer();
     ShowFolderData();
+  } else {
+    TellNoCloudStorage();
   }
 }
 
 void PopupCloudSync::LoadFromCloud() {
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
-  if (auto* sync = FolderSync::InstanceIfExists(); sync && !FolderSync::Folder().empty()) sync->TakeFolderCopy();
+  if (auto* sync = FolderSync::InstanceIfExists(); sync && !FolderSync::Folder().empty())
+    sync->TakeFolderCopy();
+  else
+    TellNoCloudStorage();
+}
+
+void PopupCloudSync::TellNoCloudStorage() {
+  if (auto* pm = ui::Screens::Popups())
+    pm->ShowTips("btn_cloud", ui::LocaliztionManager::Text(Texts::CloudSave),
+                 ui::LocaliztionManager::Text(Texts::NoCloudStorage), nullptr);
 }
 
 void PopupCloudSync::InitCloudStorage() { platform::Log::Info("[iCloud] InitCloudStorage"); }

@@ -72,6 +72,9 @@ class PopupCloudSync : public ui::Popup {
 
   // Refreshes the device's row from the saved state (the cloud's row stays empty).
   void ShowLocalData();
+  // Upload and download reach no cloud here: the player is told so, and how to carry the
+  // progress to another computer instead.
+  void TellNoCloudStorage();
 
  private:
   platform::Event<>::Token changed_{};

@@ -37,6 +37,8 @@ inline constexpr std::uint32_t NoFolderChooser = 2900021;
 inline constexpr std::uint32_t SyncKept = 2900022;
 inline constexpr std::uint32_t KeepThisComputer = 2900023;
 inline constexpr std::uint32_t TakeTheFolders = 2900024;
+// What upload and download answer on a computer without cloud storage.
+inline constexpr std::uint32_t NoCloudStorage = 2600003;
 }  // namespace Texts
 
 }  // namespace services

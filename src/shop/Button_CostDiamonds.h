@@ -20,7 +20,8 @@ class Button_CostDiamonds : public platform::Component {
   platform::Text* DiamondCostText = nullptr;
   bool AutoCostDiamond = true;
   platform::Color NormalColor = platform::Color::White();
-  platform::Color NotEnoughColor = platform::Color::Grey();
+  // A price beyond the diamonds held still reads clearly: light red, not a faded grey.
+  platform::Color NotEnoughColor{1, 0.7f, 0.65f, 1};
   platform::Event<> OnCostDiamondSucceeded;
   std::string Category = "CostDiamonds";
   std::string Action = "BuySomething";

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 
+#include "board/Cat.h"
 #include "board/EBoxType.h"
+#include "economy/Lifecycle.h"
 #include "economy/PlayerAction.h"
-#include "economy/lifecycle/GameSystem.h"
 #include "foundation/RectTransformUtil.h"
 #include "foundation/SystemTools.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "rewards/DailyReward.h"
 #include "services/analytics/OrvAnalytics.h"
 #include "shop/Button_CostDiamonds.h"
 #include "shop/ShopBoard.h"
 #include "state/PetManager.h"
 #include "state/PlayerPrefsManager.h"
-#include "time/OrvTime.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Screens.h"
@@ -40,11 +39,23 @@ bool UnlocksRow(int i) { return i != 7 && i != 11; }
 std::string PetSprite(int level) { return std::to_string(2 * level - 1); }
 
 int FreeGiftSecondsLeft() {
-  if (auto* system = economy::GameSystem::InstanceIfExists()) return system->FreeGiftTime();
+  if (auto* lifecycle = economy::Lifecycle::Installed()) return lifecycle->FreeGiftTime();
   return PlayerPrefsManager::FreeGiftTime();
 }
 
+// A fresh start (or test) begins with no listeners.
+const bool kEventsReset = [] {
+  platform::ProcessState::OnReset([] { PopupShop::OnShopClosed.Clear(); });
+  return true;
+}();
+
 }  // namespace
+
+void PopupShop::SingletonAwake() {
+  mergedToken_ = board::Cat::OnPetMerged.Subscribe([this](int level) { UnlockShopElement(level); });
+}
+
+void PopupShop::SingletonDestroy() { board::Cat::OnPetMerged.Unsubscribe(mergedToken_); }
 
 void PopupShop::Start() {
   AddClickEvent(ButtonGift, [this](platform::GameObject* o) { OnClickEvent(o); });
@@ -102,8 +113,36 @@ void PopupShop::SetShpElementData() {
   }
   for (std::size_t i = 0; i < ShopElementList.size(); ++i) {
     const int level = RowLevel(static_cast<int>(i));
+    ShopElementList[i]->UnlockPetLevel = UnlockingPetLevel(static_cast<int>(i));
     ShopElementList[i]->SetShopElement(level, times[i], PetSprite(level));
   }
+}
+
+int PopupShop::UnlockingPetLevel(int index) {
+  // The unlock pass opens one row for each such pet level reached, from the first row down.
+  int row = -1;
+  for (int i = 5; i <= 50; ++i)
+    if (UnlocksRow(i) && ++row == index) return i;
+  return 0;
+}
+
+int PopupShop::FocusRow() const {
+  if (FreeGiftSecondsLeft() <= 0 && PlayerPrefsManager::Level() >= kGiftMinPlayerLevel) return -1;
+  for (int i = static_cast<int>(ShopElementList.size()) - 1; i >= 0; --i)
+    if (ShopElementList[static_cast<std::size_t>(i)]->State() == ShopElementState::CanBuy) return i;
+  return -1;
+}
+
+void PopupShop::ScrollToFocus() {
+  if (!ScrollView) return;
+  const int row = FocusRow();
+  if (row < 0) {
+    ScrollView->ScrollTo(0);
+    return;
+  }
+  // The row in the middle of the view, with a part of its neighbours showing above and below.
+  const float centre = ContentMargin / 2 + RowStep * static_cast<float>(row + 1) + RowStep / 2;
+  ScrollView->ScrollTo(centre - ScrollView->ViewHeight() / 2);
 }
 
 void PopupShop::CheckLevelUnlcok() {
@@ -164,6 +203,8 @@ void PopupShop::CheckButtonState(int time) {
 
 void PopupShop::ShowShop() {
   MoveInScreen();
+  // Not where it was left: on the gift that waits, or on the best pet within reach.
+  ScrollToFocus();
   const int level = PlayerPrefsManager::Level();
   if (PlayerPrefsManager::FreeGiftTime() <= 0 && ImageButtonGift)
     ImageButtonGift->raycastTarget = level >= kGiftMinPlayerLevel;
@@ -199,7 +240,7 @@ void PopupShop::TakeFreeGift() {
   economy::PlayerAction action;
   // Left closed: the player opens the gift on the board.
   if (!ShopBoard::PlaceBox(GiftBoxPrefab, board::EBoxType::Gift, kGiftBoxLevel, false)) return;
-  if (auto* system = economy::GameSystem::Instance()) system->StartFreeGiftTime();
+  if (auto* lifecycle = economy::Lifecycle::Installed()) lifecycle->StartFreeGiftTime();
 }
 
 void PopupShop::CloseShop() {
@@ -209,7 +250,7 @@ void PopupShop::CloseShop() {
     CanvasMoneyGroup->sortingOrder = -1;
   }
   if (PurchaseCount > 0)
-    if (auto* system = economy::GameSystem::Instance()) system->ShowInterstitialAds();
+    if (auto* lifecycle = economy::Lifecycle::Installed()) lifecycle->ShowInterstitialAds();
   ClosePage();
 }
 
@@ -228,7 +269,8 @@ void PopupShop::SpeedUpWithVideoAds() {
 void PopupShop::AfterSpeedUpWithVideoAds(monetization::AdShowResult result) {
   speedUpAdvertPending_ = false;
   if (result != monetization::AdShowResult::Finished) return;
-  if (auto* system = economy::GameSystem::Instance()) system->SetFreeGiftTime(system->FreeGiftTime() - SpeedUpSeconds);
+  if (auto* lifecycle = economy::Lifecycle::Installed())
+    lifecycle->SetFreeGiftTime(lifecycle->FreeGiftTime() - SpeedUpSeconds);
   PurchaseCount = 0;
 }
 
@@ -241,9 +283,7 @@ void PopupShop::OnShopEnabled() {
 
 void PopupShop::OnShopDisabled() {
   if (scene().HasEnded()) return;
-  if (!gametime::OrvTime::IsNetTimeSynced()) return;
-  auto* daily = rewards::DailyReward::Instance();
-  if (daily && daily->HasReward()) daily->ShowDailyRewards();
+  OnShopClosed.Invoke();
 }
 
 void PopupShopPage::Watch(PopupShop* shop) {

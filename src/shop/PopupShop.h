@@ -8,9 +8,11 @@
 #include "monetization/AdShowResult.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "platform/ScrollRect.h"
 #include "platform/Templates.h"
 #include "platform/Text.h"
 #include "shop/ShopElement.h"
@@ -34,6 +36,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   int UnlcokIndex = 0;
   platform::Template ShopElementPrefab;
   platform::RectTransform* ScrollViewContent = nullptr;
+  // The list's view; the shop opens it on what matters now (FocusRow).
+  platform::ScrollRect* ScrollView = nullptr;
 
   platform::GameObject* ButtonGift = nullptr;
   platform::Button* ButtonGiftScript = nullptr;
@@ -46,6 +50,12 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   platform::Canvas* CanvasMoneyGroup = nullptr;
   platform::Template GiftBoxPrefab;
 
+  // The shop's page went off screen (not as the scene ends): the daily rewards above the shop
+  // may offer themselves then.
+  static inline platform::Event<> OnShopClosed;
+
+  void SingletonAwake() override;
+  void SingletonDestroy() override;
   // Builds the rows, prices them and runs the unlock pass.
   void Start() override;
   // Reprices the rows when the pet discount has changed since they were priced.
@@ -62,11 +72,18 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   void OnClickEvent(platform::GameObject* clicked);
   void AfterBuy() { ++PurchaseCount; }
 
+  // Where the shop opens: the free gift (-1) when it is ready to take, else the row of the best
+  // pet the wallet can pay for; the top (-1) when there is none.
+  int FocusRow() const;
+  // The highest pet level reached that unlocks row `index` for gold (0 past the last row).
+  static int UnlockingPetLevel(int index);
+
   // The shop's content coming on screen and going off again (see PopupShopPage).
   void OnShopEnabled();
   void OnShopDisabled();
 
  private:
+  void ScrollToFocus();
   // Pet level sold by row i.
   static int RowLevel(int i) { return i + 2; }
   void TakeFreeGift();
@@ -77,6 +94,7 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   bool speedUpAdvertPending_ = false;
   // The discount the rows' prices were last worked out with.
   double pricedDiscount_ = 0;
+  std::uint64_t mergedToken_ = 0;
 };
 
 // Sits on the shop's MainGroup and tells the shop when its content is switched on and off,

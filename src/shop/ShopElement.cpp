@@ -41,6 +41,7 @@ double WalletMoney() {
 
 constexpr std::uint32_t kDiscountTextId = 1400111;  // "{0}% Off!"
 constexpr std::uint32_t kLevelTextId = 1200003;     // "Lv.{0}"
+constexpr std::uint32_t kUnlockTextId = 2600004;    // "Opens with a Lv.{0} pet"
 
 // "{0}% Off!" with the discount in whole percent, worked out in single precision as the
 // discount itself is a single-precision rate; empty unless the price is lowered.
@@ -96,6 +97,7 @@ void ShopElement::CheckState(ShopElementState s) {
   SetText(TextDiscount, DiscountText(state::PetManager::BuyPetDiscount()));
   SetText(TextLevel, ui::LocaliztionManager::Format(kLevelTextId, {std::to_string(Level)}));
   SetText(TextEarn, foundation::OrvTool::ShowDoubleInShortString(pets.Earn(Level, stage)));
+  Show(TextUnlock ? &TextUnlock->gameObject() : nullptr, s == ShopElementState::Lock && UnlockPetLevel > 0);
 
   auto buyButton = [this](int sprite, bool interactable) {
     if (ImageButtonBuy) ImageButtonBuy->sprite = SpriteButtonBuy[static_cast<std::size_t>(sprite)];
@@ -108,6 +110,11 @@ void ShopElement::CheckState(ShopElementState s) {
       SetText(TextName, "?????");
       SetText(TextCost, "???");
       SetText(TextLevel, "??");
+      // A question mark alone says nothing: the row says which pet opens it, in the place of a
+      // discount on a pet not yet for sale.
+      SetText(TextDiscount, "");
+      if (UnlockPetLevel > 0)
+        SetText(TextUnlock, ui::LocaliztionManager::Format(kUnlockTextId, {std::to_string(UnlockPetLevel)}));
       break;
     case ShopElementState::CanBuy:
       buyButton(0, true);

@@ -35,6 +35,9 @@ class ShopElement : public platform::Component {
   platform::Text* TextCost = nullptr;
   platform::Text* TextEarn = nullptr;
   platform::Text* TextDiscount = nullptr;
+  // On a locked row: what unlocks it (the highest pet level that opens it, UnlockPetLevel).
+  platform::Text* TextUnlock = nullptr;
+  int UnlockPetLevel = 0;
   platform::GameObject* DiamondsButton = nullptr;
   // The box a purchase puts on the board.
   platform::Template BoxPrefab;

@@ -1,5 +1,6 @@
 #include "ui/PageClick.h"
 
+#include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "boosts/BoostHandler.h"
 #include "boosts/PerksManager.h"
@@ -24,6 +25,9 @@ void PageClick::Awake() {
     CheckShowBreadMakerTip();
     ShowTapBoosts();
   });
+  mergedToken_ =
+      board::Cat::OnPetMerged.Subscribe([this](int) { ChangeShopState(state::PlayerPrefsManager::MaxLevel() > 4); });
+  fuseToken_ = board::Cat::OnPetFuse.Subscribe([this] { CheckShowBoostUpgrade(); });
 }
 
 void PageClick::Start() {
@@ -60,6 +64,8 @@ void PageClick::Update() {
 void PageClick::OnDestroy() {
   board::CatObjectGroup::PetCountChange.Unsubscribe(petCountToken_);
   boosts::PerksManager::OnPerksChecked.Unsubscribe(perksToken_);
+  board::Cat::OnPetMerged.Unsubscribe(mergedToken_);
+  board::Cat::OnPetFuse.Unsubscribe(fuseToken_);
   Screens::Uninstall(this);
 }
 

@@ -80,6 +80,7 @@ class PageClick : public foundation::SingletonMono<PageClick>, public IHud {
   }
   std::uint64_t petCountToken_ = 0;
   std::uint64_t perksToken_ = 0;
+  std::uint64_t mergedToken_ = 0, fuseToken_ = 0;
   bool shopMarkWanted_ = false;
 };
 

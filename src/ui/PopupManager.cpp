@@ -21,6 +21,7 @@
 #include "services/analytics/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "shop/PopupShopTips.h"
+#include "state/PlayerPrefsManager.h"
 #include "ui/PopupNewCat.h"
 #include "ui/PopupOption.h"
 #include "ui/PopupPhotoBook.h"
@@ -56,6 +57,9 @@ void PopupManager::Awake() {
   SetInstance(this);
   Screens::Install(this);
   petLevelUpToken_ = board::Cat::OnPetLevelUp.Subscribe([this](int level) { ShowPopupNewCat(level); });
+  petFuseToken_ = board::Cat::OnPetFuse.Subscribe([this] {
+    if (!state::PlayerPrefsManager::IsFinishTutorial()) ClosePopupTutorialStep4();
+  });
 }
 
 void PopupManager::Start() {
@@ -65,6 +69,7 @@ void PopupManager::Start() {
 
 void PopupManager::OnDestroy() {
   board::Cat::OnPetLevelUp.Unsubscribe(petLevelUpToken_);
+  board::Cat::OnPetFuse.Unsubscribe(petFuseToken_);
   Screens::Uninstall(this);
 }
 

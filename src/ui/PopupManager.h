@@ -165,7 +165,7 @@ class PopupManager : public foundation::SingletonMono<PopupManager>, public IPop
   void FillPopupList();
 
  private:
-  std::uint64_t petLevelUpToken_ = 0;
+  std::uint64_t petLevelUpToken_ = 0, petFuseToken_ = 0;
 };
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "board/CatObjectGroup.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
 #include "foundation/SystemTools.h"
@@ -95,14 +96,20 @@ void WalletView::ShowExpMax() {
   }
 }
 
-std::string WalletView::MoneyEarnText(double rate, double moneyEarn) {
+std::string WalletView::MoneyEarnText(double rate, double goldPerSecond) {
   // The multiplier is cut (not rounded) to one decimal: 2.97 shows as 2.9.
   double tenths = std::trunc(rate * 10);
   constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
   if (!(tenths >= lo)) tenths = std::isnan(tenths) ? 0 : lo;
   if (tenths > hi) tenths = hi;
   const float shown = static_cast<float>(static_cast<int>(tenths)) / 10.0f;
-  return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(rate * moneyEarn), shown);
+  // A young board's rate, in the gold's own whole numbers, would read 1/s for 1.87: below 100
+  // the hundredths are shown too (cut, as the gold's are), so a stopwatch agrees with it.
+  if (goldPerSecond >= 1 && goldPerSecond < 100) {
+    const float cut = static_cast<float>(std::trunc(goldPerSecond * 100) / 100);
+    return fmt::format("{0}/s  ({1}x)", cut, shown);
+  }
+  return fmt::format("{0}/s  ({1}x)", foundation::SystemTools::ToUnitString(goldPerSecond), shown);
 }
 
 int WalletView::MoneyEarnColorIndex(double rate) {
@@ -115,7 +122,9 @@ int WalletView::MoneyEarnColorIndex(double rate) {
 void WalletView::CheckDoubleMoeny() {
   if (!TextMoneyEarn) return;
   const double rate = boosts::PerksManager::TotalMoneyEarnRate();
-  TextMoneyEarn->text = MoneyEarnText(rate, PlayerPrefsManager::MoneyEarn());
+  // "/s" is what the counter really does each second, not one cycle's table earning: idle
+  // players check it with a stopwatch.
+  TextMoneyEarn->text = MoneyEarnText(rate, board::CatObjectGroup::GoldPerSecond());
   TextMoneyEarn->color = TextMoneyEarnColor[static_cast<std::size_t>(MoneyEarnColorIndex(rate))];
 }
 

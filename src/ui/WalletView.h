@@ -38,11 +38,11 @@ class WalletView : public platform::Component {
   void Start() override;
   void OnDestroy() override;
 
-  // The earning-rate line, from the boosts' rate and the board's table earning.
+  // The earning-rate line, from the boosts' rate and the gold the pets bring in each second.
   void CheckDoubleMoeny();
 
-  // The earning-rate line for a boost rate r and the board's table earning.
-  static std::string MoneyEarnText(double rate, double moneyEarn);
+  // The earning-rate line for a boost rate r and the gold the pets bring in each second.
+  static std::string MoneyEarnText(double rate, double goldPerSecond);
   // Which of the four colours the earning-rate line takes for a boost rate r.
   static int MoneyEarnColorIndex(double rate);
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -71,6 +72,7 @@ class Screen {
     e->ButtonReward = scene.CreateObject("ButtonReward", row);
     e->ImageButtonReward = e->ButtonReward->AddComponent<platform::Image>();
     e->ButtonRewardScript = e->ButtonReward->AddComponent<platform::Button>();
+    e->ClaimCue = scene.CreateObject("ClaimCue", e->ButtonReward);
     return e;
   }
   achievements::AchievementElement& Row(int i) { return *popup->AchievementElementArray[static_cast<std::size_t>(i)]; }
@@ -146,7 +148,7 @@ TEST_F(AchievementTest, EachCounterFeedsItsOwnAchievementFromTheSavedCount) {
     feeds[i].store(100 + i);
     (s.popup->*feeds[i].add)();
     EXPECT_EQ(Claims()[static_cast<std::size_t>(i)], (Tiers{1, 1, 0, 0}));
-    EXPECT_EQ(s.Row(i).TextProgress->text, std::to_string(100 + i) + "/10");  // tier 1 waits to be claimed
+    EXPECT_EQ(s.Row(i).TextProgress->text, "10/10");  // tier 1 is done and waits to be claimed
     for (int j = i + 1; j < 6; ++j) EXPECT_EQ(Claims()[static_cast<std::size_t>(j)], Tiers{});
   }
 }
@@ -222,18 +224,22 @@ TEST_F(AchievementTest, ARowShowsTheTierWorkedOnWithTheTrophyOfTheHighestTierRea
     row.SetState(0, 150);
     EXPECT_EQ(row.TextName->text, "Achievement 1 tier " + std::to_string(c.tier) + " EN");
     EXPECT_EQ(row.TextInfo->text, "Reach " + std::to_string(kTarget[c.tier - 1]) + " for achievement 1 EN");
-    EXPECT_EQ(row.TextProgress->text, "150/" + std::to_string(kTarget[c.tier - 1]));
+    EXPECT_EQ(row.TextProgress->text,
+              std::to_string(std::min(150, kTarget[c.tier - 1])) + "/" + std::to_string(kTarget[c.tier - 1]));
     EXPECT_EQ(row.ImageTrophy->sprite, c.trophy);
     EXPECT_EQ(row.ImageTrophy->color == row.MaterialTrophySingleColor, c.flat);
     EXPECT_EQ(row.ButtonReward->activeSelf(), c.button);
     EXPECT_EQ(row.ImageButtonReward->sprite, row.SpriteButtonReward[c.claimable ? 0 : 1]);
     EXPECT_EQ(row.ImageButtonReward->raycastTarget, c.claimable);
     EXPECT_EQ(row.ButtonRewardScript->enabled(), c.claimable);
+    // Nothing to claim: the button is drawn and reported as one that cannot be pressed.
+    EXPECT_EQ(row.ButtonRewardScript->interactable, c.claimable);
+    EXPECT_EQ(row.ClaimCue->activeSelf(), c.claimable);
   }
-  // A count past its target fills the bar and says so.
+  // A count past its target fills the bar and reads as the tier done, not as more than it asks.
   PlayerPrefsManager::SetAchievementGetState({{2, 0, 0, 0}, {}, {}, {}, {}, {}});
   row.SetState(0, 150);
-  EXPECT_EQ(row.TextProgress->text, "150/100");
+  EXPECT_EQ(row.TextProgress->text, "100/100");
   EXPECT_FLOAT_EQ(row.SliderProgress->normalizedValue(), 1.0f);
   EXPECT_EQ(row.TextGet->text, "200");
 }
@@ -247,7 +253,7 @@ TEST_F(AchievementTest, OneTouchClaimsTheLowestClaimableTierAndPaysIt) {
   s.Claim(0);
   EXPECT_EQ(Claims()[0], (Tiers{2, 1, 0, 0}));
   EXPECT_DOUBLE_EQ(s.wallet->Money(), kAward[0]);
-  EXPECT_EQ(s.Row(0).TextProgress->text, "150/100");
+  EXPECT_EQ(s.Row(0).TextProgress->text, "100/100");
   EXPECT_EQ(s.Row(0).ImageButtonReward->sprite, "btn_green");  // tier 2 waits
   s.Claim(0);
   EXPECT_EQ(Claims()[0], (Tiers{2, 2, 0, 0}));

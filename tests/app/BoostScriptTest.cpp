@@ -210,5 +210,7 @@ TEST_F(Boosts, TheSpeedUpIsTwoHoursAtTwiceTheSpeedAndShowsOnTheHud) {
   auto ui = Ui();
   EXPECT_TRUE(ui["HUD/BoostSpeedUp"]["active"]);
   EXPECT_EQ(ui["HUD/BoostSpeedUp/TextRate"]["text"], "2x");
-  EXPECT_EQ(ui["HUD/BoostSpeedUp/TextTimer"]["text"], "");
+  // The badge says how long the speed-up lasts (as of its last tenth-of-a-second refresh).
+  const std::string lasts = ui["HUD/BoostSpeedUp/TextTimer"]["text"];
+  EXPECT_EQ(lasts.rfind("01:59:5", 0), 0u) << lasts;
 }

@@ -7,6 +7,10 @@
 
 #include "app/Driver.h"
 #include "app/GameScene.h"
+#include "board/CatObjectGroup.h"
+#include "boosts/PerksManager.h"
+#include "economy/GameInfo.h"
+#include "foundation/SystemTools.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -16,6 +20,7 @@
 #include "platform/sim/SilentAudio.h"
 #include "platform/sim/SimDialogService.h"
 #include "rewards/PopupBreadMaker.h"
+#include "state/PlayerPrefsManager.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
 
@@ -145,11 +150,27 @@ TEST_F(Hud, TheSpawnerHandCountsOnlyQuietTimeWithTheBoardInView) {
 TEST_F(Hud, NoTwoHudControlsCoverEachOther) {
   Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Level int 4\nset Stage1MaxLevel int 6\n"
      "start\nseconds 1\n");
-  const char* paths[] = {"TopCenterMoneyGroup/ImageMoneyBack", "TopCenterGroup/ImageLevelBack", "ButtonShop",
-                         "BottomLeftGroup/ButtonAchievement", "BottomRightGroup/ButtonDoubleMoney",
-                         "BottomRightGroup/ButtonAlbum", "RightButtons/ButtonShare", "RightButtons/ButtonBreadMaker",
-                         "ButtonOptions", "ButtonUpgrade", "OpenAllBoxButton", "TapToMergePetButton", "BoostSpeedUp",
-                         "BoostDoubleMoney", "ButtonSpawnBox", "ButtonLockSpawnBox"};
+  const char* paths[] = {"TopCenterMoneyGroup/ImageMoneyBack",
+                         "TopCenterGroup/ImageLevelBack",
+                         "ButtonShop",
+                         "BottomLeftGroup/ButtonAchievement",
+                         "BottomRightGroup/ButtonDoubleMoney",
+                         "BottomRightGroup/ButtonAlbum",
+                         "RightButtons/ButtonShare",
+                         "RightButtons/ButtonBreadMaker",
+                         "ButtonOptions",
+                         "ButtonUpgrade",
+                         "OpenAllBoxButton",
+                         "TapToMergePetButton",
+                         "BoostSpeedUp",
+                         "BoostDoubleMoney",
+                         "ButtonSpawnBox",
+                         "ButtonLockSpawnBox",
+                         "TopCenterGroup/ButtonDailyReward",
+                         "GoalLine",
+                         "ButtonLockSpawnBox/TextLockSpawnBox",
+                         "OpenAllBoxButton/TextTimer",
+                         "TapToMergePetButton/TextTimer"};
   std::vector<std::pair<std::string, platform::RectTransform::Box>> boxes;
   for (const char* p : paths) {
     auto* rect = platform::RectTransform::Of(Game().scene().Find(std::string("HUD/") + p));
@@ -158,10 +179,35 @@ TEST_F(Hud, NoTwoHudControlsCoverEachOther) {
   }
   for (std::size_t i = 0; i < boxes.size(); ++i)
     for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      // A control's own caption or timer lies on it.
+      const std::string &p = boxes[i].first, &q = boxes[j].first;
+      if (q.rfind(p + "/", 0) == 0 || p.rfind(q + "/", 0) == 0) continue;
       const auto& a = boxes[i].second;
       const auto& b = boxes[j].second;
       const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
       const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
       EXPECT_FALSE(w > 1 && h > 1) << boxes[i].first << " and " << boxes[j].first << " overlap by " << w << " x " << h;
     }
+}
+
+// The earning line says what the counter does each second, with every boost running: gold
+// counted over half a minute of play matches it, as a player with a stopwatch would check.
+TEST_F(Hud, TheEarningLineIsTheGoldThePetsReallyBringInEachSecond) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 12\nset Stage1Level int 8\n"
+     "set SpeedUp int 300\nset Stage1SpeedUpMultiplyTimes float 2\nset Stage1StandState string " +
+     testsupport::Stands({{2, 10}, {2, 10}, {2, 12}, {2, 7}}) + "\nstart\nseconds 1\n");
+  state::PlayerPrefsManager::SetDoubleMoneyTime(600);  // as if just bought
+  Do("seconds 1\n");
+  ASSERT_EQ(boosts::PerksManager::SpeedUpRatio(), 2.0f);
+  const double perSecond = board::CatObjectGroup::GoldPerSecond();
+  // One cycle's table earning, doubled by the double money, over a cycle halved by the speed-up.
+  EXPECT_DOUBLE_EQ(perSecond, state::PlayerPrefsManager::MoneyEarn() * 2 / 1.5);
+  const std::string line = Ui()["HUD/TopCenterMoneyGroup/TextMoneyEarn"]["text"];
+  EXPECT_EQ(line.substr(0, line.find("/s")), foundation::SystemTools::ToUnitString(perSecond)) << line;
+
+  const double before = Game().Wallet()->Money();
+  Do("seconds 30\n");
+  const double counted = (Game().Wallet()->Money() - before) / 30;
+  // Within the frame a cycle may run past its three seconds.
+  EXPECT_NEAR(counted, perSecond, perSecond * 0.02);
 }

@@ -397,11 +397,26 @@ TEST_F(ProgressScreens, PlayFeedsTheAchievementsAndAClaimPaysItsGold) {
   EXPECT_EQ(TextOf(row + "TextProgress"), "100/100");
   EXPECT_EQ(TextOf(row + "ButtonReward/TextClaim"), "Claim");
   EXPECT_EQ(TextOf(row + "ButtonReward/TextGet"), "300.00K");
+  EXPECT_TRUE(Find(row + "ButtonReward/ClaimCue")->activeSelf());
+  EXPECT_TRUE(Dump()["ui"][row + "ButtonReward"]["interactable"]);
   const double before = Dump()["wallet"]["gold"];
   Do("click " + row + "ButtonReward\n");
   EXPECT_DOUBLE_EQ(Dump()["wallet"]["gold"].get<double>(), before + 300000);
+  // The claim answers: the row moves on to the next tier, with nothing to claim there yet...
   EXPECT_EQ(TextOf(row + "TextName"), "Busy Tapper");
   EXPECT_EQ(TextOf(row + "TextProgress"), "100/1000");
+  EXPECT_FALSE(Dump()["ui"][row + "ButtonReward"]["interactable"]);
+  EXPECT_FALSE(Find(row + "ButtonReward/ClaimCue")->activeSelf());
+  // ...and the gold flies from the claim button to the wallet's coin, where it is gone.
+  auto* coin = Find("Popups/PopupAchievement/FlyingGold");
+  ASSERT_NE(coin, nullptr);
+  const auto target = Find("HUD/TopCenterMoneyGroup/ImageCoin")->transform().position();
+  const auto start = coin->transform().position();
+  EXPECT_EQ(start, Find(row + "ButtonReward")->transform().position());
+  Do("seconds 0.3\n");
+  EXPECT_LT((coin->transform().position() - target).Magnitude(), (start - target).Magnitude());
+  Do("seconds 0.4\n");
+  EXPECT_EQ(Game().scene().Find("Popups/PopupAchievement/FlyingGold"), nullptr);
 }
 
 // ---- Language ------------------------------------------------------------------------------------

@@ -170,32 +170,36 @@ TEST_F(Purchases, BuyingTheLastBoxLevelRaisesEveryPetAndBoxBelowItAndSoldOutTheO
 
 // Every answer of the store, for each kind of product: what was paid for is granted once (now,
 // or at the next start when the app did not see it delivered); anything else changes nothing,
-// closes the wait and says why.
+// closes the wait and leaves the offer on screen. The player's own cancel closes the sheet
+// quietly; a store's refusal is told, with its reason.
 TEST_F(Purchases, EveryStoreAnswerForEveryKindOfProduct) {
   struct Kind {
     const char* name;
     std::string buy;
     const char* key;
     int saved, worth;
+    const char* offer;  // the popup the purchase was made from
   };
   const Kind kinds[] = {
       {"diamond pack", std::string(kOpenDiamondShop) + "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\n",
-       "Stage1Diamond", 0, 30},
-      {"box level", std::string("click HUD/ButtonUpgrade\n") + kBuyBoxLevel, "Stage1MinLevel", 1, 1},
-      {"spawn speed", std::string("click HUD/ButtonUpgrade\n") + kBuySpeed, "Stage1SpawnTime", 10, -5},
+       "Stage1Diamond", 0, 30, "Popups/PopupDiamondShop"},
+      {"box level", std::string("click HUD/ButtonUpgrade\n") + kBuyBoxLevel, "Stage1MinLevel", 1, 1,
+       "Popups/PopupUpgradeBox"},
+      {"spawn speed", std::string("click HUD/ButtonUpgrade\n") + kBuySpeed, "Stage1SpawnTime", 10, -5,
+       "Popups/PopupUpgradeBox"},
   };
   struct Answer {
     const char* outcome;
     const char* sheet;  // the player's answer on the store's sheet, when it asks
     bool paidNow, paidAtTheNextStart;
-    const char* reason;  // what the notice names when nothing is bought
+    const char* refused;  // nothing bought: the store's reason ("" when the player cancelled)
   };
   const Answer answers[] = {
       {"ok", "", true, true, nullptr},
       {"ask", "Buy", true, true, nullptr},
       {"pending", "", false, true, nullptr},
-      {"cancel", "", false, false, "UserCancelled"},
-      {"ask", "Cancel", false, false, "UserCancelled"},
+      {"cancel", "", false, false, ""},
+      {"ask", "Cancel", false, false, ""},
       {"declined", "", false, false, "PaymentDeclined"},
       {"unavailable", "", false, false, "PurchasingUnavailable"},
   };
@@ -212,16 +216,19 @@ TEST_F(Purchases, EveryStoreAnswerForEveryKindOfProduct) {
       }
       EXPECT_EQ(Int(k.key, k.saved), k.saved + (a.paidNow ? k.worth : 0));
       EXPECT_EQ(Int("IsNoInterstitialAds", 0), a.paidNow ? 1 : 0);
-      EXPECT_EQ(store->Transactions().size(), a.reason ? 0u : 1u);
+      EXPECT_EQ(store->Transactions().size(), a.refused ? 0u : 1u);
       auto ui = Dump()["ui"];
       if (a.outcome != std::string("pending")) {
         EXPECT_FALSE(ui["Popups/PopupLoading/Main"]["active"]);
       }
-      if (a.reason) {
-        EXPECT_TRUE(ui["Popups/PopupCommonTips"]["shown"].get<bool>());
-        EXPECT_NE(ui["Popups/PopupCommonTips/Main/TextDetail"]["text"].get<std::string>().find(a.reason),
-                  std::string::npos)
-            << ui["Popups/PopupCommonTips/Main/TextDetail"]["text"];
+      if (a.refused) {
+        EXPECT_TRUE(ui[k.offer]["shown"].get<bool>()) << "back to the offer";
+        EXPECT_EQ(ui["Popups/PopupCommonTips"]["shown"].get<bool>(), *a.refused != '\0');
+        if (*a.refused) {
+          EXPECT_NE(ui["Popups/PopupCommonTips/Main/TextDetail"]["text"].get<std::string>().find(a.refused),
+                    std::string::npos)
+              << ui["Popups/PopupCommonTips/Main/TextDetail"]["text"];
+        }
       }
       Do("store outcome ok\nstart\nseconds 1\n");
       EXPECT_EQ(Int(k.key, k.saved), k.saved + (a.paidAtTheNextStart ? k.worth : 0)) << "after the next start";

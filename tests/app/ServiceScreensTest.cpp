@@ -30,6 +30,7 @@
 #include "ui/PopupTutorial.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/PopupDialog.h"
+#include "ui/kit/Screens.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(Services, TheBackKeySendsTheGameAwayOnlyInAFrameThatClosedNothing) {
   // A component that runs after the game controller in the frame, as a late minimiser would.
   struct Probe : platform::Component {
     bool* out;
-    void Update() override { *out = economy::GameSystem::BackKeyLeavesGame(scene()); }
+    void Update() override { *out = ui::Screens::BackKeyLeavesGame(scene()); }
   };
   auto* probe = scene.CreateObject("Probe")->AddComponent<Probe>();
   probe->out = &leaves;
@@ -191,8 +192,18 @@ TEST_F(Services, TheCloudScreenShowsThisComputersProgressAndMovesNothing) {
   EXPECT_EQ(Text("Popups/PopupCloudSync/Main/LocalData/PetLevelText"), "9");
   EXPECT_EQ(Text("Popups/PopupCloudSync/Main/LocalData/DiamondText"), "42");
   EXPECT_EQ(Text("Popups/PopupCloudSync/Main/CloudData/LevelText"), "-");
+  // Upload and download move nothing, and say why: there is no cloud here, but export and import.
   auto before = Dump()["store"];
-  Do("click Popups/PopupCloudSync/Main/UploadButton\nclick Popups/PopupCloudSync/Main/DownloadButton\n");
+  for (const char* button : {"UploadButton", "DownloadButton"}) {
+    Do(std::string("click Popups/PopupCloudSync/Main/") + button + "\n");
+    EXPECT_TRUE(Dump()["ui"]["Popups/PopupCommonTips"]["shown"]) << button;
+    const std::string told = Text("Popups/PopupCommonTips/Main/TextDetail");
+    EXPECT_NE(told.find("no cloud storage"), std::string::npos) << told;
+    EXPECT_NE(told.find("--export-save"), std::string::npos) << told;
+    EXPECT_NE(told.find("--import-save"), std::string::npos) << told;
+    Do("click Popups/PopupCommonTips/Main/ButtonClose\n");
+    EXPECT_TRUE(cloud->IsShow()) << button;
+  }
   EXPECT_EQ(Dump()["store"], before);
 
   // A snapshot without a highest pet leaves the icon as it was.

@@ -156,9 +156,11 @@ TEST_F(AwaySummary, AColdStartTellsTheTimeTheBoxesTheGoldAndTheTimersThatRanOut)
   ASSERT_TRUE(Offered());
   const double paid = PlayerPrefsManager::BackEarnTotal() - collected;
   ASSERT_GT(paid, 0);
-  // The double money (two hours) and the 2x speed-up (two hours) both ended in the three hours.
-  EXPECT_EQ(Summary(), "Away for 3:00:00\nBoxes dropped: " + std::to_string(Boxes()) + "   Gold earned: " +
-                           SystemTools::ToUnitString(paid) + "\nRan out: Double Money, Speed Up 2x");
+  // Two of the three hours are paid (the cap), nearly all doubled by the double money bought two
+  // seconds before leaving; it and the 2x speed-up (two hours each) ended in the three hours.
+  EXPECT_EQ(Summary(),
+            "Away for 3:00:00 — 2:00:00 paid\n1:59:58 of it paid double\nBoxes dropped: " + std::to_string(Boxes()) +
+                "   Gold earned: " + SystemTools::ToUnitString(paid) + "\nRan out: Double Money, Speed Up 2x");
   EXPECT_EQ(Boxes(), 6);
 }
 
@@ -170,7 +172,8 @@ TEST_F(AwaySummary, AReturnFromTheBackgroundTellsOnlyWhatThatAbsenceDid) {
   const int dropped = Boxes() - before;
   EXPECT_GT(dropped, 0);
   const double paid = economy::AwayReport::Current().goldEarned;
-  EXPECT_EQ(Summary(), "Away for 1:00:00\nBoxes dropped: " + std::to_string(dropped) +
+  // The double money bought before leaving ran through the whole hour.
+  EXPECT_EQ(Summary(), "Away for 1:00:00\n1:00:00 of it paid double\nBoxes dropped: " + std::to_string(dropped) +
                            "   Gold earned: " + SystemTools::ToUnitString(paid));
   Do("click Popups/PopupBackEarn/Main/ButtonCollect\nclick Popups/PopupBackEarnDoubleTips/Main/ButtonOK\n");
   EXPECT_TRUE(economy::AwayReport::Empty());
@@ -180,7 +183,12 @@ TEST_F(AwaySummary, AReturnFromTheBackgroundTellsOnlyWhatThatAbsenceDid) {
   Do("pause\nclock +7200\nresume\nseconds 2\n");
   ASSERT_TRUE(Offered());
   const std::string second = Summary();
-  EXPECT_EQ(second.rfind("Away for 2:00:00\nGold earned: ", 0), 0u) << second;
+  // What was left of the double money covered the first part of the two hours.
+  const auto doubled = economy::AwayReport::Current().doubledSeconds;
+  EXPECT_GT(doubled, 3000);
+  EXPECT_LT(doubled, 3600);
+  EXPECT_EQ(second.rfind("Away for 2:00:00\n" + ui::DurationText(doubled) + " of it paid double\nGold earned: ", 0), 0u)
+      << second;
   EXPECT_NE(second.find("\nRan out: Double Money, Speed Up 2x"), std::string::npos) << second;
 }
 
@@ -248,6 +256,7 @@ TEST_F(FilledTextsFit, TheLongestFiguresAndAwaySummaryStayInsideTheirBoxes) {
   economy::AwayReport::Summary away;
   away.seconds = 9999LL * 3600;
   away.boxesDropped = 999;
+  away.paidSeconds = away.doubledSeconds = 7200;
   away.goldEarned = 999.99e63;
   away.timersEnded = {economy::AwayReport::DoubleMoney,
                       "SpeedUp",
@@ -258,6 +267,9 @@ TEST_F(FilledTextsFit, TheLongestFiguresAndAwaySummaryStayInsideTheirBoxes) {
                       "TapMergePetTimer",
                       economy::AwayReport::FreeGift};
   ExpectFits(kSummary, rewards::PopupBackEarn::SummaryText(away));
+  // The boost badges' time left: the most double money a player can hold, and a speed-up.
+  ExpectFits("HUD/BoostDoubleMoney/TextTimer", "1d 01:59:59");
+  ExpectFits("HUD/BoostSpeedUp/TextTimer", "01:59:59");
 }
 
 }  // namespace

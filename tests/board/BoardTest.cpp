@@ -1,7 +1,13 @@
 #include "support/BoardFixture.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/CatStand.h"
 #include "board/PlaceManager.h"
-#include "services/analytics/OrvAnalytics.h"
+#include "platform/RectTransform.h"
 #include "platform/SpriteRenderer.h"
+#include "services/analytics/OrvAnalytics.h"
 
 using namespace boardtest;
 
@@ -68,44 +74,70 @@ TEST_F(BoardTest, DrawingOrderRoundsHalvesToTheEvenNeighbour) {
   }
 }
 
-TEST_F(BoardTest, CameraAndBoardFollowTheNewestStand) {
-  // Level 1: the scene's own camera and board stay.
-  Build();
-  EXPECT_FLOAT_EQ(scene->mainCamera().orthographicSize, 13);
-  Vector3 startCamera = scene->mainCamera().position;
-  EXPECT_EQ(group->gameObject().transform().position(), Vector3(0, 0, 0));
-  scene.reset();
+// Where the stands cover on the screen: every stand, around its position, as far as a stand and
+// its pet reach.
+platform::RectTransform::Box StandsOnScreen(board::CatObjectGroup* g, platform::Camera& cam) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (auto* s : g->CatStandList) {
+    const Vector3 p = s->transform().position();
+    const Vector3 lo =
+        cam.WorldToScreenPoint({p.x - board::CatStand::CoverHalfWidth, p.y - board::CatStand::CoverBelow, 0});
+    const Vector3 hi =
+        cam.WorldToScreenPoint({p.x + board::CatStand::CoverHalfWidth, p.y + board::CatStand::CoverAbove, 0});
+    x0 = std::min(x0, lo.x), y0 = std::min(y0, lo.y), x1 = std::max(x1, hi.x), y1 = std::max(y1, hi.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
-  // Restored at level 5 (camera size 8 in the table): never below 13, no animation.
-  PlayerPrefsManager::SetLevel(5);
-  Build();
-  auto& places = board::PlaceManager::Instance();
-  EXPECT_FLOAT_EQ(scene->mainCamera().orthographicSize, 13);
-  EXPECT_EQ(scene->mainCamera().position, startCamera);
-  EXPECT_EQ(group->gameObject().transform().position().XY(), places.MoveTarget("Level_5"));
-  EXPECT_FLOAT_EQ(group->BoardTransform->transform().localPosition().x, -places.MoveTarget("Level_5").x);
-  EXPECT_FLOAT_EQ(group->BoardSpriteRenderer->size.x, places.BoardWidth("Level_5"));
-  scene.reset();
+TEST_F(BoardTest, TheViewFitsEveryStandCentredInTheRoomItIsGiven) {
+  // The room the HUD leaves: a band of the screen, off its middle.
+  const platform::RectTransform::Box room{60, 500, 1000, 900};
+  auto check = [&](const std::string& when) {
+    auto& cam = scene->mainCamera();
+    EXPECT_GE(cam.orthographicSize, board::CatObjectGroup::MinRestoredCameraSize) << when;
+    const auto b = StandsOnScreen(group, cam);
+    EXPECT_GE(b.x, room.x - 0.5f) << when;
+    EXPECT_LE(b.x + b.w, room.x + room.w + 0.5f) << when;
+    EXPECT_GE(b.y, room.y - 0.5f) << when;
+    EXPECT_LE(b.y + b.h, room.y + room.h + 0.5f) << when;
+    EXPECT_NEAR(b.x + b.w / 2, room.x + room.w / 2, 0.5f) << when;
+    EXPECT_NEAR(b.y + b.h / 2, room.y + room.h / 2, 0.5f) << when;
+    // The meadow stays under the whole view.
+    EXPECT_EQ(group->BoardTransform->transform().position().XY(), cam.position.XY()) << when;
+    EXPECT_GE(group->BoardSpriteRenderer->size.x, 2 * cam.HalfWidth()) << when;
+  };
+  std::map<int, float> restoredSize;
+  for (int level : {1, 6, 7, 50}) {
+    PlayerPrefsManager::SetLevel(level);
+    Build([&](board::CatObjectGroup* g) { g->BoardArea = [room] { return room; }; });
+    check("restored at level " + std::to_string(level));
+    restoredSize[level] = scene->mainCamera().orthographicSize;
+    scene.reset();
+  }
+  // A board that fills the room takes the camera out past the closest view.
+  EXPECT_GT(restoredSize[50], board::CatObjectGroup::MinRestoredCameraSize);
 
-  // Reached live from level 4: animated to 8 + 3 over a second, and only once.
-  PlayerPrefsManager::SetLevel(4);
-  Build();
+  // Reached live from level 6 (the seventh level's stand widens the board): the view glides
+  // there over a second, and only once, to where a restart at level 7 puts it.
+  ASSERT_NE(restoredSize[6], restoredSize[7]);
+  PlayerPrefsManager::SetLevel(6);
+  Build([&](board::CatObjectGroup* g) { g->BoardArea = [room] { return room; }; });
   AddPopups();
   run->Frames(1);
-  group->AddNewCatStand(5);
-  group->AddNewCatStand(5);
-  EXPECT_EQ(group->CatStandList.size(), 10u);
+  group->AddNewCatStand(7);
+  group->AddNewCatStand(7);
+  EXPECT_EQ(group->CatStandList.size(), 12u);
   EXPECT_TRUE(popups->PopupNewLandScript->IsShow());
   run->Seconds(0.5);
-  EXPECT_GT(scene->mainCamera().orthographicSize, 11);
+  EXPECT_GT(scene->mainCamera().orthographicSize, restoredSize[6]);
+  EXPECT_LT(scene->mainCamera().orthographicSize, restoredSize[7]);
   run->Seconds(0.6);
-  EXPECT_FLOAT_EQ(scene->mainCamera().orthographicSize, 11);
-  EXPECT_FLOAT_EQ(group->BoardSpriteRenderer->size.x, places.BoardWidth("Level_5"));
-  EXPECT_EQ(group->gameObject().transform().position().XY(), places.MoveTarget("Level_5"));
+  EXPECT_FLOAT_EQ(scene->mainCamera().orthographicSize, restoredSize[7]);
+  check("after the level-up to 7");
   const auto& hit = services::OrvAnalytics::Recent().back();
   EXPECT_EQ(hit.category, "Game.Progress");
   EXPECT_EQ(hit.action, "LevelUp");
-  EXPECT_EQ(hit.label, "5");
+  EXPECT_EQ(hit.label, "7");
 }
 
 TEST_F(BoardTest, RestorePutsBackPetsAndBoxesAndSavesTheSameList) {

@@ -33,6 +33,7 @@ TEST_F(CatTest, EachPetEarnsItsTableAmountOncePerCycle) {
     SaveStands({Pet(4)});
     Build(2);
     // A running speed-up perk.
+    boosts::PerksManager::Create(*scene);
     boosts::PerksManager::SpeedUpTimer().AddSeconds(600);
     boosts::PerksManager::SetSpeedUpMultiplyTimes(c.speedUp);
     boosts::PerksManager::SetSpeedUpRatio(c.speedUp);
@@ -69,8 +70,11 @@ TEST_F(CatTest, FloatUpRisesFadesAndIsSizedForTheBoardsZoom) {
   Vector3 start = scene->mainCamera().WorldToScreenPoint(cat->transform().position());
   // It starts on the pet, moved inward only as far as the screen's edge asks.
   EXPECT_GE(earn->transform().position().x, start.x - 1e-3f);
-  // Level 5 shows the board at camera size 8: the float-up is drawn at 10 / 8.
-  EXPECT_FLOAT_EQ(earn->transform().localScale().x, 1.25f);
+  // Full size on the closest view (camera size 13), smaller as the view takes in more: here the
+  // board's stands take the camera out, and the float-up shrinks with the pets.
+  const float cameraSize = scene->mainCamera().orthographicSize;
+  ASSERT_GT(cameraSize, 13);
+  EXPECT_FLOAT_EQ(earn->transform().localScale().x, 10 / (cameraSize - 3));
   run->Seconds(0.25);
   EXPECT_FLOAT_EQ(earn->transform().localPosition().y, start.y + earn->MoveDistance);
   EXPECT_FLOAT_EQ(earn->TextEarn->color.a, 1);

@@ -37,19 +37,20 @@ class BoostScreens : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BoostScreens, TheSpeedBadgeShowsTheFactorAndTheShortSpeedUpsSeconds) {
+// Each badge says how long its factor lasts: until the first of the boosts behind it runs out.
+TEST_F(BoostScreens, TheSpeedBadgeShowsTheFactorAndHowLongItLasts) {
   run.Seconds(0.2);
   EXPECT_FALSE(speed->BoostSpeedUp->activeSelf());
   boosts::PopupUpgradeBoosts::AddSpeedUpX2();
   run.Seconds(1.0);
   EXPECT_TRUE(speed->BoostSpeedUp->activeSelf());
   EXPECT_EQ(speed->text->text, "2x");
-  EXPECT_EQ(speed->SpeedTimer->text, "");
+  EXPECT_EQ(speed->SpeedTimer->text, "01:59:59");
   PerksManager::SpeedUpTimer4X().AddSeconds(60);
   PerksManager::SetSpeedUpMultiplyTimesAdd(4);
   run.Seconds(1.0);
   EXPECT_EQ(speed->text->text, "8x");
-  EXPECT_EQ(speed->SpeedTimer->text, "59");
+  EXPECT_EQ(speed->SpeedTimer->text, "00:59");
 }
 
 TEST_F(BoostScreens, TheMoneyBadgeCutsTheFactorToOneDecimal) {
@@ -61,7 +62,7 @@ TEST_F(BoostScreens, TheMoneyBadgeCutsTheFactorToOneDecimal) {
   run.Seconds(0.2);
   EXPECT_TRUE(money->BoostDoubleMoney->activeSelf());
   EXPECT_EQ(money->text->text, "3.3x");
-  EXPECT_EQ(money->MoneyTimer->text, "");
+  EXPECT_EQ(money->MoneyTimer->text, "10:00");
   PlayerPrefsManager::SetXMoneyEarnAdd(3);
   PerksManager::MoneyXTimer().AddSeconds(90);
   run.Seconds(0.2);

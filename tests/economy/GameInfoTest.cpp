@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -136,25 +137,26 @@ TEST_F(WalletTest, TheEarningLineIsRefreshedEveryFifthOfASecond) {
   run->Frames(1);
   EXPECT_EQ(view->TextMoneyEarn->text, "");
   run->Seconds(0.2);
-  EXPECT_EQ(view->TextMoneyEarn->text, "10/s  (1x)");
+  // A table earning of 10 a three-second cycle: 3.33 gold a second.
+  EXPECT_EQ(view->TextMoneyEarn->text, "3.33/s  (1x)");
   EXPECT_EQ(view->TextMoneyEarn->color, view->TextMoneyEarnColor[0]);
 }
 
 struct EarnLineCase {
   double rate;
-  double moneyEarn;
+  double goldPerSecond;
   const char* text;
   int colour;
 };
 
 TEST(EarningLine, CutsTheMultiplierToOneDecimalAndPicksTheColourBand) {
   const EarnLineCase cases[] = {
-      {2.97, 100, "297/s  (2.9x)", 1}, {8, 1000, "8.00K/s  (8x)", 3}, {1, 10, "10/s  (1x)", 0},
-      {1.99, 1, "1/s  (1.9x)", 0},     {2.5, 2, "5/s  (2.5x)", 1},    {4, 0.5, "2/s  (4x)", 2},
-      {7.99, 0, "0/s  (7.9x)", 2},
+      {2.97, 297, "297/s  (2.9x)", 1},    {8, 8000, "8.00K/s  (8x)", 3}, {1, 10, "10/s  (1x)", 0},
+      {1.99, 1.999, "1.99/s  (1.9x)", 0}, {2.5, 5, "5/s  (2.5x)", 1},    {4, 0.33, "0.33/s  (4x)", 2},
+      {1, 99.999, "99.99/s  (1x)", 0},    {1, 100.5, "100/s  (1x)", 0},  {7.99, 0, "0/s  (7.9x)", 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ui::WalletView::MoneyEarnText(c.rate, c.moneyEarn), c.text) << c.rate;
+    EXPECT_EQ(ui::WalletView::MoneyEarnText(c.rate, c.goldPerSecond), c.text) << c.rate;
     EXPECT_EQ(ui::WalletView::MoneyEarnColorIndex(c.rate), c.colour) << c.rate;
   }
 }
@@ -192,9 +194,12 @@ TEST_F(WalletTest, GoldEarnedInAllCountsIncomeNotSpendingAndIsStoredWithTheGold)
   info->SetMoney(std::numeric_limits<double>::quiet_NaN());  // refused: nothing came in
   store->TakeStored();
   run->Seconds(0.2);
+  // The rest of the scene may store its own things meanwhile: the write that first holds the
+  // gold holds its total too.
   auto stored = store->TakeStored();
-  ASSERT_EQ(stored.size(), 1u);  // one write holds both
-  auto both = support::Pick(stored[0], {"Stage1Money", "Stage1MoneyEarnedTotal"});
+  auto first = std::find_if(stored.begin(), stored.end(), [](const auto& s) { return s.count("Stage1Money") > 0; });
+  ASSERT_NE(first, stored.end());
+  auto both = support::Pick(*first, {"Stage1Money", "Stage1MoneyEarnedTotal"});
   EXPECT_EQ(both.size(), 2u);
   EXPECT_DOUBLE_EQ(PlayerPrefsManager::Money(), 80);
   EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 150);

@@ -78,17 +78,16 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
   PlayerPrefsManager::SetMoneyEarn(10);
   const AwayCase cases[] = {
       {60, 0, 0, false},
-      // 10 gold a second: 0.6 of the plain seconds, or 0.4 of all of them when double money
-      // covered the whole break.
+      // 10 gold a second, 0.6 of it for every second of the capped break, and again for each
+      // second double money covered: double money bought never leaves the player with less.
       {61, 0, 366, true},
       {3 * 3600, 0, 43200, true},  // capped at two hours
-      // The cap comes first, then the double-money seconds: 7200 - 1000 plain seconds.
-      {3 * 3600, 1000, 37200, true},
-      {3 * 3600, 7500, 28800, true},  // double money outlasts the capped break
-      {1000, 400, 3600, true},
-      {1000, 999, 6, true},
-      {1000, 1000, 4000, true},  // double money covered the whole break
-      {1000, 5000, 4000, true},
+      {3 * 3600, 1000, 49200, true},
+      {3 * 3600, 7500, 86400, true},  // double money outlasts the capped break
+      {1000, 400, 8400, true},
+      {1000, 999, 11994, true},
+      {1000, 1000, 12000, true},  // double money covered the whole break
+      {1000, 5000, 12000, true},
       {-500, 0, 0, false},  // the clock was set back
   };
   for (const auto& c : cases) {
@@ -211,11 +210,9 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
   struct Case {
     int level, left, away, after;
     bool mark;
-  } cases[] = {{3, 600, 700, 0, true},
-               {2, 600, 700, 0, false},
-               {4, 600, 100, 499, false},
-               {3, 600, -10, 0, true},
-               {3, 600, 0, 0, true}};
+  } cases[] = {{3, 600, 700, 0, true}, {2, 600, 700, 0, false}, {4, 600, 100, 499, false},
+               {3, 600, -10, 0, true}, {3, 600, 0, 0, true}};
+  PlayerPrefsManager::SetMaxLevel(5);  // the shop is open: its mark does not wait for it
   for (auto c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << " " << c.away);
     PlayerPrefsManager::SetLevel(c.level);
@@ -232,6 +229,7 @@ TEST_F(LifecycleTest, TheFreeGiftCatchesUpOnTheBreakAtStart) {
 }
 
 TEST_F(LifecycleTest, TheFreeGiftCountsDownFromTenMinutesAndThenShowsTheMark) {
+  PlayerPrefsManager::SetMaxLevel(5);  // the shop is open: its mark does not wait for it
   Boot();
   page->ShowExclamationShop();
   game->StartFreeGiftTime();
@@ -266,7 +264,7 @@ TEST_F(LifecycleTest, TheBackKeyClosesOpenPagesAndOtherwiseStaysInTheGame) {
 }
 
 TEST_F(LifecycleTest, AdvertsShowTheLoadingPopupAndMuteMusicWithoutTouchingTheSetting) {
-  auto* music = scene->CreateObject("MusicManager")->AddComponent<ui::MusicManager>();
+  auto* music = ui::MusicManager::Instance();
   PlayerPrefsManager::SetIsMuteBGM(false);
   PlayerPrefsManager::SetIsMuteSound(true);
   Boot();
@@ -341,9 +339,10 @@ TEST_F(LifecycleTest, ResumingAfterAnHourPaysAndCatchesUpOneSecondLater) {
   run->Seconds(0.5);
   EXPECT_EQ(info->Money(), before);
   run->Seconds(0.5);
-  // 3601 s away by then; double money had 999 s left after the countdown's step in that second.
-  EXPECT_NEAR(info->Money(), before + 15612, kCent);
-  EXPECT_NEAR(PopupEarn(), 15612, kCent);
+  // 3601 s away by then, each paid once; double money had 999 s left after the countdown's step
+  // in that second, and those are paid again.
+  EXPECT_NEAR(info->Money(), before + 6 * (3601 + 999), kCent);
+  EXPECT_NEAR(PopupEarn(), 6 * (3601 + 999), kCent);
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 0);
   EXPECT_EQ(game->FreeGiftTime(), 5000 - 3601);
 }

@@ -5,6 +5,7 @@
 #include "foundation/TSingleton.h"
 #include "foundation/TSingletonNoInit.h"
 #include "foundation/TSingletonPhonenix.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace probe {
@@ -23,17 +24,23 @@ struct Plain {
 
 using namespace probe;
 
-TEST(Singletons, SingletonMonoFindsOrCreatesAnObjectNamedAfterTheType) {
+TEST(Singletons, SingletonMonoFindsTheLiveOneAndNeverMakesOne) {
   platform::Scene scene(1);
-  Lazy* a = Lazy::Instance();
-  ASSERT_NE(a, nullptr);
+  // None in the scene: a fault of the assembly, said once, and nothing made in its place.
+  EXPECT_EQ(Lazy::Instance(), nullptr);
+  EXPECT_EQ(Lazy::Instance(), nullptr);
+  EXPECT_EQ(Lazy::InstanceIfExists(), nullptr);
+  EXPECT_EQ(scene.FindObjectOfType<Lazy>(), nullptr);
+  EXPECT_EQ(platform::Log::Count(platform::LogLevel::Error, "No probe::Lazy in the scene"), 1);
+
+  Lazy* a = Lazy::Create(scene);
   EXPECT_EQ(a->gameObject().name(), "probe::Lazy");
   EXPECT_EQ(Lazy::Instance(), a);
   scene.Destroy(&a->gameObject());
   scene.Step(0.016f);
-  Lazy* b = Lazy::Instance();  // the destroyed one is never handed out again
-  EXPECT_NE(b, nullptr);
-  EXPECT_FALSE(b->IsDestroyed());
+  EXPECT_EQ(Lazy::Instance(), nullptr);  // the destroyed one is never handed out again
+  Lazy* b = scene.CreateObject("Mine")->AddComponent<Lazy>();
+  EXPECT_EQ(Lazy::Instance(), b);  // found wherever the scene holds it
 }
 
 TEST(Singletons, SecondTSingletonDestroysItselfAndTheFirstStays) {

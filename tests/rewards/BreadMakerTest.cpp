@@ -38,12 +38,12 @@ TEST_F(BreadMaker, ContentsFollowTheClockUpToTheCapacity) {
     int ago, capacity, doubleMoney;
     double contents;
   };
-  // 10 gold a second: 0.6 of the plain seconds, or 0.4 of all of them when double money
-  // covered the whole time.
+  // 10 gold a second: 0.6 of it for every second, and again for each second double money
+  // covered.
   const Case cases[] = {
-      {7200, 30, 0, 10800},    // capped at the 30 minutes
-      {1800, 30, 3000, 7200},  // double money covered it all
-      {1800, 30, 1000, 4800},  // only the time without it
+      {7200, 30, 0, 10800},     // capped at the 30 minutes
+      {1800, 30, 3000, 21600},  // double money covered it all: every second paid twice
+      {1800, 30, 1000, 16800},  // the 1000 s it covered paid twice
       {60, 30, 0, 0},
       {61, 30, 0, 366},
       {13 * 3600, 720, 0, 259200},  // twelve hours at most

@@ -90,7 +90,7 @@ TEST_F(ShopFixture, TheGiftWaitsForPlayerLevelThreeAndTheCooldown) {
     PlayerPrefsManager::SetLevel(c.playerLevel);
     PlayerPrefsManager::SetFreeGiftTime(c.cooldown);
     Start();
-    auto* page = ui::PageClick::Instance();
+    auto* page = scene->CreateObject("PageClick")->AddComponent<ui::PageClick>();
     page->ImageExclamationShop = scene->CreateObject("ImageExclamationShop");
     system->SetFreeGiftTime(c.cooldown);
     Frame();

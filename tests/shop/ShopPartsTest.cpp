@@ -44,7 +44,8 @@ TEST(ButtonCostDiamonds, TakesTheDiamondsItselfOrSendsThePlayerToTheDiamondShop)
   EXPECT_EQ(pay->TheButton, button);
   pay->UpdateButtonStaus();
   EXPECT_EQ(text->text, "5");
-  EXPECT_EQ(text->color, platform::Color::Grey());
+  EXPECT_EQ(text->color, pay->NotEnoughColor);
+  EXPECT_NE(pay->NotEnoughColor, pay->NormalColor);
 
   scene.Click(obj);
   EXPECT_EQ(succeeded, 0);

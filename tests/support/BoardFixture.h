@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,12 +103,15 @@ class BoardFixture : public ::testing::Test {
   void FinishTutorial() { platform::Services::Store().SetInt("IsFinishTutorial", 1); }
   void SaveStands(const std::vector<StandStateStruct>& list) { PlayerPrefsManager::SetStandState(list); }
 
-  void Build(float fps = 60) {
+  void Build(float fps = 60) { Build(nullptr, fps); }
+  // With `setUp` given the board before it starts.
+  void Build(const std::function<void(board::CatObjectGroup*)>& setUp, float fps = 60) {
     scene = std::make_unique<platform::Scene>(1);
     ui = std::make_unique<app::UiBuilder>(*scene);
     hud = ui->Canvas("HUD", 0);
     wallet = scene->CreateObject("GameInfo")->AddComponent<economy::GameInfo>();
     group = app::BuildBoard(*scene, *ui, hud);
+    if (setUp) setUp(group);
     spawner = board::SpawnBox::Instance();
     run = std::make_unique<platform::HeadlessRunner>(*scene, fps);
     run->Frames(1);

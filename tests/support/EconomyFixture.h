@@ -1,22 +1,23 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/PopupAssembly.h"
-#include "app/UiBuilder.h"
-#include "board/CatObjectGroup.h"
+#include "app/GameScene.h"
 #include "economy/GameInfo.h"
 #include "economy/lifecycle/GameSystem.h"
 #include "platform/Animator.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "rewards/PopupBackEarn.h"
+#include "state/ConfigTableSet.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/PageClick.h"
@@ -40,67 +41,41 @@ inline const char* kOfflineAddTable =
 
 inline const platform::DateTime kNow(2026, 3, 14, 12, 0, 0);
 
-// A headless game scene with the wallet and its texts, the popups the lifecycle opens, the HUD
-// marks it switches and a bare board. GameSystem is added by Boot(), after the test has
-// written the saved state it wants the start to find.
+// The game scene as the game assembles it, on the game's own tables with the level and
+// offline-earnings tables above in their place, and without the lifecycle: Boot() adds that,
+// after the test has written the saved state it wants the start to find.
 class EconomyFixture : public ::testing::Test {
  protected:
   EconomyFixture() {
     platform::Services::Clock().SetFixed(kNow);
     auto resources = std::make_shared<platform::MemoryResources>();
+    const std::filesystem::path config = std::filesystem::path(TINDLERS_BINARY_DIR) / "Config";
+    for (const char* name : state::ConfigTableSet::Names) {
+      std::ifstream in(config / name, std::ios::binary);
+      EXPECT_TRUE(in) << "the build's data table " << name << " is missing (build config_resources)";
+      resources->Put(std::string("Config/") + name,
+                     std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
     auto put = [&](const char* name, std::string t) {
       resources->Put(name, state::OrvEncryption::SimpleEncryptBytes(std::vector<std::uint8_t>(t.begin(), t.end())));
     };
     put("Config/LevelData", kLevelTable);
     put("Config/OfflineAdd", kOfflineAddTable);
-    put("Config/LocalizationData", R"({"LocaliztionData": [{"ID": 1400114, "EN": "MAX"}]})");
     platform::Services::Install<platform::IResources>(resources);
-    scene = std::make_unique<platform::Scene>(1);
+    game_ = app::GameScene::CreateWithoutLifecycle();
+    scene = &game_->scene();
     // Every frame is a power-of-two fraction of a second, so both clocks stay exact.
     run = std::make_unique<platform::HeadlessRunner>(*scene, 64);
-
-    auto& s = *scene;
-    ui = std::make_unique<app::UiBuilder>(s);
-    popupCanvas = ui->Canvas("Popups", 10);
-    popups = s.CreateObject("PopupManager")->AddComponent<ui::PopupManager>();
-    popups->PopupOptionScript = MakePopup<ui::PopupOption>("PopupOption");
-    popups->PopupBackEarnScript = MakePopup<rewards::PopupBackEarn>("PopupBackEarn");
-    popups->PopupLoadingScript = MakePopup<ui::PopupLoading>("PopupLoading");
-    popups->PopupTutorialScript = MakePopup<ui::PopupTutorial>("PopupTutorial");
-
-    page = s.CreateObject("PageClick")->AddComponent<ui::PageClick>();
-    page->ImageExclamationShop = s.CreateObject("ImageExclamationShop");
-    page->ImageExclamationShop->SetActive(false);
-
-    s.CreateObject("CatObjectGroup")->AddComponent<board::CatObjectGroup>();
-
-    info = s.CreateObject("GameInfo")->AddComponent<economy::GameInfo>();
-    auto* hud = s.CreateObject("HUD");
-    view = hud->AddComponent<ui::WalletView>();
-    auto text = [&](const char* name) { return s.CreateObject(name, hud)->AddComponent<platform::Text>(); };
-    view->TextMoney = text("TextMoney");
-    view->TextDiamond = text("TextDiamond");
-    view->TextLevel = text("TextLevel");
-    view->TextExpLeft = text("TextExpLeft");
-    view->TextExpMid = text("TextExpMid");
-    view->TextExpRight = text("TextExpRight");
-    view->TextMoneyEarn = text("TextMoneyEarn");
-    view->SliderExp = s.CreateObject("SliderExp", hud)->AddComponent<platform::Slider>();
-    for (int i = 0; i < 4; ++i) view->TextMoneyEarnColor[static_cast<std::size_t>(i)] = {0.1f * i, 0, 0, 1};
-  }
-
-  // A popup framed as the game frames every popup.
-  template <typename T>
-  T* MakePopup(const std::string& name) {
-    return app::MakePopup<T>(*ui, popupCanvas, name, 0);
+    popups = game_->Popups();
+    page = ui::PageClick::InstanceIfExists();
+    info = game_->Wallet();
+    view = scene->FindObjectOfType<ui::WalletView>();
   }
 
   // Creates the lifecycle (its creation runs now) and runs the first frame (its start).
   economy::GameSystem* Boot(bool startToo = true) {
-    game = scene->CreateObject("GameSystem")->AddComponent<economy::GameSystem>();
-    game->PopupBackEarnScript = popups->PopupBackEarnScript;
-    light = scene->CreateObject("Light")->AddComponent<platform::Animator>();
-    game->AnimatorLigth = light;
+    game = game_->AddLifecycle();
+    light = game->AnimatorLigth;
     if (startToo) run->Frames(1);
     return game;
   }
@@ -115,9 +90,8 @@ class EconomyFixture : public ::testing::Test {
 
   bool ShopMarkShown() const { return page->ImageExclamationShop->activeSelf(); }
 
-  std::unique_ptr<platform::Scene> scene;
-  std::unique_ptr<app::UiBuilder> ui;
-  platform::GameObject* popupCanvas = nullptr;
+  std::unique_ptr<app::GameScene> game_;
+  platform::Scene* scene = nullptr;
   std::unique_ptr<platform::HeadlessRunner> run;
   ui::PopupManager* popups = nullptr;
   ui::PageClick* page = nullptr;

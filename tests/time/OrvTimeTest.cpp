@@ -56,7 +56,7 @@ class NetTimeFixture : public TimeFixture {
   }
 
   OrvTime* StartAndWait() {
-    auto* t = OrvTime::Instance();
+    auto* t = OrvTime::Create(scene);
     EXPECT_TRUE(testnet::StepUntil(run, [&] { return !t->IsRequestPending(); }));
     return t;
   }
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TimeFixture, WithoutAnHttpClientItSaysSoOnceAndPlaysOn) {
   EXPECT_EQ(OrvTime::UtcNow(), kDeviceNow);
-  OrvTime::Instance();
+  OrvTime::Create(scene);
   run.Frames(60);
   EXPECT_FALSE(OrvTime::IsNetTimeSynced());
   EXPECT_EQ(OrvTime::UtcNow(), kDeviceNow);
@@ -142,7 +142,7 @@ TEST_F(TimeFixture, TheAnswerIsTakenOnTheMainThreadInALaterFrame) {
   Services::Install<IHttpClient>(sim);
   OrvTime::SetTimeSourceUrl("http://time.test/");
 
-  auto* t = OrvTime::Instance();
+  auto* t = OrvTime::Create(scene);
   run.Frames(100);  // the game goes on while the request is out
   EXPECT_TRUE(t->IsRequestPending());
   EXPECT_FALSE(OrvTime::IsNetTimeSynced());
@@ -168,7 +168,7 @@ TEST_F(TimeFixture, ResetForgetsTheSynchronisationAndTheSubscribersButKeepsTheUr
   sim->SetResponse("http://time.test/", 200, {{"Date", kGoodDate}});
   Services::Install<IHttpClient>(sim);
   OrvTime::SetTimeSourceUrl("http://time.test/");
-  OrvTime::Instance();
+  OrvTime::Create(scene);
   run.Frames(2);
   ASSERT_TRUE(OrvTime::IsNetTimeSynced());
 
@@ -198,7 +198,7 @@ TEST_P(NoTimeRequest, IsMadeAndTheTimeStaysUnsynchronised) {
   state::PlayerPrefsManager::SetUseInternetTime(c.useInternetTime);
   OrvTime::SetTimeSourceUrl(c.url);
 
-  auto* t = OrvTime::Instance();
+  auto* t = OrvTime::Create(scene);
   run.Frames(60);
   EXPECT_TRUE(sim->RequestedUrls().empty());
   EXPECT_FALSE(t->IsRequestPending());
@@ -222,7 +222,7 @@ TEST_F(TimeFixture, TurningInternetTimeOnAsksOnceAndTheAnswerIsTaken) {
   Services::Install<IHttpClient>(sim);
   OrvTime::SetTimeSourceUrl("http://time.test/");
   state::PlayerPrefsManager::SetUseInternetTime(false);
-  auto* t = OrvTime::Instance();
+  auto* t = OrvTime::Create(scene);
   run.Frames(10);
   ASSERT_TRUE(sim->RequestedUrls().empty());
 

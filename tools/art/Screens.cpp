@@ -277,6 +277,21 @@ void PaintArrowButton(cairo_t* cr, bool right) {
   Stroke(cr, Hex(0xFFFFFF), 11);
 }
 
+// The sign that a list goes on past its view: a dark pill with a white chevron, pointing up or
+// down, laid over the list's edge.
+void PaintScrollCue(cairo_t* cr, bool down) {
+  RoundedRect(cr, 6, 6, 108, 60, 30);
+  SetColor(cr, Hex(0x3A2410, 0.82));
+  FillStroke(cr, Hex(0xFFFFFF, 0.9), 3);
+  Place p(cr, 60, 36, 100);
+  if (!down) cairo_scale(cr, 1, -1);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -24, -10);
+  cairo_line_to(cr, 0, 12);
+  cairo_line_to(cr, 24, -10);
+  Stroke(cr, Hex(0xFFFFFF), 10);
+}
+
 // A photo with its white border and a gentle tilt-free shadow; the pet is drawn over it.
 void PaintPhotoFrame(cairo_t* cr) {
   RoundedRect(cr, 10, 14, 160, 196, 14);
@@ -364,6 +379,8 @@ void AddScreens(std::vector<Sprite>& out) {
   out.push_back(IconButton("btn_restore", kPurple, IconRestore));
   out.push_back({"btn_next", 140, 140, [](cairo_t* cr) { PaintArrowButton(cr, true); }});
   out.push_back({"btn_prev", 140, 140, [](cairo_t* cr) { PaintArrowButton(cr, false); }});
+  out.push_back({"scroll_up", 120, 72, [](cairo_t* cr) { PaintScrollCue(cr, false); }});
+  out.push_back({"scroll_down", 120, 72, [](cairo_t* cr) { PaintScrollCue(cr, true); }});
   out.push_back({"photo_frame", 176, 216, PaintPhotoFrame});
   out.push_back({"icon_timeout", 160, 160, PaintTimeout});
   out.push_back({"icon_error", 160, 160, PaintError});

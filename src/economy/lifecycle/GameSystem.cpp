@@ -7,6 +7,7 @@
 #include "boosts/PerksManager.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
+#include "economy/OfflineEarnings.h"
 #include "economy/PlayerAction.h"
 #include "foundation/Saturating.h"
 #include "monetization/AdsManager.h"
@@ -31,9 +32,6 @@ using state::PlayerPrefsManager;
 
 namespace {
 
-constexpr double kBackEarnRate = 0.6000000000000001;
-// Double money covered the whole break: the single-precision 0.4 widened.
-constexpr double kBackEarnDoubleRate = 0.4000000059604645;
 constexpr double kVipBackEarnShare = 0.20000000298023224;
 constexpr int kShopHintLevel = 2;  // above this the shop is open
 
@@ -43,16 +41,11 @@ void ShowShopHint(bool on) {
 
 }  // namespace
 
-std::int32_t GameSystem::SecondsSince(platform::DateTime then) {
-  const std::int64_t s = (platform::Services::Clock().UtcNow() - then).Ticks() / platform::TimeSpan::TicksPerSecond;
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 // ---- Creation and start ----
 
 void GameSystem::Awake() {
   SetInstance(this);
+  Lifecycle::Install(this);
   if (auto* board = board::CatObjectGroup::Instance()) board->CheckEarn();
 
   // IsSetValue is still false: restoring the level adds no stand and reports nothing.
@@ -66,8 +59,11 @@ void GameSystem::Awake() {
 
   adsBegin_ = monetization::AdsManager::OnShowAdsBegin.Subscribe([this] { OnShowAdsBegin(); });
   adsEnd_ = monetization::AdsManager::OnShowAdsEnd.Subscribe([this] { OnShowAdsEnd(); });
-  if (auto* social = services::SocialController::Instance()) social->Login();
-  boosts::PerksManager::Instance();
+  // The leaderboards' sign-in and the perks manager are the lifecycle's to make.
+  auto* social = services::SocialController::InstanceIfExists();
+  if (!social) social = services::SocialController::Create(scene());
+  social->Login();
+  if (!boosts::PerksManager::InstanceIfExists()) boosts::PerksManager::Create(scene());
   if (auto* hud = ui::Screens::Hud()) hud->CheckShowBoostUpgrade();
 }
 
@@ -99,6 +95,7 @@ void GameSystem::Start() {
 }
 
 void GameSystem::OnDestroy() {
+  Lifecycle::Uninstall(this);
   monetization::AdsManager::OnShowAdsBegin.Unsubscribe(adsBegin_);
   monetization::AdsManager::OnShowAdsEnd.Unsubscribe(adsEnd_);
 }
@@ -131,15 +128,11 @@ void GameSystem::CalcBackEarn() {
   const double moneyEarn = PlayerPrefsManager::MoneyEarn();
   const std::int64_t plain = static_cast<std::int64_t>(s) - d;  // seconds away without double money
   platform::Log::Info("####### CalcBackEarn seconds:{0} doubleMoneySeconds:{1} MoneyEarn:{2}", s, plain, moneyEarn);
-  double earn = 0;
-  if (plain >= 1)
-    earn = kBackEarnRate * (moneyEarn * static_cast<double>(plain));
-  else
-    earn = kBackEarnDoubleRate * (moneyEarn * s);
+  const double earn = OfflineEarn(moneyEarn, s, d);
   platform::Log::Info("Time span total second:{0} Earn:{1}", s, earn);
 
   if (earn > 0) {
-    AwayReport::AddSeconds(away);
+    AwayReport::AddSeconds(away, s, DoubledSeconds(s, d));
     PayBackEarn(earn, monetization::PurchaserManager::IsVIP(), boosts::PerksManager::OfflineEarnAdd());
     if (PopupBackEarnScript) PopupBackEarnScript->ShowBackEarn(earn, "BackEarn");
   }
@@ -269,11 +262,6 @@ void GameSystem::Update() {
     }
   }
   CheckDoubleMoneyNotActive();
-}
-
-bool GameSystem::BackKeyLeavesGame(const platform::Scene& scene) {
-  if (!scene.BackKeyDown() || scene.BackKeyUsed()) return false;
-  return !ui::Screens::HasOtherPageShow();
 }
 
 void GameSystem::OnShowAdsBegin() {

@@ -1,13 +1,17 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
+#include "economy/Lifecycle.h"
 #include "foundation/SingletonMono.h"
 #include "platform/Animator.h"
 #include "platform/DateTime.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/Services.h"
 #include "platform/Timers.h"
+#include "ui/kit/Screens.h"
 
 namespace shop {
 class PopupShop;
@@ -22,8 +26,9 @@ class PopupBackEarn;
 namespace economy {
 
 // Ties the game to the life of the app: loads the wallet, pays offline earnings, runs the
-// double-money and free-gift countdowns, handles the back key, pause, resume and quit.
-class GameSystem : public foundation::SingletonMono<GameSystem> {
+// double-money and free-gift countdowns, handles the back key, pause, resume and quit. The rules
+// below it reach its timers through ILifecycle, which it installs.
+class GameSystem : public foundation::SingletonMono<GameSystem>, public ILifecycle {
  public:
   static constexpr float MaxDoubleMoneyTime = 86400;
   // Step of the timers.
@@ -32,7 +37,6 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   static constexpr int MinBackEarnSeconds = 60;
   static constexpr int MaxBackEarnSeconds = 7200;
   static constexpr int FreeGiftSeconds = 600;
-  static constexpr int DoubleMoneySeconds = 7200;
   // The most double money a player can hold: one more period bought just under the popups' cap.
   static constexpr int MostDoubleMoneySeconds = static_cast<int>(MaxDoubleMoneyTime) + DoubleMoneySeconds;
 
@@ -50,11 +54,11 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   // The welcome-back popup: offline earnings are offered there.
   rewards::PopupBackEarn* PopupBackEarnScript = nullptr;
 
-  int FreeGiftTime() const { return freegifttime; }
-  void SetFreeGiftTime(int value);
-  void StartFreeGiftTime();
-  void AddDoubleMoney();
-  void ShowInterstitialAds();
+  int FreeGiftTime() const override { return freegifttime; }
+  void SetFreeGiftTime(int value) override;
+  void StartFreeGiftTime() override;
+  void AddDoubleMoney() override;
+  void ShowInterstitialAds() override;
 
   void Awake() override;
   void Start() override;
@@ -75,13 +79,10 @@ class GameSystem : public foundation::SingletonMono<GameSystem> {
   void OnShowAdsBegin();
   void OnShowAdsEnd();
 
-  // Whether this frame's back-key press may send the game to the background: not when it
-  // closed popups (whichever of the two runs first in the frame).
-  static bool BackKeyLeavesGame(const platform::Scene& scene);
-
-  // Whole seconds from `then` to the device's now, the fraction dropped toward zero; negative
-  // when `then` lies ahead (the clock was set back).
-  static std::int32_t SecondsSince(platform::DateTime then);
+  // Whether this frame's back-key press may send the game to the background (the kit's rule).
+  static bool BackKeyLeavesGame(const platform::Scene& scene) { return ui::Screens::BackKeyLeavesGame(scene); }
+  // Whole seconds from `then` to the device's now (the device clock's count).
+  static std::int32_t SecondsSince(platform::DateTime then) { return platform::Services::Clock().SecondsSince(then); }
 
  private:
   void StartFreeGiftCountdown();

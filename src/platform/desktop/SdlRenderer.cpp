@@ -490,7 +490,6 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
     c = light ? white : black;
     ring = light ? Color{0, 0, 0, 1} : Color{1, 1, 1, 1};
   }
-  if (!contrast && HasRichText(text.text) && DrawRichLine(text, dst, c, tint, exact, px)) return;
   float ratio = exact / static_cast<float>(px);
   bool oneToOne = std::abs(ratio - 1) < 0.02f;
   if (oneToOne) ratio = 1;
@@ -507,6 +506,10 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
     shown = layout.text;
     rasterPx = layout.pixelSize;
   }
+  // A rich line is set at the size its plain words fit at, as large as a plain text would be.
+  if (!contrast && HasRichText(text.text) && shown.find('\n') == std::string::npos &&
+      DrawRichLine(text, dst, c, tint, exact, px, rasterPx))
+    return;
 
   auto drawBlock = [&](const TextCache::Block& block, Color colour, float dx, float dy, int grow) {
     float top = dst.y + (dst.h - static_cast<float>(block.height) * ratio) / 2;
@@ -548,20 +551,36 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
   drawBlock(*block, c, 0, 0, 0);
 }
 
-bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px) {
+bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px,
+                               int rasterPx) {
   // One line of parts in their own colours, set side by side; a text of several lines is
   // drawn in its own colour instead.
   auto spans = ParseRichText(text.text);
-  std::vector<std::pair<const TextCache::Line*, Color>> parts;
+  struct Part {
+    const TextCache::Line* line;
+    Color colour;
+    const TextCache::Line* ring;
+  };
+  std::vector<Part> parts;
   float width = 0, height = 0;
   const float ratio = exact / static_cast<float>(px);
+  // The ring of a plain text goes round every part of a rich one too.
+  const float unitPx = text.fontSize > 0 ? exact / static_cast<float>(text.fontSize) / ratio : 0;
+  const int outline =
+      text.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * unitPx))) : 0;
+  const Color ringColour = Mul(text.outlineColor, tint);
   for (auto& span : spans) {
     if (span.text.find('\n') != std::string::npos) return false;
     Color sc = span.color ? Mul(*span.color, tint) : c;
-    const TextCache::Block* block = texts_->Get(span.text, px, text.bold, {Byte(sc.r), Byte(sc.g), Byte(sc.b), 255});
+    const TextCache::Block* block =
+        texts_->Get(span.text, rasterPx, text.bold, {Byte(sc.r), Byte(sc.g), Byte(sc.b), 255});
     if (!block || block->lines.empty()) continue;
     const TextCache::Line& l = block->lines[0];
-    parts.emplace_back(&l, sc);
+    const TextCache::Block* ring =
+        outline > 0 ? texts_->Get(span.text, rasterPx, text.bold,
+                                  {Byte(ringColour.r), Byte(ringColour.g), Byte(ringColour.b), 255}, outline)
+                    : nullptr;
+    parts.push_back({&l, sc, ring && !ring->lines.empty() ? &ring->lines[0] : nullptr});
     width += static_cast<float>(l.w) * ratio;
     height = std::max(height, static_cast<float>(l.h) * ratio);
   }
@@ -570,8 +589,14 @@ bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, 
   if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - width) / 2;
   else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - width;
   const float y = dst.y + (dst.h - height) / 2;
-  for (auto& [l, sc] : parts) {
+  for (auto& [l, sc, ring] : parts) {
     const float lw = static_cast<float>(l->w) * ratio;
+    if (ring && ring->texture) {
+      const float grow = static_cast<float>(outline) * ratio;
+      SDL_FRect d{x - grow, y - grow, static_cast<float>(ring->w) * ratio, static_cast<float>(ring->h) * ratio};
+      SDL_SetTextureAlphaMod(ring->texture, Byte(ringColour.a * c.a));
+      SDL_RenderCopyF(renderer_, ring->texture, nullptr, &d);
+    }
     if (l->texture) {
       SDL_FRect d{x, y, lw, static_cast<float>(l->h) * ratio};
       SDL_SetTextureAlphaMod(l->texture, Byte(sc.a * c.a));

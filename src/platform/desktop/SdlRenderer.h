@@ -28,7 +28,8 @@ struct RenderStyle {
   Color letterbox{0.05f, 0.05f, 0.06f, 1};  // the bars around a screen of another shape
   Color sliderTrack{0.10f, 0.08f, 0.12f, 0.35f};
   Color sliderFill{1.00f, 0.78f, 0.25f, 1};
-  Color disabledTint{0.62f, 0.62f, 0.62f, 0.85f};  // a button that cannot be pressed
+  // A button that cannot be pressed: dimmed, not see-through, so its words keep their contrast.
+  Color disabledTint{0.7f, 0.7f, 0.7f, 1};
 };
 
 struct RenderStats {
@@ -128,7 +129,7 @@ class SdlRenderer {
   void DrawImage(const Image& image, const SDL_FRect& dst, Color tint);
   void DrawText(const Text& text, const SDL_FRect& dst, Color tint, float baseScale);
   // A one-line text with coloured parts; false when it cannot be drawn that way.
-  bool DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px);
+  bool DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, Color tint, float exact, int px, int rasterPx);
   void DrawSlider(const Slider& slider, const SDL_FRect& dst, Color tint, bool hasTrackImage);
   void DrawPicture(const void* who, const std::string& sprite, SDL_FRect dst, Color c, double angle,
                    SDL_RendererFlip flip);

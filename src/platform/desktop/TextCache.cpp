@@ -265,7 +265,10 @@ TextCache::LayoutRequest TextCache::RequestFor(const Text& text, float rasterPer
   const float outline = std::max(text.outlineWidth, leastOutline);
   r.outline = outline > 0 ? px(outline) : 0;
   r.maxW = maxW;
-  r.maxH = maxH;
+  // A larger text size may take a little of the height around its rectangle (half of what it
+  // grows by), the words centred on their line as before: a text sized to its rectangle still
+  // grows, and stays clear of the lines above and below.
+  r.maxH = maxH * (1 + (scale - 1) / 2);
   return r;
 }
 

@@ -64,9 +64,10 @@ class TextCache {
   };
   // What a text asks for when set at `rasterPerUnit` pixels per canvas unit in a box of
   // maxW × maxH pixels: its size, how far it may shrink, wrapping and outline. A text that
-  // shrinks to fit is asked for `textScale` times its size, but may still shrink to its usual
-  // smallest, so a larger scale never leaves a text that fitted too big for its box; a fixed
-  // size stays as it is. The ring is at least `leastOutline` canvas units.
+  // shrinks to fit is asked for `textScale` times its size, in a box grown by half of that in
+  // height, but may still shrink to its usual smallest, so a larger scale never leaves a text
+  // that fitted too big for its box; a fixed size stays as it is. The ring is at least
+  // `leastOutline` canvas units.
   static LayoutRequest RequestFor(const Text& text, float rasterPerUnit, float maxW, float maxH, float textScale = 1,
                                   float leastOutline = 0);
   // Wraps (when asked) and shrinks (down to minPixelSize) until the block fits the box. A text

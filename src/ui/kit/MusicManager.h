@@ -22,9 +22,10 @@ namespace ui {
 class MusicManager : public foundation::SingletonMono<MusicManager> {
  public:
   static constexpr std::int32_t MaxSoundCount = 8;
-  // An effect through the scene's manager (creating it if the scene has none yet).
+  // An effect through the scene's manager; a scene without one (a test that builds only a part
+  // of the game) stays silent.
   static void Play(SoundName sound) {
-    if (auto* m = Instance()) m->PlaySound(sound);
+    if (auto* m = InstanceIfExists()) m->PlaySound(sound);
   }
 
   std::shared_ptr<platform::IAudioSource> BGM;

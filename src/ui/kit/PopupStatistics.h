@@ -27,6 +27,8 @@ inline constexpr std::uint32_t GoldPaid = 1900114;       // "Gold earned: {0}"
 inline constexpr std::uint32_t TimersEnded = 1900115;    // "Ran out: {0}"
 inline constexpr std::uint32_t FreeGiftReady = 1900116;  // "Free gift"
 inline constexpr std::uint32_t DaysAndTime = 1900117;    // "{0}d {1}": days, then H:MM:SS
+inline constexpr std::uint32_t AwayForPaid = 2600001;    // "Away for {0} — {1} paid": the cap cut it
+inline constexpr std::uint32_t PaidDouble = 2600002;     // "{0} of it paid double"
 }  // namespace StatisticsTexts
 
 // A span of time as the player reads it: H:MM:SS under a day, then the days in front

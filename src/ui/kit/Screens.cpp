@@ -1,5 +1,6 @@
 #include "ui/kit/Screens.h"
 
+#include "platform/Scene.h"
 #include "platform/Services.h"
 
 namespace ui::Screens {
@@ -31,6 +32,11 @@ void Uninstall(const IPopups* popups) {
 
 void Uninstall(const IHud* hud) {
   if (Current().hud == hud) Current().hud = nullptr;
+}
+
+bool BackKeyLeavesGame(const platform::Scene& scene) {
+  if (!scene.BackKeyDown() || scene.BackKeyUsed()) return false;
+  return !HasOtherPageShow();
 }
 
 bool HasOtherPageShow() {

@@ -2,6 +2,10 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class Scene;
+}
+
 namespace ui {
 
 // The popups a rule may open by name. Each opens as the popup manager's operation of the same
@@ -79,6 +83,9 @@ void Uninstall(const IHud* hud);
 
 // Whether a page covers the board (false without popups).
 bool HasOtherPageShow();
+// Whether this frame's back-key press may send the game to the background: not when it closed
+// popups (whichever of the two runs first in the frame), nor while a page is open.
+bool BackKeyLeavesGame(const platform::Scene& scene);
 }  // namespace Screens
 
 }  // namespace ui

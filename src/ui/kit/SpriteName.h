@@ -59,6 +59,8 @@ inline const std::vector<SpriteSpec>& GameSprites() {
       s.push_back({b, 200, 200});
     for (const char* n : {"btn_next", "btn_prev", "photo_frame", "icon_timeout", "icon_error", "spinner"})
       s.push_back({n, 0, 0});
+    // The marks that a list goes on above or below its view.
+    for (const char* n : {"scroll_up", "scroll_down"}) s.push_back({n, 120, 72});
     // The plus beside an amount, and the spawner's on/off switch.
     s.push_back({"btn_add", 96, 96});
     for (const char* n : {"toggle_on", "toggle_off"}) s.push_back({n, 200, 110});
