@@ -40,14 +40,19 @@ void Observer::CheckFinish(int index, int checkValue) {
   auto list = state::PlayerPrefsManager::AchievementGetState();
   // A list saved short (by an older game or a restored snapshot) is completed with open
   // tiers, as the screen does when it is created, rather than read past its end.
-  if (list.size() <= static_cast<std::size_t>(index)) list.resize(std::max<std::size_t>(index + 1, PopupAchievement::Count));
+  if (list.size() <= static_cast<std::size_t>(index))
+    list.resize(std::max<std::size_t>(index + 1, PopupAchievement::Count));
   auto& record = list[static_cast<std::size_t>(index)];
   const int id = index + 1;
   auto& table = AchievementManager::Instance();
   std::int32_t* tiers[] = {&record.Get1, &record.Get2, &record.Get3, &record.Get4};
   for (int n = 1; n <= 4; ++n) {
     std::int32_t& get = *tiers[n - 1];
-    if (checkValue >= table.Times(id, 1, n) && get == 0) {
+    const bool reached = checkValue >= table.Times(id, 1, n);
+    // Read as the rules allow: a tier is claimable only once its count is reached (a save that
+    // says otherwise would be paid for nothing), and a state the game never writes is open.
+    if (get < 0 || get > 2 || (get == 1 && !reached)) get = 0;
+    if (reached && get == 0) {
       get = 1;
       if (auto* hud = ui::Screens::Hud()) hud->SetBadge(ui::Badge::Achievement, true);
     }

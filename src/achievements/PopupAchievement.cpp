@@ -102,11 +102,17 @@ void PopupAchievement::OnClickEvent(platform::GameObject* clicked) {
     if (static_cast<std::size_t>(row) >= list.size()) return;
     const auto& r = list[static_cast<std::size_t>(row)];
     int tier = 0;
-    if (r.Get1 == 1) tier = 1;
-    else if (r.Get2 == 1) tier = 2;
-    else if (r.Get3 == 1) tier = 3;
-    else if (r.Get4 == 1) tier = 4;
+    if (r.Get1 == 1)
+      tier = 1;
+    else if (r.Get2 == 1)
+      tier = 2;
+    else if (r.Get3 == 1)
+      tier = 3;
+    else if (r.Get4 == 1)
+      tier = 4;
     if (tier == 0) return;
+    // Paid only for a count that is there.
+    if (SubjectAchievementScript->Counter(row) < AchievementManager::Instance().Times(row + 1, 1, tier)) return;
     GetAward(row, tier, AchievementManager::Instance().Award(row + 1, 1, tier));
     return;
   }

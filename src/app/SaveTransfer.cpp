@@ -1,17 +1,15 @@
 #include "app/SaveTransfer.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "foundation/SystemTools.h"
 #include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 #include "platform/SaveBackups.h"
 #include "platform/Services.h"
 #include "platform/StoreTransaction.h"
-#include "platform/sqlite/SqliteStore.h"
 #include "state/CloudDataJson.h"
 #include "state/PlayerPrefsManager.h"
 
@@ -29,10 +27,10 @@ std::string Summary(int level, int maxLevel, int diamonds, double gold) {
 // needs the save on disk.
 bool SaveOpen(bool forWriting, std::ostream& err) {
   auto& store = platform::Services::Store();
-  if (dynamic_cast<platform::SqliteStore*>(&store)) return true;
+  if (store.OnDisk()) return true;
   if (!forWriting && !store.All().empty()) return true;
-  err << "Tindlers: the saved game in the data folder could not be opened for "
-      << (forWriting ? "writing" : "reading") << " (see the log above); nothing was done.\n";
+  err << "Tindlers: the saved game in the data folder could not be opened for " << (forWriting ? "writing" : "reading")
+      << " (see the log above); nothing was done.\n";
   return false;
 }
 
@@ -53,15 +51,17 @@ int ExportSave(const std::string& file, std::ostream& out, std::ostream& err) {
 
 int ImportSave(const std::string& file, bool force, std::ostream& out, std::ostream& err) {
   if (!SaveOpen(true, err)) return 1;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    err << "Tindlers: " << file << " cannot be read; nothing was changed.\n";
-    return 1;
+  // An export is a few kilobytes; this leaves room for every stand and row the game has.
+  constexpr std::size_t kMaxImportBytes = 1024 * 1024;
+  std::string text, why;
+  switch (platform::ReadBoundedFile(file, kMaxImportBytes, text, why)) {
+    case platform::FileRead::Missing: why = "there is no such file"; [[fallthrough]];
+    case platform::FileRead::Refused:
+      err << "Tindlers: " << file << " cannot be imported (" << why << "); nothing was changed.\n";
+      return 1;
+    case platform::FileRead::Ok: break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto snap = state::CloudDataJson::ParseExport(text.str(), &why);
+  auto snap = state::CloudDataJson::ParseExport(text, &why);
   if (!snap) {
     err << "Tindlers: " << file << " was not imported: " << why << ". Nothing was changed.\n";
     return 1;
@@ -73,7 +73,8 @@ int ImportSave(const std::string& file, bool force, std::ostream& out, std::ostr
   const bool neverPlayed = PlayerPrefsManager::IsFirstTimeRun();
   if (!force && !neverPlayed && !PlayerPrefsManager::IsNewer(*snap)) {
     err << "Tindlers: " << file << " holds less progress than the save on this computer (here: " << here
-        << "; in the file: " << there << "). Nothing was changed; add --force to replace this computer's save anyway.\n";
+        << "; in the file: " << there
+        << "). Nothing was changed; add --force to replace this computer's save anyway.\n";
     return 1;
   }
   auto* backups = platform::Services::Get<platform::ISaveBackups>();

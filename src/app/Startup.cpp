@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +13,7 @@
 #include "monetization/AdsSettings.h"
 #include "platform/AppInfo.h"
 #include "platform/Audio.h"
+#include "platform/BoundedFile.h"
 #include "platform/FetchedRemoteConfig.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
@@ -39,6 +38,7 @@
 #include "platform/sqlite/SqliteLeaderboard.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/ConfigTables.h"
+#include "state/PlayerPrefsManager.h"
 #include "time/OrvTime.h"
 #include "ui/kit/GameSounds.h"
 
@@ -189,20 +189,14 @@ void InstallAdNetworks(const std::string& settingsFile) {
   auto networks = platform::SimAdNetworks::Install();
   auto settings = std::make_shared<monetization::AdsSettings>();
   platform::Services::Install(settings);
-  std::error_code ec;
-  if (settingsFile.empty() || !std::filesystem::exists(settingsFile, ec)) return;
-
-  std::ifstream in(settingsFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  auto file = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!in) {
-    why = "it cannot be read";
-  } else if (file.is_discarded()) {
-    why = "it is not valid JSON";
-  } else if (settings->Parse(file, &why)) {
-    if (!file.contains("simulation") || networks->Configure(file["simulation"], &why)) return;
+  if (settingsFile.empty()) return;
+  std::string text, why;
+  const platform::FileRead read = platform::ReadBoundedFile(settingsFile, 1024 * 1024, text, why);
+  if (read == platform::FileRead::Missing) return;
+  if (read == platform::FileRead::Ok) {
+    if (auto file = platform::ParseBoundedJson(text, why); file && settings->Parse(*file, &why)) {
+      if (!file->contains("simulation") || networks->Configure((*file)["simulation"], &why)) return;
+    }
   }
   // All or nothing: half a file is not what anybody wrote.
   platform::Log::Error("The ads settings file {0} is not used ({1}); every advert setting keeps its default",

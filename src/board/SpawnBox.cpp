@@ -77,6 +77,8 @@ void SpawnBox::Update() {
 
 void SpawnBox::OnButtonDown() {
   if (!HasEmptyStand()) return;
+  // The tap counted and the achievement tier it reaches are stored together.
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::TapBox);
   SetSpawnTimer(SpawnTimer() - 1);
   CheckNoTapTimer = 0;
@@ -138,12 +140,15 @@ void SpawnBox::OnApplicationPause(bool paused) {
     PauseTime = platform::Services::Clock().UtcNow();
     return;
   }
+  // The boxes for the time away drop when the game pays for the break (GameSystem), in the same
+  // action as the gold and the end of the break: a kill cannot keep the boxes and leave the
+  // break unpaid, to be paid again at the next start.
   ++FocusTimes;
-  Run(platform::Routine().Wait(ResumeDelay).Then([this] { CatchUp(); }));
 }
 
 void SpawnBox::CatchUp() {
   if (!PlayerPrefsManager::IsFinishTutorial() || FocusTimes < 1) return;
+  economy::PlayerAction action;
   int spawnTime = SpawnTime();
   if (spawnTime == 0) {
     if (CloneBox()) economy::AwayReport::AddBoxes(1);

@@ -21,9 +21,6 @@ class SpawnBox : public platform::Component {
   // Seconds without a tap before the hand invites one.
   static constexpr float TapHintDelay = 7.0f;
   static constexpr float PressedScale = 0.9f;
-  // Wait after a resume before the boxes for the time away drop.
-  static constexpr float ResumeDelay = 0.1f;
-
   static SpawnBox* Instance() { return instance; }
 
   float SpawnTimer() const { return spawntimer; }
@@ -53,6 +50,8 @@ class SpawnBox : public platform::Component {
 
   // Drops a box on a free stand; false when none was dropped.
   bool CloneBox();
+  // After a return from the background: one box for each spawn time away, as stands allow.
+  void CatchUp();
   void ShowTimer(bool show);
   void ShowFull(bool show);
   void ShowLocked(bool show);
@@ -69,7 +68,6 @@ class SpawnBox : public platform::Component {
  private:
   static inline SpawnBox* instance = nullptr;
   float spawntimer = 0;
-  void CatchUp();
 };
 
 }  // namespace board

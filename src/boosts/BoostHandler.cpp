@@ -11,6 +11,7 @@
 #include "services/analytics/OrvAnalytics.h"
 #include "shop/PopupShop.h"
 #include "state/PlayerPrefsManager.h"
+#include "state/SavedRanges.h"
 #include "ui/kit/LocaliztionManager.h"
 #include "ui/kit/MusicManager.h"
 #include "ui/kit/Popup.h"
@@ -169,7 +170,9 @@ void BoostHandler::DrawTable(const std::vector<state::CostInfo>& table, int leve
 bool BoostHandler::BuyStep(const std::vector<state::CostInfo>& table, int level, void (*setLevel)(std::int32_t),
                            const char* analyticsAction) {
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
-  if (level < 0 || level + 1 >= static_cast<int>(table.size())) return false;
+  if (table.empty()) return false;
+  level = state::SavedRanges::UpgradeLevel(table.size()).Clamp(level);
+  if (level + 1 >= static_cast<int>(table.size())) return false;
   const auto& next = table[static_cast<std::size_t>(level + 1)];
   const int petLevel = std::max(PlayerPrefsManager::MinLevel(), next.PetLevel);
   auto* board = board::CatObjectGroup::InstanceIfExists();

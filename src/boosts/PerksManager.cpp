@@ -32,7 +32,7 @@ const bool kEventsReset = [] {
 }  // namespace
 
 gametime::OrvTimeBasedCounter& PerksManager::Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
-                                                      const char* id, int capacity) {
+                                                     const char* id, int capacity, int longest) {
   PerksManager* m = Instance();
   if (!m) {
     // Only a scene assembled without the lifecycle, which makes the manager, gets here.
@@ -40,17 +40,24 @@ gametime::OrvTimeBasedCounter& PerksManager::Counter(std::unique_ptr<gametime::O
     std::abort();
   }
   auto& p = m->*slot;
-  if (!p) p = std::make_unique<gametime::OrvTimeBasedCounter>(id, capacity);
+  if (!p) p = std::make_unique<gametime::OrvTimeBasedCounter>(id, capacity, longest);
   return *p;
 }
 
 int PerksManager::TapBoostCapacity() { return platform::RemoteSettings::GetInt("BoostTapToMergeTime", 120); }
 
-gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimer() { return Counter(&PerksManager::speedUp_, "SpeedUp", 86400); }
-gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimer4X() {
-  return Counter(&PerksManager::speedUp4X_, "SpeedUp4X", 60);
+// The longest each runs: what one more grant adds to a counter just short of its capacity (two
+// hours on a speed-up below a day), or for the rewards that stack, an hour of them; the daily
+// multiplier's four hours stay within its day.
+gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimer() {
+  return Counter(&PerksManager::speedUp_, "SpeedUp", 86400, 86400 + 7200);
 }
-gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimerX() { return Counter(&PerksManager::speedUpX_, "SpeedUpX", 60); }
+gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimer4X() {
+  return Counter(&PerksManager::speedUp4X_, "SpeedUp4X", 60, 3600);
+}
+gametime::OrvTimeBasedCounter& PerksManager::SpeedUpTimerX() {
+  return Counter(&PerksManager::speedUpX_, "SpeedUpX", 60, 3600);
+}
 gametime::OrvTimeBasedCounter& PerksManager::MoneyXTimer() {
   return Counter(&PerksManager::moneyX_, "MoneyXTimer", 86400);
 }

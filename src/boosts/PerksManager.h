@@ -67,7 +67,7 @@ class PerksManager : public foundation::SingletonMono<PerksManager>, public stat
 
  private:
   static gametime::OrvTimeBasedCounter& Counter(std::unique_ptr<gametime::OrvTimeBasedCounter> PerksManager::*slot,
-                                                 const char* id, int capacity);
+                                                const char* id, int capacity, int longest = 0);
   static int TapBoostCapacity();
   // Whether that counter runs; without a perks manager in the scene none does.
   static bool Runs(gametime::OrvTimeBasedCounter& (*counter)());

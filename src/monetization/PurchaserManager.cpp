@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "board/Box.h"
 #include "board/Cat.h"
@@ -128,9 +128,7 @@ void PurchaserManager::InitializePurchasing() {
     return;
   }
   std::vector<platform::ProductDefinition> catalogue;
-  auto add = [&](const std::string& id, platform::ProductType type) {
-    catalogue.push_back({id, type, id, Lower(id)});
-  };
+  auto add = [&](const std::string& id, platform::ProductType type) { catalogue.push_back({id, type, id, Lower(id)}); };
   for (int level = 1; level <= BoxLevels; ++level) add(kProductIDBox(level), platform::ProductType::NonConsumable);
   for (int level = 1; level <= SpeedLevels; ++level) add(kProductIDSpeed(level), platform::ProductType::NonConsumable);
   for (int amount : DiamondPacks) add(kProductIDDiamond(amount), platform::ProductType::Consumable);
@@ -145,7 +143,8 @@ void PurchaserManager::OnInitialized() {
 }
 
 void PurchaserManager::OnInitializeFailed(platform::InitializationFailureReason reason) {
-  platform::Log::Error("OnInitializeFailed InitializationFailureReason:{}", platform::InitializationFailureReasonName(reason));
+  platform::Log::Error("OnInitializeFailed InitializationFailureReason:{}",
+                       platform::InitializationFailureReasonName(reason));
 }
 
 // ---- Buying ----
@@ -178,6 +177,22 @@ void PurchaserManager::BuySpawnTime(int level, std::function<void()> callback) {
 }
 
 platform::PurchaseProcessingResult PurchaserManager::ProcessPurchase(const platform::StoreProduct& product) {
+  const platform::PurchaseProcessingResult result = Grant(product);
+  // The store forgets a purchase it hears is complete: the grant must be on the disk itself by
+  // then, or a power cut could keep the receipt finished and lose what it paid for. When that
+  // cannot be said, the store keeps the purchase open and delivers it again at the next start
+  // (where the record of the grant, if it did reach the disk, keeps it from paying twice).
+  if (result == platform::PurchaseProcessingResult::Complete && !platform::Services::Store().MakeDurable()) {
+    platform::Log::Warning(
+        "ProcessPurchase: '{0}' is granted but the save cannot confirm it is on disk; the store "
+        "keeps the purchase open.",
+        product.id);
+    return platform::PurchaseProcessingResult::Pending;
+  }
+  return result;
+}
+
+platform::PurchaseProcessingResult PurchaserManager::Grant(const platform::StoreProduct& product) {
   // Everything the purchase grants, the record that it was granted and the interstitials
   // switched off reach the save together.
   economy::PlayerAction action;
@@ -329,7 +344,8 @@ void PurchaserManager::CheckProduct() {
   if (minLevel > current || (minLevel < current && !boxUnknown_)) RaiseMinLevel(minLevel, stage);
   const int spawnTime = haveBuySpeed ? receiptSpawnTime_ : 10;
   const int now = PlayerPrefsManager::SpawnTime();
-  if ((spawnTime < now && haveBuySpeed) || (spawnTime != now && !speedUnknown_)) PlayerPrefsManager::SetSpawnTime(spawnTime);
+  if ((spawnTime < now && haveBuySpeed) || (spawnTime != now && !speedUnknown_))
+    PlayerPrefsManager::SetSpawnTime(spawnTime);
 }
 
 void PurchaserManager::SetBuildingAndSpeed(int stage, int level, bool& haveBuyBox, bool& haveBuySpeed) {

@@ -105,6 +105,8 @@ class PurchaserManager : public foundation::SingletonMono<PurchaserManager>, pub
   static std::vector<std::string> GrantedTransactions();
 
  private:
+  // Grants the purchase (once per transaction) as one action.
+  platform::PurchaseProcessingResult Grant(const platform::StoreProduct& product);
   // What a delivered upgrade gives, applied so that delivering it twice gives it once: the
   // box level and the spawn speed only ever move to what the product stands for.
   void ApplyBoxLevel(int level);

@@ -1,11 +1,9 @@
 #include "platform/FetchedRemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
-#include <filesystem>
+#include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
@@ -13,18 +11,23 @@
 namespace platform {
 namespace {
 
-enum class FileRead { Missing, Bad, Ok };
+// The operators' values are a flat object of switches and numbers: a few kilobytes. Whatever
+// is kept of them, and whatever is read back, stays within this.
+constexpr std::size_t kMaxBytes = 1024 * 1024;
 
-FileRead ReadObject(const std::string& path, nlohmann::json& out) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::exists(path, ec)) return FileRead::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FileRead::Bad;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto v = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (v.is_discarded() || !v.is_object()) return FileRead::Bad;
-  out = std::move(v);
+// Missing, Ok with `out` set, or Refused with `why` set.
+FileRead ReadObject(const std::string& path, nlohmann::json& out, std::string& why) {
+  if (path.empty()) return FileRead::Missing;
+  std::string text;
+  const FileRead read = ReadBoundedFile(path, kMaxBytes, text, why);
+  if (read != FileRead::Ok) return read;
+  auto v = ParseBoundedJson(text, why);
+  if (!v) return FileRead::Refused;
+  if (!v->is_object()) {
+    why = "it is not a JSON object";
+    return FileRead::Refused;
+  }
+  out = std::move(*v);
   return FileRead::Ok;
 }
 
@@ -35,10 +38,12 @@ FetchedRemoteConfig::FetchedRemoteConfig(FetchedRemoteConfigOptions options, std
   nlohmann::json cached;
   // Values fetched from an address no longer configured are not the operators' any more.
   const std::string cacheFile = options_.url.empty() ? std::string() : options_.cacheFile;
-  switch (ReadObject(cacheFile, cached)) {
+  std::string why;
+  switch (ReadObject(cacheFile, cached, why)) {
     case FileRead::Ok: remote_ = std::move(cached); break;
-    case FileRead::Bad:
-      Log::Warning("The saved remote configuration {0} is damaged; starting without it", options_.cacheFile);
+    case FileRead::Refused:
+      Log::Warning("The saved remote configuration {0} is not used ({1}); starting without it", options_.cacheFile,
+                   why);
       break;
     case FileRead::Missing: break;
   }
@@ -51,12 +56,22 @@ FetchedRemoteConfig::~FetchedRemoteConfig() { ServiceLoop::RemovePoll(poll_); }
 
 bool FetchedRemoteConfig::ReadLocalFile() {
   nlohmann::json values;
-  switch (ReadObject(options_.localFile, values)) {
-    case FileRead::Ok: local_ = std::move(values); return true;
-    case FileRead::Missing: local_ = nlohmann::json::object(); return true;
-    case FileRead::Bad: break;
+  std::string why;
+  switch (ReadObject(options_.localFile, values, why)) {
+    case FileRead::Ok:
+      localProblem_.clear();
+      local_ = std::move(values);
+      return true;
+    case FileRead::Missing:
+      localProblem_.clear();
+      local_ = nlohmann::json::object();
+      return true;
+    case FileRead::Refused: break;
   }
-  Log::Warning("Remote configuration {0} is not a JSON object; keeping the current values", options_.localFile);
+  // Read at start and at every refresh: the same fault is said once.
+  if (std::exchange(localProblem_, why) == why) return false;
+  Log::Warning("Remote configuration {0} is not a JSON object ({1}); keeping the current values", options_.localFile,
+               why);
   return false;
 }
 
@@ -105,15 +120,17 @@ void FetchedRemoteConfig::TakeAnswer(const HttpRequest& answer) {
   };
   if (!answer.HasResponse()) return keep("could not be fetched (" + answer.Error() + ")");
   if (answer.Status() != 200) return keep("was answered with HTTP " + std::to_string(answer.Status()));
-  if (answer.BodyTruncated()) return keep("is too large");
-  auto values = nlohmann::json::parse(answer.Body(), nullptr, /*allow_exceptions=*/false);
-  if (values.is_discarded() || !values.is_object()) return keep("is not a JSON object");
-  remote_ = std::move(values);
-  if (!options_.cacheFile.empty()) {
-    std::string why;
-    if (!WriteFileAtomically(options_.cacheFile, remote_.dump(2) + "\n", &why))
-      Log::Warning("The remote configuration cannot be kept for the next start ({0})", why);
-  }
+  if (answer.BodyTruncated() || answer.Body().size() > kMaxBytes) return keep("is too large");
+  std::string why;
+  auto values = ParseBoundedJson(answer.Body(), why);
+  if (!values) return keep("is not a JSON object (" + why + ")");
+  if (!values->is_object()) return keep("is not a JSON object");
+  // Kept compact: indenting multiplies the size of anything nested.
+  std::string kept = values->dump() + "\n";
+  if (kept.size() > kMaxBytes) return keep("is too large");
+  remote_ = std::move(*values);
+  if (!options_.cacheFile.empty() && !WriteFileAtomically(options_.cacheFile, kept, &why))
+    Log::Warning("The remote configuration cannot be kept for the next start ({0})", why);
   Complete(true);
 }
 

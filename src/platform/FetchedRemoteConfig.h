@@ -37,9 +37,7 @@ class FetchedRemoteConfig : public IRemoteConfig {
   std::int32_t GetInt(const std::string& key, std::int32_t def) override { return live_.GetInt(key, def); }
   float GetFloat(const std::string& key, float def) override { return live_.GetFloat(key, def); }
   bool GetBool(const std::string& key, bool def) override { return live_.GetBool(key, def); }
-  std::string GetString(const std::string& key, const std::string& def) override {
-    return live_.GetString(key, def);
-  }
+  std::string GetString(const std::string& key, const std::string& def) override { return live_.GetString(key, def); }
   bool HasKey(const std::string& key) override { return live_.HasKey(key); }
   int KeyCount() override { return live_.KeyCount(); }
   // Starts a fetch (unless one is under way) and reads the local file again. Without a URL the
@@ -61,6 +59,7 @@ class FetchedRemoteConfig : public IRemoteConfig {
   std::shared_ptr<IHttpClient> http_;
   nlohmann::json remote_ = nlohmann::json::object();
   nlohmann::json local_ = nlohmann::json::object();
+  std::string localProblem_;
   RemoteValues live_;
   std::shared_ptr<HttpRequest> inFlight_;
   ServiceLoop::Token poll_ = 0;

@@ -41,6 +41,13 @@ class IKeyValueStore {
   }
   bool InTransaction() const { return depth_ > 0; }
 
+  // Whether what is written here is kept on a disk (a save file), not only for this session.
+  virtual bool OnDisk() const { return false; }
+  // Waits until everything committed so far would survive a power cut, not only a kill: what
+  // the game tells an outside party it has kept (a purchase delivered) must be. False when that
+  // cannot be said (writes the disk refused). A store without a disk has nothing to wait for.
+  virtual bool MakeDurable() { return true; }
+
  protected:
   // Stores what the transaction that just ended wrote. A store that writes nothing to disk
   // has nothing to do.

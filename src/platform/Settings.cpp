@@ -1,9 +1,8 @@
 #include "platform/Settings.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/BoundedFile.h"
 
 namespace platform {
 
@@ -22,19 +21,22 @@ void Settings::Set(const std::string& key, const std::string& value) { Values()[
 void Settings::Clear() { Values().clear(); }
 
 bool Settings::LoadFile(const std::string& path, std::string* error) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return true;
-  std::ifstream in(path);
-  if (!in) {
-    if (error) *error = "cannot read the settings file " + path;
+  // A few addresses and switches: a settings file of more than this is not one.
+  constexpr std::size_t kMaxBytes = 64 * 1024;
+  std::string text, why;
+  switch (ReadBoundedFile(path, kMaxBytes, text, why)) {
+    case FileRead::Missing: return true;
+    case FileRead::Refused:
+      if (error) *error = "cannot read the settings file " + path + " (" + why + ")";
+      return false;
+    case FileRead::Ok: break;
+  }
+  auto doc = ParseBoundedJson(text, why);
+  if (!doc || !doc->is_object()) {
+    if (error) *error = "the settings file " + path + " is not a JSON object" + (doc ? "" : " (" + why + ")");
     return false;
   }
-  auto doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    if (error) *error = "the settings file " + path + " is not a JSON object";
-    return false;
-  }
-  for (auto& [key, value] : doc.items()) {
+  for (auto& [key, value] : doc->items()) {
     if (value.is_string())
       Set(key, value.get<std::string>());
     else if (value.is_number() || value.is_boolean())

@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 #if defined(__linux__)
 #include <elf.h>
@@ -17,6 +15,9 @@
 #endif
 
 #include <fmt/format.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 
 namespace platform {
 namespace {
@@ -88,9 +89,12 @@ SoundCache::SoundCache(std::string folder, std::string build) : folder_(std::mov
 
 std::string SoundCache::UserCacheFolder(std::string_view app) {
   std::string base;
-  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && x[0] == '/') base = x;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.cache";
-  else return {};
+  if (const char* x = std::getenv("XDG_CACHE_HOME"); x && x[0] == '/')
+    base = x;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::string(home) + "/.cache";
+  else
+    return {};
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/" + std::string(app);
 }
@@ -123,14 +127,18 @@ std::string SoundCache::PathOf(const std::string& name) const {
 
 bool SoundCache::Load(const std::string& name, std::uint64_t key, std::vector<std::int16_t>* samples) const {
   if (folder_.empty() || build_.empty()) return false;
-  std::ifstream in(PathOf(name), std::ios::binary);
+  // A clip is a few seconds of sound; a cache file larger than this one is not ours.
+  constexpr std::size_t kMaxBytes = 64 * 1024 * 1024;
+  std::string bytes, why;
+  if (ReadBoundedFile(PathOf(name), kMaxBytes, bytes, why) != FileRead::Ok) return false;
   Header h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return false;
+  if (bytes.size() < sizeof h) return false;
+  std::memcpy(&h, bytes.data(), sizeof h);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != key || h.count > (1u << 28)) return false;
+  // Exactly as long as it says: shorter is cut, longer is not ours.
+  if (bytes.size() - sizeof h != h.count * sizeof(std::int16_t)) return false;
   std::vector<std::int16_t> out(static_cast<std::size_t>(h.count));
-  if (!in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(std::int16_t))))
-    return false;
-  if (in.peek() != std::char_traits<char>::eof()) return false;  // longer than it says: not ours
+  std::memcpy(out.data(), bytes.data() + sizeof h, out.size() * sizeof(std::int16_t));
   if (Fnv1a(out.data(), out.size() * sizeof(std::int16_t)) != h.digest) return false;
   *samples = std::move(out);
   return true;
@@ -140,32 +148,16 @@ bool SoundCache::Save(const std::string& name, std::uint64_t key, const std::vec
   if (folder_.empty() || build_.empty()) return false;
   std::error_code ec;
   fs::create_directories(folder_, ec);
-  const std::string path = PathOf(name);
-  // Beside the file, then renamed over it: a reader finds the old file or the whole new one.
-  std::random_device rd;
-  const std::string tmp = fmt::format("{}.tmp-{:08x}", path, rd());
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
   h.key = key;
   h.count = samples.size();
   h.digest = Fnv1a(samples.data(), samples.size() * sizeof(std::int16_t));
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&h), sizeof h);
-    out.write(reinterpret_cast<const char*>(samples.data()),
-              static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
-    if (!out.flush()) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
+  bytes.append(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(std::int16_t));
+  // A reader finds the old file or the whole new one; a cache needs no sync (it is made again).
+  std::string why;
+  return WriteFileAtomically(PathOf(name), bytes, &why, 0600, /*sync=*/false);
 }
 
 std::vector<std::int16_t> SoundCache::Get(const SoundBank& bank, const std::string& name) {

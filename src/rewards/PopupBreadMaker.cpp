@@ -27,6 +27,12 @@ platform::DateTime PopupBreadMaker::CollectTime() {
   // A new player's bread maker starts empty: the first read stores now.
   if (!store.HasKey(key)) store.SetString(key, state::SavedText::FormatDateTime(now));
   auto parsed = state::SavedText::ParseDateTime(store.GetString(key, ""));
+  // A collection in the future (a session under a clock set years ahead) would keep the bread
+  // maker empty until then: it reads as now, and is stored so, and fills from here.
+  if (parsed && *parsed > now) {
+    store.SetString(key, state::SavedText::FormatDateTime(now));
+    return now;
+  }
   return parsed ? *parsed : now;
 }
 
@@ -40,14 +46,10 @@ void PopupBreadMaker::SetCollected(bool collected) {
 }
 bool PopupBreadMaker::Collected() { return platform::Services::Store().GetInt("Collected", 0) == 1; }
 
-std::int32_t PopupBreadMaker::CapacityMinutes() {
-  return std::min(PlayerPrefsManager::BreadMakerEarnMinutes(), PlayerPrefsManager::MaxBreadMakerMinutes);
-}
-
 double PopupBreadMaker::GetOfflineMoney() {
   std::int64_t s = platform::Services::Clock().SecondsSince(CollectTime());
   if (s <= 60) return 0;
-  s = std::min<std::int64_t>(s, static_cast<std::int64_t>(CapacityMinutes()) * 60);
+  s = std::min<std::int64_t>(s, static_cast<std::int64_t>(PlayerPrefsManager::BreadMakerEarnMinutes()) * 60);
   // The same rule as the offline earnings, with the capacity as the cap.
   const double base = economy::OfflineEarn(PlayerPrefsManager::MoneyEarn(), s, PlayerPrefsManager::DoubleMoneyTime());
   return base * (boosts::PerksManager::MoneyEarnGlobalRate() + 1) * (boosts::PerksManager::OfflineEarnAdd() + 1);
@@ -75,7 +77,7 @@ void PopupBreadMaker::Show() {
 }
 
 void PopupBreadMaker::UpdateUI() {
-  const int capacity = CapacityMinutes();
+  const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
   if (BtnAddMinutes) BtnAddMinutes->gameObject().SetActive(capacity != PlayerPrefsManager::MaxBreadMakerMinutes);
   if (BreadMakerCapacity)
     BreadMakerCapacity->SetValue(static_cast<float>(capacity) /
@@ -90,7 +92,7 @@ void PopupBreadMaker::UpdateUI() {
 void PopupBreadMaker::AddCapacity() {
   economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::ShopButtons);
-  const int capacity = CapacityMinutes();
+  const int capacity = PlayerPrefsManager::BreadMakerEarnMinutes();
   if (capacity < PlayerPrefsManager::MaxBreadMakerMinutes)
     PlayerPrefsManager::SetBreadMakerEarnMinutes(
         std::min(capacity + CapacityStepMinutes, PlayerPrefsManager::MaxBreadMakerMinutes));

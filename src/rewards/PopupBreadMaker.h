@@ -42,8 +42,6 @@ class PopupBreadMaker : public ui::Popup {
   static bool Collected();
   // What the bread maker holds now.
   static double GetOfflineMoney();
-  // The capacity in minutes, never past the ceiling: a save from elsewhere may hold more.
-  static std::int32_t CapacityMinutes();
 
   void CollectGold();
   void AddCapacity();

@@ -7,6 +7,7 @@
 #include "board/Cat.h"
 #include "board/CatObjectGroup.h"
 #include "economy/GameInfo.h"
+#include "economy/PlayerAction.h"
 #include "monetization/AdsManager.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
@@ -73,17 +74,23 @@ void PopupSlotBox::ShowSlotBox(board::EBoxType boxType, platform::GameObject* ta
   TargetCatSit = targetCatSit;
   TargetBoxSit = targetBoxSit;
   ReadyBox = readyBox;
-  boxAlive_ = readyBox ? readyBox->AliveToken() : nullptr;
+  const auto alive = readyBox ? readyBox->AliveToken() : nullptr;
+  // A box left unopened comes back with the pets it showed: leaving and tapping again is no
+  // second draw.
+  const bool drawn = alive && alive == boxAlive_ && *alive;
+  boxAlive_ = alive;
   choosing_ = true;
   advertPending_ = false;
   LockChoices(false);
-  Spin();
+  Spin(!drawn);
 }
 
-void PopupSlotBox::Spin() {
+void PopupSlotBox::Spin(bool draw) {
   SlotPlay = true;
-  Level = MathLevel(BoxType);
-  Level2 = BoxType == board::EBoxType::GoldenGift ? MathGoldenGiftLevelReward(Level) : MathLevelReward(Level);
+  if (draw) {
+    Level = MathLevel(BoxType);
+    Level2 = BoxType == board::EBoxType::GoldenGift ? MathGoldenGiftLevelReward(Level) : MathLevelReward(Level);
+  }
   SlotActive(true);
   ui::MusicManager::Play(ui::SoundName::SpinStart);
   spin_.Cancel();
@@ -157,12 +164,13 @@ void PopupSlotBox::AfterAdvert(monetization::AdShowResult result) {
   advertPending_ = false;
   LockChoices(false);
   if (result == monetization::AdShowResult::Finished) {
+    // Watched to the end: the better pet is the player's, even if the popup went away meanwhile.
     services::OrvAnalytics::SendEventHit("Game", "Click.UpgradeSlotBox.Reward", "Value", 1, false);
     Level = Level2;
     CloseSlotBox();
   } else if (!IsShow()) {
-    // The popup went away while the advert played: the box opens with its first pet.
-    CloseSlotBox();
+    // The popup went away while the advert played, and nothing was chosen: the box waits.
+    Withdraw();
   }
 }
 
@@ -174,11 +182,20 @@ void PopupSlotBox::_RewardByUseDiamonds() {
 
 bool PopupSlotBox::BoxStillThere() const { return ReadyBox && boxAlive_ && *boxAlive_ && !ReadyBox->IsDestroyed(); }
 
+void PopupSlotBox::Withdraw() {
+  if (!choosing_) return;
+  choosing_ = false;
+  ReadyBox = nullptr;
+  MoveOutScreen();
+}
+
 void PopupSlotBox::CloseSlotBox() {
   if (!choosing_) return;
   choosing_ = false;
   MoveOutScreen();
   if (!BoxStillThere()) return;  // nothing to open (the board changed under the popup)
+  // The pet, its experience (and any level-up it brings) and the board are one action.
+  economy::PlayerAction action;
   ui::MusicManager::Play(ui::SoundName::OpenBox);
   auto* board = board::CatObjectGroup::InstanceIfExists();
   board::Cat* cat = nullptr;
@@ -194,6 +211,7 @@ void PopupSlotBox::CloseSlotBox() {
   }
   scene().Destroy(&ReadyBox->gameObject());
   ReadyBox = nullptr;
+  boxAlive_ = nullptr;
   if (board) {
     board->SaveGroupState();
     board->CheckNoMoreMove();
@@ -203,9 +221,9 @@ void PopupSlotBox::CloseSlotBox() {
 }
 
 void PopupSlotBox::Update() {
-  // Left some other way (the back key closes every page): the box still opens, once, with
-  // the first pet, as soon as the reels and any advert are done.
-  if (choosing_ && !IsShow() && !SlotPlay && !advertPending_) CloseSlotBox();
+  // Left without a choice (the back key closes every page): the box stays on the board
+  // unopened, as after a restart, once the reels and any advert are done.
+  if (choosing_ && !IsShow() && !SlotPlay && !advertPending_) Withdraw();
 }
 
 }  // namespace rewards

@@ -21,9 +21,11 @@ class Button_CostDiamonds;
 namespace rewards {
 
 // The slot machine that decides what a special box holds: two reels spin for half a second
-// and stop on a pet and a better one. Closing keeps the first; an advert watched to the end,
-// or diamonds, take the better one. The box opens exactly once, into exactly one pet, however
-// the popup goes away; while an advert plays the choices are locked.
+// and stop on a pet and a better one. Keeping takes the first; an advert watched to the end,
+// or diamonds, take the better one; only these open the box, exactly once, into exactly one
+// pet, and all it pays is stored as one action. Leaving the popup any other way leaves the box
+// unopened on the board (tapped again, it shows the same two pets). While an advert plays the
+// choices are locked.
 class PopupSlotBox : public ui::Popup {
  public:
   static constexpr float SpinSeconds = 0.5f;
@@ -65,6 +67,7 @@ class PopupSlotBox : public ui::Popup {
 
   void OnClickEvent(platform::GameObject* clicked);
   void _RewardByUseDiamonds();
+  // The box opens into a pet of `Level`.
   void CloseSlotBox();
   // An advert for the better pet is under way: every choice waits for its answer.
   bool WaitingForAdvert() const { return advertPending_; }
@@ -77,7 +80,8 @@ class PopupSlotBox : public ui::Popup {
   void OnDestroy() override;
 
  private:
-  void Spin();
+  void Spin(bool draw);
+  void Withdraw();
   void SlotActive(bool spinning);
   void LockChoices(bool locked);
   void AfterAdvert(monetization::AdShowResult result);

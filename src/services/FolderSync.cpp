@@ -1,15 +1,14 @@
 #include "services/FolderSync.h"
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "foundation/SystemTools.h"
 #include "platform/AppInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 #include "platform/SaveBackups.h"
 #include "platform/SceneManager.h"
@@ -25,6 +24,9 @@ namespace fs = std::filesystem;
 using state::PlayerPrefsManager;
 
 namespace {
+
+// What the copy in the sync folder may weigh: an export is a few kilobytes.
+constexpr std::size_t kMaxCopyBytes = 1024 * 1024;
 
 // What a start (or relaunch) did with the folder, for the scene to say; and the copy the
 // player chose to take ("<writer> <time>"), taken at the relaunch that choice asks for.
@@ -116,19 +118,18 @@ FolderSync::Look FolderSync::LookAtFolder() {
     look.verdict = Verdict::Missing;
     return look;
   }
-  const std::string path = CopyPath();
-  if (!fs::exists(path, ec)) {
+  // A copy is a few kilobytes; whatever else the sync tool leaves by that name (a folder, a
+  // pipe, something huge) is passed over at once rather than read.
+  std::string text, why;
+  const platform::FileRead read = platform::ReadBoundedFile(CopyPath(), kMaxCopyBytes, text, why);
+  if (read == platform::FileRead::Missing) {
     look.verdict = Verdict::Empty;
     return look;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string why;
-  look.copy = in ? state::CloudDataJson::ParseExport(text.str(), &why, &look.origin) : std::nullopt;
+  if (read == platform::FileRead::Ok) look.copy = state::CloudDataJson::ParseExport(text, &why, &look.origin);
   if (!look.copy) {
     look.verdict = Verdict::Unreadable;
-    look.detail = in ? why : "it cannot be read";
+    look.detail = why;
     return look;
   }
   const std::string writer = Writer();
@@ -205,14 +206,13 @@ FolderSync::Look FolderSync::WriteCopy(bool open, bool overFolder) {
   if (overFolder && look.copy) {
     // The copy written over is the player's too: kept beside the backups.
     auto* backups = platform::Services::Get<platform::ISaveBackups>();
-    std::ifstream in(CopyPath(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes, unread;
+    platform::ReadBoundedFile(CopyPath(), kMaxCopyBytes, bytes, unread);
     std::string kept;
     const std::string name = "sync-copy-" + look.origin.time.ToIso8601().substr(0, 19) + ".json";
     std::string safeName;
     for (char c : name) safeName += c == ':' ? '-' : c;
-    if (!backups || !backups->KeepAside(safeName, bytes.str(), &kept, &why)) {
+    if (!backups || !backups->KeepAside(safeName, bytes, &kept, &why)) {
       look.detail = backups ? why : "there is no backups folder";
       message_ = Text(Texts::SyncFailed, {look.detail});
       platform::Log::Warning("The sync folder's copy could not be kept aside ({0}); nothing was written there",

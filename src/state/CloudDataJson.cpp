@@ -8,6 +8,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
+#include "state/CostInfo.h"
+#include "state/FileModel.h"
+#include "state/SavedRanges.h"
+
 namespace state {
 namespace {
 
@@ -15,8 +20,15 @@ using nlohmann::json;
 
 constexpr const char* kGame = "Tindlers";
 constexpr const char* kKind = "saved progress";
-constexpr int kMaxLevel = 50;
+constexpr int kMaxLevel = SavedRanges::Level.hi;
 constexpr std::size_t kMaxStands = 55;
+
+// The levels an upgrade can have, from its table (without one, any level bought).
+SavedRange UpgradeRange(const char* table) {
+  auto t = FileModel::LoadJsonConfig<AllCostInfo>(table);
+  return t && !t->CostInfos.empty() ? SavedRanges::UpgradeLevel(t->CostInfos.size())
+                                    : SavedRange{0, std::numeric_limits<std::int32_t>::max()};
+}
 
 std::string Sha256Hex(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -50,6 +62,7 @@ class Reader {
     if (n < lo || n > hi) return Bad(key, fmt::format("is outside {}..{}", lo, hi)), 0;
     return static_cast<std::int32_t>(n);
   }
+  std::int32_t Int(const char* key, SavedRange range) { return Int(key, range.lo, range.hi); }
   std::int32_t Count(const char* key) { return Int(key, 0, std::numeric_limits<std::int32_t>::max()); }
   bool Bool(const char* key) {
     const json* v = Field(key);
@@ -199,12 +212,13 @@ std::optional<CloudData> CloudDataJson::FromJson(const json& j, std::string* why
   d.BackupEarnX2Times = r.Count("BackupEarnX2Times");
   d.BackupEarnX3Times = r.Count("BackupEarnX3Times");
   d.Vibrate = r.Bool("Vibrate");
-  d.GoldenGiftCount = r.Count("GoldenGiftCount");
-  d.BreadMakerEarnMinutes = r.Count("BreadMakerEarnMinutes");
-  d.BuyPetDiscountLevel = r.Count("BuyPetDiscountLevel");
-  d.GlobalMoneyEarnLevel = r.Count("GlobalMoneyEarnLevel");
-  d.OfflineAddLevel = r.Count("OfflineAddLevel");
-  d.DailyRewarded = r.Count("DailyRewarded");
+  // What the rules bound is held to what they produce, as a save is at every start.
+  d.GoldenGiftCount = r.Int("GoldenGiftCount", SavedRanges::GoldenGiftCount);
+  d.BreadMakerEarnMinutes = r.Int("BreadMakerEarnMinutes", SavedRanges::BreadMakerEarnMinutes);
+  d.BuyPetDiscountLevel = r.Int("BuyPetDiscountLevel", UpgradeRange("Config/BuyPetDiscount"));
+  d.GlobalMoneyEarnLevel = r.Int("GlobalMoneyEarnLevel", UpgradeRange("Config/GlobalMoneyEarnRate"));
+  d.OfflineAddLevel = r.Int("OfflineAddLevel", UpgradeRange("Config/OfflineAdd"));
+  d.DailyRewarded = r.Int("DailyRewarded", SavedRanges::DailyRewarded);
   d.DailyRewardDate = r.Time("DailyRewardDate");
   d.IsCachedVIP = r.Bool("IsCachedVIP");
   if (!r.Ok()) {
@@ -225,11 +239,14 @@ std::string CloudDataJson::ExportText(const CloudData& dat) {
 }
 
 std::optional<CloudData> CloudDataJson::ParseExport(const std::string& text, std::string* why) {
-  const json file = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (file.is_discarded()) {
-    *why = "it is not a saved-progress file of the game (not JSON, or cut short)";
+  std::string parseWhy;
+  const auto parsed = platform::ParseBoundedJson(text, parseWhy);
+  if (!parsed) {
+    const bool tooDeep = platform::JsonNesting(text, platform::kJsonMaxDepth) > platform::kJsonMaxDepth;
+    *why = "it is not a saved-progress file of the game (" + (tooDeep ? parseWhy : "not JSON, or cut short") + ")";
     return std::nullopt;
   }
+  const json& file = *parsed;
   if (!file.is_object() || file.value("game", "") != kGame || file.value("kind", "") != kKind) {
     *why = "it is not a saved-progress file of the game";
     return std::nullopt;

@@ -14,6 +14,7 @@
 #include "state/AchievementGetStateListStruct.h"
 #include "state/BuyTimesStruct.h"
 #include "state/PetRankStruct.h"
+#include "state/SavedRanges.h"
 #include "state/SavedText.h"
 #include "state/StandStateListStruct.h"
 
@@ -221,17 +222,24 @@ void PlayerPrefsManager::SetAchievementGetState(const std::vector<AchievementGet
                                            &AchievementGetStateListStruct::GetStateList, v);
 }
 
-std::int32_t PlayerPrefsManager::GlobalMoneyEarnLevel() { return ReadInt(StageKey("GlobalMoneyEarnLevel"), 0); }
+// Never below none bought; a level beyond its table finds no row there, a neutral 0.
+std::int32_t PlayerPrefsManager::GlobalMoneyEarnLevel() {
+  return std::max(0, ReadInt(StageKey("GlobalMoneyEarnLevel"), 0));
+}
 void PlayerPrefsManager::SetGlobalMoneyEarnLevel(std::int32_t v) { WriteInt(StageKey("GlobalMoneyEarnLevel"), v); }
 std::int32_t PlayerPrefsManager::XMoneyEarnAdd() { return ReadInt(StageKey("XMoneyEarnAdd"), 0); }
 void PlayerPrefsManager::SetXMoneyEarnAdd(std::int32_t v) { WriteInt(StageKey("XMoneyEarnAdd"), v); }
-std::int32_t PlayerPrefsManager::OfflineAddLevel() { return ReadInt(StageKey("OfflineAddLevel"), 0); }
+std::int32_t PlayerPrefsManager::OfflineAddLevel() { return std::max(0, ReadInt(StageKey("OfflineAddLevel"), 0)); }
 void PlayerPrefsManager::SetOfflineAddLevel(std::int32_t v) { WriteInt(StageKey("OfflineAddLevel"), v); }
-std::int32_t PlayerPrefsManager::BuyPetDiscountLevel() { return ReadInt(StageKey("BuyPetDiscountLevel"), 0); }
+std::int32_t PlayerPrefsManager::BuyPetDiscountLevel() {
+  return std::max(0, ReadInt(StageKey("BuyPetDiscountLevel"), 0));
+}
 void PlayerPrefsManager::SetBuyPetDiscountLevel(std::int32_t v) { WriteInt(StageKey("BuyPetDiscountLevel"), v); }
 double PlayerPrefsManager::BreadMakerEarnRate() { return ReadDouble(StageKey("BreadMakerEarnRate"), 0.0); }
 void PlayerPrefsManager::SetBreadMakerEarnRate(double v) { WriteDouble(StageKey("BreadMakerEarnRate"), v); }
-std::int32_t PlayerPrefsManager::BreadMakerEarnMinutes() { return ReadInt(StageKey("BreadMakerEarnMinutes"), 30); }
+std::int32_t PlayerPrefsManager::BreadMakerEarnMinutes() {
+  return SavedRanges::BreadMakerEarnMinutes.Clamp(ReadInt(StageKey("BreadMakerEarnMinutes"), 30));
+}
 void PlayerPrefsManager::SetBreadMakerEarnMinutes(std::int32_t v) { WriteInt(StageKey("BreadMakerEarnMinutes"), v); }
 std::int32_t PlayerPrefsManager::PlaySeconds() { return std::max(ReadInt(StageKey("PlaySeconds"), 0), 0); }
 void PlayerPrefsManager::SetPlaySeconds(std::int32_t v) { WriteInt(StageKey("PlaySeconds"), v); }
@@ -283,7 +291,9 @@ DateTime PlayerPrefsManager::CloseTime() { return ReadDateTime("CloseTime", Now(
 void PlayerPrefsManager::SetCloseTime(DateTime v) { WriteDateTime("CloseTime", v); }
 std::int32_t PlayerPrefsManager::DoubleMoneyTime() { return ReadInt("DoubleMoneyTime", 0); }
 void PlayerPrefsManager::SetDoubleMoneyTime(std::int32_t v) { WriteInt("DoubleMoneyTime", v < 0 ? 0 : v); }
-std::int32_t PlayerPrefsManager::GoldenGiftCount() { return ReadInt("GoldenGiftCount", 0); }
+std::int32_t PlayerPrefsManager::GoldenGiftCount() {
+  return SavedRanges::GoldenGiftCount.Clamp(ReadInt("GoldenGiftCount", 0));
+}
 void PlayerPrefsManager::SetGoldenGiftCount(std::int32_t v) { WriteInt("GoldenGiftCount", v); }
 bool PlayerPrefsManager::IsFinishTutorial() { return ReadBool("IsFinishTutorial", false); }
 void PlayerPrefsManager::SetIsFinishTutorial(bool v) { WriteBool("IsFinishTutorial", v); }
@@ -321,7 +331,9 @@ std::int32_t PlayerPrefsManager::NumberNotation() {
   return v == 1 || v == 2 ? v : 0;
 }
 void PlayerPrefsManager::SetNumberNotation(std::int32_t v) { WriteInt("NumberNotation", v); }
-std::int32_t PlayerPrefsManager::DailyRewarded() { return ReadInt("DailyRewardedNew", 0); }
+std::int32_t PlayerPrefsManager::DailyRewarded() {
+  return SavedRanges::DailyRewarded.Clamp(ReadInt("DailyRewardedNew", 0));
+}
 void PlayerPrefsManager::SetDailyRewarded(std::int32_t v) { WriteInt("DailyRewardedNew", v); }
 
 std::string PlayerPrefsManager::NowLanguage() {
@@ -471,6 +483,11 @@ void PlayerPrefsManager::FromCloudData(const CloudData& dat) {
   SetDailyRewarded(dat.DailyRewarded);
   SetDailyRewardDate(dat.DailyRewardDate);
   SetIsCachedVIP(dat.IsCachedVIP);
+}
+
+std::vector<std::string> PlayerPrefsManager::ProgressKeys() {
+  // The game scene's keys, whatever scene is active when this is asked (none at start).
+  return {"Stage1Level", "Stage1MaxLevel", "Stage1FuseTimes"};
 }
 
 bool PlayerPrefsManager::IsNewer(const CloudData& dat) {

@@ -209,6 +209,9 @@ class PlayerPrefsManager {
   static void FromCloudData(const CloudData& dat);
   // The snapshot is at least as far as the device: level, highest pet level and diamonds.
   static bool IsNewer(const CloudData& dat);
+  // The saved integers that say how far a game has come, most telling first (levels and pets
+  // only ever go up): what backups are weighed by.
+  static std::vector<std::string> ProgressKeys();
 };
 
 }  // namespace state

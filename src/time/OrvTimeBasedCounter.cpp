@@ -17,14 +17,16 @@ namespace {
 
 // Sums that leave the 32-bit range stop at its edge instead of wrapping round.
 std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
 
-OrvTimeBasedCounter::OrvTimeBasedCounter(std::string id, std::int32_t maxCapacitySeconds)
-    : ID_(std::move(id)), _MaxTimeInSeconds(std::max(maxCapacitySeconds, 1)) {  // the fill divides by it
+OrvTimeBasedCounter::OrvTimeBasedCounter(std::string id, std::int32_t maxCapacitySeconds, std::int32_t longestSeconds)
+    : ID_(std::move(id)),
+      _MaxTimeInSeconds(std::max(maxCapacitySeconds, 1)),  // the fill divides by it
+      longest_(std::max(longestSeconds > 0 ? longestSeconds : maxCapacitySeconds, 1)) {
   if (auto* manager = OrvCounterManager::Instance()) manager->AddCounter(ID_, this);
   Load();
 }
@@ -92,7 +94,8 @@ void OrvTimeBasedCounter::Restore() {
 }
 
 void OrvTimeBasedCounter::Load() {
-  _FunctionEndTime = ID_.empty() ? 0 : platform::Services::Store().GetInt(ID_, 0);
+  // Read as the rules allow: never below none, never beyond the longest they give.
+  _FunctionEndTime = ID_.empty() ? 0 : std::clamp(platform::Services::Store().GetInt(ID_, 0), 0, longest_);
 }
 
 void OrvTimeBasedCounter::Save() {

@@ -20,7 +20,9 @@ class OrvTimeBasedCounter {
   static constexpr std::int32_t DefaultMaxTimeInSeconds = 7200;
 
   OrvTimeBasedCounter() = default;
-  OrvTimeBasedCounter(std::string id, std::int32_t maxCapacitySeconds);
+  // `longestSeconds`: the most time the rules ever leave on this counter (0: its capacity); a
+  // stored value outside 0 and that reads as the nearest of the two.
+  OrvTimeBasedCounter(std::string id, std::int32_t maxCapacitySeconds, std::int32_t longestSeconds = 0);
   virtual ~OrvTimeBasedCounter();
   OrvTimeBasedCounter(const OrvTimeBasedCounter&) = delete;
   OrvTimeBasedCounter& operator=(const OrvTimeBasedCounter&) = delete;
@@ -76,6 +78,7 @@ class OrvTimeBasedCounter {
   std::string ID_;
   std::int32_t _FunctionEndTime = 0;
   std::int32_t _MaxTimeInSeconds = DefaultMaxTimeInSeconds;
+  std::int32_t longest_ = DefaultMaxTimeInSeconds;
   std::int32_t _PauseSecondsLeft = 0;
 };
 

@@ -12,19 +12,20 @@
 #include <vector>
 
 #include "achievements/PopupAchievement.h"
+#include "economy/GameInfo.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "economy/GameInfo.h"
 #include "platform/Log.h"
 #include "platform/MemoryStore.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ConfigFixture.h"
 #include "support/DurableStore.h"
+#include "support/KillHarness.h"
 #include "ui/PageClick.h"
 
 using achievements::PopupAchievement;
@@ -54,7 +55,8 @@ class Screen {
     popup = root->AddComponent<PopupAchievement>();
     popup->MainGroup = main;
     popup->ButtonClose = main->GetChild(0);
-    for (int i = 0; i < PopupAchievement::Count; ++i) popup->AchievementElementArray[static_cast<std::size_t>(i)] = MakeRow(main, i);
+    for (int i = 0; i < PopupAchievement::Count; ++i)
+      popup->AchievementElementArray[static_cast<std::size_t>(i)] = MakeRow(main, i);
     main->SetActive(false);
     scene.Step(0);  // the screen starts: it evaluates the saved counts and draws every row
   }
@@ -172,6 +174,7 @@ TEST_F(AchievementTest, TheStartEvaluatesCountsReachedWhileTheScreenDidNotExist)
 TEST_F(AchievementTest, ASavedClaimListOfAnyLengthIsReadWithoutFault) {
   // Short: completed with open tiers, never read past its end.
   PlayerPrefsManager::SetAchievementGetState({{2, 1, 0, 0}, {}});
+  PlayerPrefsManager::SetTapBox(150);  // the claimable second tier is reached
   PlayerPrefsManager::SetOpenBoxTimes(10);
   {
     Screen s;
@@ -201,19 +204,19 @@ TEST_F(AchievementTest, ASavedClaimListOfAnyLengthIsReadWithoutFault) {
 
 struct RowCase {
   Tiers claims;
-  int tier;           // the tier whose texts are shown
+  int tier;  // the tier whose texts are shown
   const char* trophy;
-  bool flat;          // the trophy in the not-yet-earned look
-  bool button;        // the claim button is there
+  bool flat;    // the trophy in the not-yet-earned look
+  bool button;  // the claim button is there
   bool claimable;
 };
 
 TEST_F(AchievementTest, ARowShowsTheTierWorkedOnWithTheTrophyOfTheHighestTierReached) {
   const RowCase cases[] = {
-      {{0, 0, 0, 0}, 1, "trophy_1", true, true, false},  {{1, 0, 0, 0}, 1, "trophy_1", false, true, true},
-      {{2, 0, 0, 0}, 2, "trophy_1", false, true, false}, {{2, 1, 0, 0}, 2, "trophy_2", false, true, true},
-      {{2, 2, 0, 0}, 3, "trophy_2", false, true, false}, {{2, 2, 1, 0}, 3, "trophy_3", false, true, true},
-      {{2, 2, 2, 0}, 4, "trophy_3", false, true, false}, {{2, 2, 2, 1}, 4, "trophy_4", false, true, true},
+      {{0, 0, 0, 0}, 1, "trophy_1", true, true, false},   {{1, 0, 0, 0}, 1, "trophy_1", false, true, true},
+      {{2, 0, 0, 0}, 2, "trophy_1", false, true, false},  {{2, 1, 0, 0}, 2, "trophy_2", false, true, true},
+      {{2, 2, 0, 0}, 3, "trophy_2", false, true, false},  {{2, 2, 1, 0}, 3, "trophy_3", false, true, true},
+      {{2, 2, 2, 0}, 4, "trophy_3", false, true, false},  {{2, 2, 2, 1}, 4, "trophy_4", false, true, true},
       {{2, 2, 2, 2}, 4, "trophy_4", false, false, false}, {{1, 1, 0, 0}, 1, "trophy_1", false, true, true},
   };
   Screen s;
@@ -276,9 +279,9 @@ TEST_F(AchievementTest, TheClaimedTierAndItsGoldAreStoredTogether) {
   ASSERT_EQ(stored.size(), 1u) << "the claim reached the disk in more than one piece";
   EXPECT_EQ(Claims()[4], (Tiers{2, 0, 0, 0}));
   const std::string claims = platform::Services::Store().GetString("Stage1AchievementGetState", "");
-  EXPECT_EQ(support::Pick(stored[0], {"Stage1AchievementGetState", "Stage1Money"}),
-            (support::DurableStore::Snapshot{{"Stage1AchievementGetState", claims},
-                                             {"Stage1Money", std::string("100")}}));
+  EXPECT_EQ(
+      support::Pick(stored[0], {"Stage1AchievementGetState", "Stage1Money"}),
+      (support::DurableStore::Snapshot{{"Stage1AchievementGetState", claims}, {"Stage1Money", std::string("100")}}));
 }
 
 TEST_F(AchievementTest, ClosingTheScreenLightsTheBadgeOnlyWhileATierCanBeClaimed) {
@@ -299,19 +302,8 @@ TEST_F(AchievementTest, ClosingTheScreenLightsTheBadgeOnlyWhileATierCanBeClaimed
 
 // ---- A kill between the claim and the gold ---------------------------------------------------
 
-bool ReadInt(int fd, int& out) {
-  char* p = reinterpret_cast<char*>(&out);
-  std::size_t got = 0;
-  while (got < sizeof out) {
-    const ssize_t n = ::read(fd, p + got, sizeof out - got);
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Claims every tier of every achievement, one touch each, reporting each finished claim.
-[[noreturn]] void ClaimUntilKilled(const std::string& dir, int reportFd) {
+void ClaimUntilKilled(const std::string& dir, const support::Reported& reported) {
   auto opened = platform::OpenSaveStore(dir);
   if (!opened.store) ::_exit(2);
   platform::Services::SetStore(opened.store);
@@ -324,9 +316,8 @@ bool ReadInt(int fd, int& out) {
   Screen s;
   for (int n = 0; n < 24; ++n) {
     s.Claim(n % 6);
-    if (::write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) ::_exit(3);
+    reported();
   }
-  for (;;) ::pause();  // every tier claimed: wait for the end
 }
 
 TEST_F(AchievementTest, AKillBetweenClaimAndGoldLosesNeither) {
@@ -337,24 +328,11 @@ TEST_F(AchievementTest, AKillBetweenClaimAndGoldLosesNeither) {
     SCOPED_TRACE(round);
     const auto dir = root / std::to_string(round);
     std::filesystem::create_directories(dir);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      ClaimUntilKilled(dir.string(), fds[1]);
-    }
-    ::close(fds[1]);
     const int killAfter = std::uniform_int_distribution<int>(0, 23)(rng);
-    int last = -1, v = 0;
-    for (int seen = 0; seen < killAfter && ReadInt(fds[0], v); ++seen) last = v;
-    ::kill(child, SIGKILL);
-    while (ReadInt(fds[0], v)) last = v;
-    ::close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the claimer stopped by itself with " << status;
+    const auto kill = support::RunUntilKilled(
+        [&](const support::Reported& reported) { ClaimUntilKilled(dir.string(), reported); }, killAfter);
+    ASSERT_TRUE(kill.killed) << "the claimer stopped by itself with " << kill.status;
+    const int last = kill.reported - 1;
 
     auto opened = platform::OpenSaveStore(dir.string());
     ASSERT_TRUE(opened.store) << opened.error;

@@ -22,7 +22,8 @@ std::string Achievements(bool oneReady) {
   for (int i = 0; i < 6; ++i)
     list += std::string(i ? "," : "") + R"({"Get1":)" + (i == 0 && oneReady ? "1" : "2") +
             R"(,"Get2":2,"Get3":2,"Get4":2})";
-  return "set Stage1AchievementGetState string " + list + "]}\n";
+  // A tier is claimable only once its count is there: a hundred taps for the first.
+  return "set Stage1AchievementGetState string " + list + "]}\n" + (oneReady ? "set Stage1TapBox int 100\n" : "");
 }
 
 class GoalLine : public testsupport::ScriptFixture {

@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/StoreSetup.h"
 #include "monetization/PurchaserManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sim/SimPurchaseStore.h"
+#include "support/DurableStore.h"
 #include "support/ScriptFixture.h"
+#include "ui/PopupManager.h"
 
 namespace fs = std::filesystem;
 
@@ -301,4 +304,67 @@ TEST_F(Purchases, RestoringSaysWhatCameBackOnceTheStoreHasAnswered) {
 
   Do("store restore-answer ok\nstore init failed\nstart\nseconds 1\n" + restore + "seconds 0.5\n");
   EXPECT_EQ(tips(), "The store is not available right now. Please try again later.");
+}
+
+// The store's receipts are a file the player can put back or edit: an older copy, or its
+// sequence set to 0, must never make the store hand out an id the save has already granted,
+// which would take the payment for the next pack and deliver nothing ("granted before").
+TEST_F(Purchases, AnOlderReceiptsFileOrASequenceSetBackNeverCostsAPack) {
+  auto buy = [&] {
+    ui::PopupManager::Instance()->ShowPopupDiamondShop();
+    // (The button rests a few seconds after each purchase.)
+    Do("click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 4\n");
+  };
+  Start("set Stage1Diamond int 0\n");
+  buy();
+  ASSERT_EQ(Int("Stage1Diamond", 0), 30);
+  const fs::path receipts = dir / "receipts.json";
+  fs::copy_file(receipts, dir / "older.json");
+  buy();
+  ASSERT_EQ(Int("Stage1Diamond", 0), 60);
+
+  struct Case {
+    const char* what;
+    std::function<void()> tamper;
+  };
+  const Case cases[] = {
+      {"an older copy put back",
+       [&] { fs::copy_file(dir / "older.json", receipts, fs::copy_options::overwrite_existing); }},
+      {"the sequence set to 0",
+       [&] {
+         std::ifstream in(receipts);
+         auto j = nlohmann::json::parse(in);
+         in.close();
+         j["sequence"] = 0;
+         std::ofstream(receipts) << j.dump();
+       }},
+  };
+  int expected = 60;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Do("quit\n");
+    c.tamper();
+    store = app::InstallStore(dir.string());  // the store of the next run, on that file
+    Do("start\nseconds 1\n");
+    buy();
+    expected += 30;
+    EXPECT_EQ(Int("Stage1Diamond", 0), expected) << "the pack was paid and not delivered";
+    EXPECT_EQ(platform::Log::Count(platform::LogLevel::Log, "was granted before"), 0);
+  }
+}
+
+// The store forgets a purchase once it hears "complete": by then the grant must be on the disk
+// itself, not waiting in a journal a power cut would lose.
+TEST_F(Purchases, TheStoreHearsCompleteOnlyOnceTheGrantIsDurable) {
+  auto save = std::make_shared<support::DurableStore>();
+  platform::Services::SetStore(save);
+  Start("set Stage1Diamond int 0\n");
+  Do(std::string(kOpenDiamondShop) + "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\nseconds 0.5\n");
+  ASSERT_EQ(store->Transactions().size(), 1u);
+  ASSERT_TRUE(store->Transactions()[0].finished);
+  ASSERT_GE(save->durableCalls, 1) << "nothing was made durable before the store heard of it";
+  EXPECT_EQ(save->durable.at("Stage1Diamond"), platform::StoreValue{30});
+  ASSERT_TRUE(save->durable.count("GrantedPurchases"));
+  EXPECT_NE(std::get<std::string>(save->durable.at("GrantedPurchases")).find(store->Transactions()[0].id),
+            std::string::npos);
 }

@@ -1,16 +1,15 @@
 // Every reward that gives gold, diamonds, boxes or time is on disk the moment it is given: the
-// game runs on a real save in a child process that is killed with SIGKILL right after the grant,
-// and the save read back afterwards holds the whole reward and its bookkeeping.
+// game runs on a real save in a child process that is killed with SIGKILL right after the grant
+// (support/KillHarness.h), and the save read back afterwards holds the whole reward and its
+// bookkeeping.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/Driver.h"
@@ -24,6 +23,7 @@
 #include "rewards/PopupRandomRewards.h"
 #include "state/SavedText.h"
 #include "support/BuiltTables.h"
+#include "support/KillHarness.h"
 #include "time/OrvTime.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/GameSounds.h"
@@ -68,9 +68,7 @@ class RewardCrash : public ::testing::Test {
 
   // Plays the case in a child on a save in `dir`, which is killed right after the grant.
   void PlayAndKill(const Case& c, const fs::path& dir) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const auto kill = support::RunAndKillAt([&](const support::Reported& killHere) {
       auto opened = platform::OpenSaveStore(dir.string());
       if (!opened.store) ::_exit(2);
       platform::Services::SetStore(opened.store);
@@ -85,13 +83,10 @@ class RewardCrash : public ::testing::Test {
       std::istringstream script(c.script);
       if (driver.Run(script, c.name) != 0) ::_exit(3);
       c.grant(driver);
-      ::raise(SIGKILL);
-      ::_exit(5);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the game stopped before the grant, with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+      killHere();
+    });
+    ASSERT_TRUE(kill.killed) << "the game stopped before the grant, with "
+                             << (WIFEXITED(kill.status) ? WEXITSTATUS(kill.status) : -1);
   }
 
   fs::path root_;

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <variant>
 
@@ -19,6 +21,7 @@
 #include "platform/Services.h"
 #include "state/CloudDataJson.h"
 #include "state/PlayerPrefsManager.h"
+#include "support/KillHarness.h"
 #include "support/RunCommand.h"
 
 namespace {
@@ -57,8 +60,7 @@ class SaveTransfer : public ::testing::Test {
   int Import(bool force = false) { return app::ImportSave(file_.string(), force, out_, err_); }
   nlohmann::json Store() {
     nlohmann::json all;
-    for (auto& e : platform::Services::Store().All())
-      std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
+    for (auto& e : platform::Services::Store().All()) std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
     return all;
   }
 
@@ -140,13 +142,29 @@ TEST_F(SaveTransfer, ADamagedOrForeignFileIsRefusedWithItsReasonAndNothingChange
     EXPECT_NE(err_.str().find("Nothing was changed"), std::string::npos) << err_.str();
     EXPECT_EQ(Store(), before);
   }
-  // A whole file with values the game cannot hold is ours but refused all the same.
-  state::CloudData bad = PlayerPrefsManager::ToCloudData();
-  bad.Level = 51;
-  std::ofstream(file_, std::ios::trunc) << state::CloudDataJson::ExportText(bad);
-  EXPECT_EQ(Import(true), 1);
-  EXPECT_NE(err_.str().find("\"Level\" is outside 1..50"), std::string::npos) << err_.str();
-  EXPECT_EQ(Store(), before);
+  // A whole file with values the rules never produce is ours but refused all the same, naming
+  // the field: the ranges a save is read within at every start.
+  constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  const std::pair<std::function<void(state::CloudData&)>, const char*> outOfRange[] = {
+      {[](auto& d) { d.Level = 51; }, "\"Level\" is outside 1..50"},
+      {[&](auto& d) { d.BreadMakerEarnMinutes = top; }, "\"BreadMakerEarnMinutes\" is outside 30..720"},
+      {[](auto& d) { d.BreadMakerEarnMinutes = 0; }, "\"BreadMakerEarnMinutes\" is outside 30..720"},
+      {[&](auto& d) { d.GoldenGiftCount = top; }, "\"GoldenGiftCount\" is outside 0..1000"},
+      {[&](auto& d) { d.DailyRewarded = top; }, "\"DailyRewarded\" is outside 0..8"},
+      {[&](auto& d) { d.GlobalMoneyEarnLevel = top; }, "\"GlobalMoneyEarnLevel\" is outside 0..20"},
+      {[&](auto& d) { d.BuyPetDiscountLevel = 25; }, "\"BuyPetDiscountLevel\" is outside 0..24"},
+      {[&](auto& d) { d.OfflineAddLevel = top; }, "\"OfflineAddLevel\" is outside 0..15"},
+  };
+  for (const auto& [change, reason] : outOfRange) {
+    SCOPED_TRACE(reason);
+    state::CloudData bad = PlayerPrefsManager::ToCloudData();
+    change(bad);
+    std::ofstream(file_, std::ios::trunc) << state::CloudDataJson::ExportText(bad);
+    err_.str("");
+    EXPECT_EQ(Import(true), 1);
+    EXPECT_NE(err_.str().find(reason), std::string::npos) << err_.str();
+    EXPECT_EQ(Store(), before);
+  }
 }
 
 TEST_F(SaveTransfer, AnExportKilledWhileWritingLeavesTheOldFileWhole) {
@@ -155,17 +173,12 @@ TEST_F(SaveTransfer, AnExportKilledWhileWritingLeavesTheOldFileWhole) {
   ASSERT_EQ(Export(), 0);
   const std::string old = testsupport::ReadFile(file_);
   Progress(9, 12, 80, 5);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    platform::SetAtomicWriteHalfwayHookForTest([] { ::raise(SIGKILL); });
+  const auto kill = support::RunAndKillAt([&](const support::Reported& killHere) {
+    platform::SetAtomicWriteHalfwayHookForTest(killHere);
     std::ostringstream o, e;
     app::ExportSave(file_.string(), o, e);
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  });
+  ASSERT_TRUE(kill.killed) << "the export was not killed halfway";
   EXPECT_EQ(testsupport::ReadFile(file_), old);
   // The half-written temporary file is never taken for a save.
   int partials = 0;
@@ -181,7 +194,9 @@ TEST_F(SaveTransfer, AnExportKilledWhileWritingLeavesTheOldFileWhole) {
 TEST_F(SaveTransfer, TheCommandLineSaysWhatItDid) {
   const std::string dir = testsupport::Quoted(root_ / "cli");
   const std::string f = testsupport::Quoted(file_);
-  auto run = [&](const std::string& args) { return testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + dir + " " + args); };
+  auto run = [&](const std::string& args) {
+    return testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + dir + " " + args);
+  };
   auto v = testsupport::RunCommand(TINDLERS_EXE, "--version");
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.output.rfind("tindlers 0.", 0), 0u) << v.output;

@@ -1,5 +1,5 @@
-// Special boxes through the slot box, played on the real scene: every way of leaving the popup
-// opens the box exactly once, into one pet on its own stand.
+// Special boxes through the slot box, played on the real scene: every choice opens the box
+// exactly once, into one pet on its own stand; leaving without a choice leaves the box.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -44,7 +44,7 @@ class SlotBox : public testsupport::ScriptFixture {
   std::shared_ptr<platform::SimAdNetworks> networks;
 };
 
-TEST_F(SlotBox, EveryWayOfLeavingOpensEachBoxOnceIntoOnePet) {
+TEST_F(SlotBox, EveryChoiceOpensEachBoxOnceIntoOnePet) {
   StartWithSpecialBoxes("set Stage1Diamond int 20\n");
   Open(0);
   const int first = Popup().Level;
@@ -77,11 +77,19 @@ TEST_F(SlotBox, EveryWayOfLeavingOpensEachBoxOnceIntoOnePet) {
   EXPECT_EQ(after["board"][3]["level"], bought);
   EXPECT_EQ(after["wallet"]["diamonds"], 15);
 
+  // The back key closes every page: no choice was made, so the box waits on its stand and
+  // comes back with the same two pets (leaving is no second draw).
   Open(4);
-  Do("ads outcome finished\n");
-  ui::PopupManager::Instance()->CloseAllPage();  // the back key closes every page
+  const int shown = Popup().Level, shown2 = Popup().Level2;
+  ui::PopupManager::Instance()->CloseAllPage();
   Do("seconds 1\n");
   EXPECT_FALSE(Popup().Choosing());
+  EXPECT_EQ(Dump()["board"][4]["content"], "box");
+  Open(4);
+  EXPECT_EQ(Popup().Level, shown);
+  EXPECT_EQ(Popup().Level2, shown2);
+  Click("ButtonKeep");
+  EXPECT_EQ(Dump()["board"][4]["level"], shown);
 
   Open(5);
   Click("ButtonKeep");
@@ -113,23 +121,27 @@ TEST_F(SlotBox, ChoicesAreLockedWhileTheAdvertPlays) {
   EXPECT_EQ(Count(after["board"], "pet"), 1);
 }
 
-TEST_F(SlotBox, AnAdvertThatEndsAfterThePopupWentAwayStillOpensTheBoxOnce) {
-  struct Case {
-    const char* outcome;
-    bool better;
-  };
-  for (const Case c : {Case{"finished", true}, Case{"skipped", false}}) {
-    SCOPED_TRACE(c.outcome);
-    StartWithSpecialBoxes(std::string("ads outcome ") + c.outcome + "\n");
+// The popup goes away while the advert plays: an advert watched to the end still gives the
+// better pet (the player earned it); any other answer leaves the box unopened.
+TEST_F(SlotBox, AnAdvertThatEndsAfterThePopupWentAwayOpensTheBoxOnlyWhenWatched) {
+  for (const char* outcome : {"finished", "skipped", "failed"}) {
+    SCOPED_TRACE(outcome);
+    StartWithSpecialBoxes(std::string("ads outcome ") + outcome + "\n");
     Open(0);
-    const int first = Popup().Level, better = Popup().Level2;
+    const int better = Popup().Level2;
     Click("ButtonUpgrade");
     ui::PopupManager::Instance()->CloseAllPage();
     Do("seconds 8\n");
     auto board = Dump()["board"];
-    EXPECT_EQ(board[0]["content"], "pet");
-    EXPECT_EQ(board[0]["level"], c.better ? better : first);
-    EXPECT_EQ(Count(board, "pet"), 1);
+    EXPECT_FALSE(Popup().Choosing());
+    if (std::string(outcome) == "finished") {
+      EXPECT_EQ(board[0]["content"], "pet");
+      EXPECT_EQ(board[0]["level"], better);
+      EXPECT_EQ(Count(board, "pet"), 1);
+    } else {
+      EXPECT_EQ(board[0]["content"], "box");
+      EXPECT_EQ(Count(board, "pet"), 0);
+    }
     Do("quit\n");
   }
 }

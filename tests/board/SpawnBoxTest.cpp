@@ -1,6 +1,6 @@
-#include "support/BoardFixture.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "support/BoardFixture.h"
 
 using namespace boardtest;
 using board::EBoxType;
@@ -21,6 +21,8 @@ class SpawnBoxTest : public BoardFixture {
     platform::Services::Clock().Advance(platform::TimeSpan::FromSeconds(seconds));
     scene->SendApplicationPause(false);
     run->Seconds(0.2);
+    // The game's pay for the break drops the boxes (no GameSystem on this board).
+    spawner->CatchUp();
   }
 };
 

@@ -79,6 +79,8 @@ TEST_F(FetchedRemoteConfigTest, AGoodAnswerGoesLiveAndIsKeptForAStartWithoutNetw
   EXPECT_TRUE(changed);
   EXPECT_EQ(c->GetString("VerAndroid", "none"), "V1.1_7");
   EXPECT_EQ(http_->RequestedUrls().back(), options_.url);
+  EXPECT_EQ(fs::status(options_.cacheFile).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 
   // The next start is offline: the kept copy answers from the first read.
   c.reset();
@@ -99,6 +101,10 @@ TEST_F(FetchedRemoteConfigTest, EveryBadAnswerIsOneLogLineAndTheLastGoodValues) 
       {"server error", Body(503, "{}"), "was answered with HTTP 503"},
       {"malformed JSON", Body(200, R"({"VerAndroid": )"), "is not a JSON object"},
       {"a list, not an object", Body(200, "[1, 2]"), "is not a JSON object"},
+      // 64 KB of brackets: built, indented and kept, this became a cache of hundreds of
+      // megabytes that every later start read back.
+      {"nested 10,900 deep", Body(200, R"({"a":)" + std::string(10900, '[') + std::string(10900, ']') + "}"),
+       "nests deeper than"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);
@@ -112,6 +118,8 @@ TEST_F(FetchedRemoteConfigTest, EveryBadAnswerIsOneLogLineAndTheLastGoodValues) 
     auto lines = Warnings();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(bad.logged), std::string::npos) << lines[0];
+    // Nothing of it was kept: the cache holds the last good answer.
+    EXPECT_LT(fs::file_size(options_.cacheFile), 100u);
   }
 }
 

@@ -43,6 +43,9 @@ TEST_F(SoundCacheTest, AClipIsRenderedOnceAndReadBackTheSameOnTheNextStart) {
   EXPECT_EQ(rendered, bank.Render("Hum"));
   EXPECT_EQ(first.rendered(), 1);
   EXPECT_TRUE(fs::exists(first.PathOf("Hum")));
+  // The player's alone, as the save is.
+  EXPECT_EQ(fs::status(first.PathOf("Hum")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 
   SoundCache next(Folder(), "build-1");
   EXPECT_EQ(next.Get(bank, "Hum"), rendered);

@@ -109,7 +109,7 @@ TEST_F(BreadMakerPopup, CapacityGrowsInHalfHoursToTwelveHoursAndNoFurther) {
        "12:00"},
       {700, {720, 720}, "12:00"},  // off the half-hour grid, as a save from elsewhere may be
       {720, {720}, "12:00"},
-      {750, {750}, "12:00"},  // past the ceiling: it counts as twelve hours and grows no more
+      {750, {720}, "12:00"},  // past the ceiling: it counts as twelve hours and grows no more
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
@@ -117,6 +117,10 @@ TEST_F(BreadMakerPopup, CapacityGrowsInHalfHoursToTwelveHoursAndNoFurther) {
     for (int expected : c.steps) {
       bread->AddCapacity();
       EXPECT_EQ(PlayerPrefsManager::BreadMakerEarnMinutes(), expected);
+      // The save itself never holds a step past the ceiling, whatever reading it makes of one.
+      if (c.saved <= 720) {
+        EXPECT_EQ(platform::Services::Store().GetInt("Stage1BreadMakerEarnMinutes", 0), expected);
+      }
     }
     EXPECT_EQ(bread->BreadMakerCapacity->value(), 1.0f);
     EXPECT_EQ(bread->CapacityTimer->text, c.shown);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The half-hour session of tests/scripts/long_session.script (the tutorial, merges, boxes, the
 # shop, boosts, adverts, a purchase, popups, breaks) plays to its end, twice alike: the same
-# dumps, the same log and the same analytics events (but for the store's receipt prefix and
-# the local player id, which are new for every save). Its figures say it reached what it
+# dumps, the same log and the same analytics events (but for the store's order ids and the
+# local player id, which are new for every save and every purchase). Its figures say it reached what it
 # plays, so a move that stops finding its button does not pass unseen.
 set -euo pipefail
 : "${TINDLERS:?set TINDLERS to the game executable}"
@@ -16,9 +16,9 @@ play() {
   rm -rf "$work/data"
   "$TINDLERS" --headless --data-dir "$work/data" --time-url http://127.0.0.1:1/ --script "$script" \
     >"$work/$1.out" 2>"$work/$1.err" || fail "the session stopped (exit $?): $(tail -3 "$work/$1.err")"
-  # Same folder each time: only the store's receipt prefix and the local player id differ.
-  sed -E 's/[0-9a-f]{8}-0000/RECEIPT-0000/g; s/local-[0-9a-f]{12}/local-ID/g' "$work/data/events.jsonl" >"$work/$1.events"
-  for f in out err; do sed -Ei 's/[0-9a-f]{8}-0000/RECEIPT-0000/g; s/local-[0-9a-f]{12}/local-ID/g' "$work/$1.$f"; done
+  # Same folder each time: only the store's order ids and the local player id differ.
+  sed -E 's/[0-9a-f]{8}-([0-9]{6})-[0-9a-f]{16}/RECEIPT-\1/g; s/local-[0-9a-f]{12}/local-ID/g' "$work/data/events.jsonl" >"$work/$1.events"
+  for f in out err; do sed -Ei 's/[0-9a-f]{8}-([0-9]{6})-[0-9a-f]{16}/RECEIPT-\1/g; s/local-[0-9a-f]{12}/local-ID/g' "$work/$1.$f"; done
 }
 play first
 play second

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/MemoryStore.h"
@@ -35,6 +35,17 @@ class DurableStore : public platform::MemoryStore {
     MemoryStore::DeleteAll();
     Written();
   }
+
+  // Stands for a save file on a disk.
+  bool OnDisk() const override { return true; }
+  // What a power cut would have left when the game last asked for that to hold.
+  bool MakeDurable() override {
+    durable = Now();
+    ++durableCalls;
+    return true;
+  }
+  Snapshot durable;
+  int durableCalls = 0;
 
   // The states stored since the last call, oldest first; forgets them.
   std::vector<Snapshot> TakeStored() { return std::exchange(stored_, {}); }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "board/CatObjectGroup.h"
+#include "board/SpawnBox.h"
 #include "boosts/PerksManager.h"
 #include "economy/AwayReport.h"
 #include "economy/GameInfo.h"
@@ -16,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
+#include "platform/StoreTransaction.h"
 #include "rewards/PopupBackEarn.h"
 #include "rewards/PopupBreadMaker.h"
 #include "services/SocialController.h"
@@ -269,9 +271,13 @@ void GameSystem::OnShowAdsBegin() {
   CurrentMuteSound = PlayerPrefsManager::IsMuteSound();
   if (auto* popups = ui::Screens::Popups()) popups->ShowLoading("Show Ads");
   auto* music = ui::MusicManager::Instance();
-  if (music) music->SetBGMMute(true);
-  // Muting for the advert is not the player's choice: keep their saved setting.
-  PlayerPrefsManager::SetIsMuteBGM(CurrentMuteBgm);
+  {
+    // Muting for the advert is not the player's choice: their saved setting is written back,
+    // in the same transaction, so not even a kill during the advert can keep the mute.
+    platform::StoreTransaction keepSetting;
+    if (music) music->SetBGMMute(true);
+    PlayerPrefsManager::SetIsMuteBGM(CurrentMuteBgm);
+  }
   if (music) music->MuteByAds = true;
 }
 
@@ -319,6 +325,7 @@ void GameSystem::OnApplicationPause(bool paused) {
   // The frame timers stood still in the background: apply the wall-clock time that passed.
   resumeCatchUp_ = Run(platform::Routine().Wait(delay).Then([this] {
     PlayerAction catchUp;
+    if (auto* spawner = board::SpawnBox::Instance()) spawner->CatchUp();
     CalcBackEarn();
     returnedAt_.reset();
     CalcDoubleMoneyTime();

@@ -7,12 +7,13 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <random>
+#include <sstream>
 #include <thread>
 
+#include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 #include "platform/desktop/SpriteLibrary.h"
 
 namespace platform {
@@ -47,9 +48,9 @@ namespace {
 struct Prefetch {
   std::mutex m;
   std::condition_variable cv;
-  std::deque<std::string> queue;                  // paths still to read
-  std::map<std::string, SDL_Surface*> done;       // read (null: could not be)
-  std::map<std::string, bool> asked;              // every path of this prefetch
+  std::deque<std::string> queue;             // paths still to read
+  std::map<std::string, SDL_Surface*> done;  // read (null: could not be)
+  std::map<std::string, bool> asked;         // every path of this prefetch
   std::vector<std::thread> workers;
   bool stop = false;
   int taken = 0;
@@ -145,7 +146,9 @@ int PicturePrefetch::Taken() {
 
 std::vector<std::string> PicturePrefetch::ReadList(const std::string& file) {
   std::vector<std::string> names;
-  std::ifstream in(file);
+  std::string text, why;
+  if (ReadBoundedFile(file, 256 * 1024, text, why) != FileRead::Ok) return names;
+  std::istringstream in(text);
   std::string line;
   while (names.size() < 512 && std::getline(in, line))
     if (line.size() < 256 && SpriteLibrary::IsSafeName(line)) names.push_back(line);
@@ -156,21 +159,11 @@ bool PicturePrefetch::WriteList(const std::string& file, const std::vector<std::
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
-  std::random_device rd;
-  const std::string tmp = file + ".tmp-" + std::to_string(rd());
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    for (const auto& n : names)
-      if (SpriteLibrary::IsSafeName(n)) out << n << '\n';
-    if (!out.flush()) {
-      out.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
+  std::string text;
+  for (const auto& n : names)
+    if (SpriteLibrary::IsSafeName(n)) text += n + '\n';
+  std::string why;
+  return WriteFileAtomically(file, text, &why, 0600, /*sync=*/false);
 }
 
 }  // namespace platform

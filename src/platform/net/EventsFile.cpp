@@ -2,12 +2,18 @@
 
 #include <curl/curl.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -20,15 +26,30 @@ constexpr std::size_t kWakeAt = 256;
 
 size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
+bool WriteAll(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 EventsFile::EventsFile(EventsFileOptions options) : options_(std::move(options)) {
   std::error_code ec;
   fs::create_directories(options_.folder, ec);
-  std::ofstream probe(Path(), std::ios::app | std::ios::binary);
-  writable_ = static_cast<bool>(probe);
+  std::string why;
+  const int fd = OpenForAppend(Path(), why);
+  writable_ = fd >= 0;
+  if (fd >= 0) ::close(fd);
   if (!writable_)
-    Log::Warning("The game's events cannot be written to {0}; it plays on without the events file", Path());
+    Log::Warning("The game's events cannot be written to {0} ({1}); it plays on without the events file", Path(), why);
   if (!options_.collectorUrl.empty()) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -87,9 +108,8 @@ void EventsFile::Work() {
     std::uint64_t dropped = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait_for(lock, std::chrono::milliseconds(options_.writeEveryMs), [this] {
-        return stopping_ || queue_.size() >= kWakeAt || flushTo_ > done_;
-      });
+      wake_.wait_for(lock, std::chrono::milliseconds(options_.writeEveryMs),
+                     [this] { return stopping_ || queue_.size() >= kWakeAt || flushTo_ > done_; });
       batch.swap(queue_);
       last = stopping_;
       dropped = dropped_;
@@ -120,28 +140,45 @@ void EventsFile::Work() {
 void EventsFile::Write(const std::vector<std::string>& lines) {
   if (!writable_) return;
   const std::string path = Path();
-  std::error_code ec;
-  std::uintmax_t size = fs::exists(path, ec) ? fs::file_size(path, ec) : 0;
-  if (ec) size = 0;
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  bool ok = static_cast<bool>(out);
+  std::string why;
+  int fd = OpenForAppend(path, why);
+  bool ok = fd >= 0;
+  struct stat st {};
+  std::uintmax_t size = ok && ::fstat(fd, &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
+  std::string chunk;
+  const auto writeChunk = [&] {
+    ok = WriteAll(fd, chunk);
+    if (!ok) why = std::strerror(errno);
+    chunk.clear();
+  };
   for (const auto& line : lines) {
     if (!ok) break;
     if (size > 0 && size + line.size() + 1 > options_.rotateBytes) {
-      out.close();
-      fs::rename(path, path + ".1", ec);
-      out.open(path, std::ios::trunc | std::ios::binary);
-      size = 0;
-      ok = static_cast<bool>(out);
+      writeChunk();
       if (!ok) break;
+      // Only a rotation that took place starts a new file; one that could not replace the
+      // older file keeps this one growing rather than losing it.
+      if (::rename(path.c_str(), (path + ".1").c_str()) == 0) {
+        ::close(fd);
+        fd = OpenForAppend(path, why);
+        ok = fd >= 0;
+        size = 0;
+        if (!ok) break;
+      } else if (!rotateFailureSaid_) {
+        rotateFailureSaid_ = true;
+        Log::Warning("The game's events file {0} cannot be rotated ({1}); it keeps growing", path,
+                     std::strerror(errno));
+      }
     }
-    out << line << '\n';
+    chunk.append(line).push_back('\n');
     size += line.size() + 1;
   }
-  out.flush();
-  if (ok && out) return;
+  if (ok && !chunk.empty()) writeChunk();
+  if (fd >= 0) ::close(fd);
+  if (ok) return;
   if (!writeFailureSaid_)
-    Log::Warning("The game's events could not be written to {0}; the ones that did not fit are dropped", path);
+    Log::Warning("The game's events could not be written to {0} ({1}); the ones that did not fit are dropped", path,
+                 why);
   writeFailureSaid_ = true;
 }
 

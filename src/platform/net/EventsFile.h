@@ -23,7 +23,9 @@ struct EventsFileOptions {
 
 // The game's own record of what it reports: every event one JSON line in events.jsonl,
 // appended on a worker thread so a frame only hands the event over. At 1 MB the file becomes
-// events.jsonl.1 (replacing the older one) and a new one starts. With a collector address,
+// events.jsonl.1 (replacing the older one) and a new one starts; when that cannot be done the
+// file keeps growing, nothing is lost. The file is the player's alone (mode 0600) and is never
+// written through a link, a pipe or a device. With a collector address,
 // each batch is also POSTed there as JSON lines, on the same worker; a batch that does not
 // arrive is dropped and said once in the log. A folder that cannot be written is said once
 // and then ignored: the game plays on without the file.
@@ -53,6 +55,7 @@ class EventsFile : public IAnalyticsLog {
   EventsFileOptions options_;
   bool writable_ = false;
   bool writeFailureSaid_ = false;
+  bool rotateFailureSaid_ = false;
   bool collectorFailing_ = false;
 
   std::mutex mutex_;

@@ -1,9 +1,6 @@
 #include "platform/sim/JsonRemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -13,18 +10,19 @@ JsonRemoteConfig::JsonRemoteConfig(std::filesystem::path file) : file_(std::move
 }
 
 std::optional<nlohmann::json> JsonRemoteConfig::Fetch() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return nlohmann::json::object();
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    Log::Warning("Remote configuration {0} cannot be read; keeping the current values", file_.string());
-    return std::nullopt;
+  std::string text, why;
+  switch (ReadBoundedFile(file_.string(), 1024 * 1024, text, why)) {
+    case FileRead::Missing: return nlohmann::json::object();
+    case FileRead::Refused:
+      Log::Warning("Remote configuration {0} cannot be read ({1}); keeping the current values", file_.string(), why);
+      return std::nullopt;
+    case FileRead::Ok: break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto values = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (values.is_discarded() || !values.is_object()) {
-    Log::Warning("Remote configuration {0} is not a JSON object; keeping the current values", file_.string());
+  auto values = ParseBoundedJson(text, why);
+  if (values && !values->is_object()) why = "it holds something else";
+  if (!values || !values->is_object()) {
+    Log::Warning("Remote configuration {0} is not a JSON object ({1}); keeping the current values", file_.string(),
+                 why);
     return std::nullopt;
   }
   return values;

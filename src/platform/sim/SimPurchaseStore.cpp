@@ -1,16 +1,15 @@
 #include "platform/sim/SimPurchaseStore.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
+#include "platform/AtomicFile.h"
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -42,49 +41,6 @@ std::string DamagedName(const std::string& path) {
   std::string name = base;
   for (int n = 2; Exists(name); ++n) name = fmt::format("{}-{}", base, n);
   return name;
-}
-
-// Writes `text` so that the file holds either its old content or all of the new one.
-bool WriteWhole(const std::string& path, const std::string& text, std::string& why) {
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    why = std::strerror(errno);
-    return false;
-  }
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    why = std::strerror(errno);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // The rename itself must reach the disk too.
-  std::string dir = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-  if (dir.empty()) dir = ".";
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
 }
 
 }  // namespace
@@ -123,11 +79,14 @@ const char* SimPurchaseStore::OutcomeName(Outcome o) {
 }
 
 void SimPurchaseStore::LoadSettings(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return;
-  Json j = Json::parse(in, nullptr, false);
-  std::string why;
-  if (j.is_discarded() || !j.is_object()) {
+  std::string text, why;
+  const FileRead read = ReadBoundedFile(path, 64 * 1024, text, why);
+  if (read == FileRead::Missing) return;
+  std::optional<Json> parsed;
+  if (read == FileRead::Ok) parsed = ParseBoundedJson(text, why);
+  const Json j = parsed ? std::move(*parsed) : Json();
+  if (!why.empty()) {
+  } else if (!j.is_object()) {
     why = "not a JSON object";
   } else {
     if (auto it = j.find("outcome"); it != j.end()) {
@@ -158,23 +117,26 @@ void SimPurchaseStore::LoadSettings(const std::string& path) {
 
 void SimPurchaseStore::Load() {
   generation_ = NewGeneration();
-  if (path_.empty() || !Exists(path_)) return;
-  std::ifstream in(path_);
-  if (!in.is_open()) {
-    // Not damaged, only out of reach: it is left alone, and this run keeps its receipts in
-    // memory without claiming to know what the player owns.
-    Log::Warning("The store's receipts file {} cannot be read ({}); purchases of this run are not kept.", path_,
-                 std::strerror(errno));
+  if (path_.empty()) return;
+  std::string text, why;
+  // A receipt is a hundred bytes or so: this is more purchases than anybody makes.
+  const FileRead read = ReadBoundedFile(path_, 16 * 1024 * 1024, text, why);
+  if (read == FileRead::Missing) return;
+  if (read == FileRead::Refused) {
+    // Not ours to move or replace (it may be a folder, a pipe, or out of reach): it is left
+    // alone, and this run keeps its receipts in memory without claiming to know what the
+    // player owns.
+    Log::Warning("The store's receipts file {} cannot be read ({}); purchases of this run are not kept.", path_, why);
     historyComplete_ = false;
     path_.clear();
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Json j = Json::parse(text.str(), nullptr, false);
-  std::string why;
+  std::optional<Json> parsed = ParseBoundedJson(text, why);
+  const Json j = parsed ? std::move(*parsed) : Json();
   std::vector<Transaction> loaded;
-  if (j.is_discarded() || !j.is_object()) {
+  if (!parsed) {
+    why = "it is not usable JSON (" + why + ")";
+  } else if (!j.is_object()) {
     why = "it is not a JSON object";
   } else if (!j.contains("transactions") || !j["transactions"].is_array() ||
              !j.value("generation", Json()).is_string() || !j.value("sequence", Json()).is_number_unsigned() ||
@@ -234,7 +196,7 @@ void SimPurchaseStore::Save() {
             {"historyComplete", historyComplete_},
             {"transactions", list}};
   std::string why;
-  if (WriteWhole(path_, j.dump(1) + "\n", why)) {
+  if (WriteFileAtomically(path_, j.dump(1) + "\n", &why)) {
     if (saveFailed_) Log::Info("The store's receipts are written to {} again.", path_);
     saveFailed_ = false;
   } else if (!saveFailed_) {
@@ -243,7 +205,13 @@ void SimPurchaseStore::Save() {
   }
 }
 
-std::string SimPurchaseStore::NextTransactionId() { return fmt::format("{}-{:06}", generation_, ++sequence_); }
+// A real store's order ids never repeat, whatever the phone keeps: the game refuses to pay a
+// second time for an id it has granted. The sequence and generation come from the receipts
+// file, which may be an older copy put back, or edited; the random part does not.
+std::string SimPurchaseStore::NextTransactionId() {
+  std::random_device rd;
+  return fmt::format("{}-{:06}-{:08x}{:08x}", generation_, ++sequence_, rd(), rd());
+}
 
 // ---- Service ----
 

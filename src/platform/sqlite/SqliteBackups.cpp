@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -63,8 +64,38 @@ bool SyncPath(const std::string& path, int flags) {
 
 }  // namespace
 
-SqliteBackups::SqliteBackups(std::shared_ptr<SqliteStore> store, std::string dataDir)
-    : store_(std::move(store)), dataDir_(std::move(dataDir)) {}
+namespace {
+
+// The progress a copy holds: the value of each key in turn (an absent one reads 0), or
+// nothing when the copy cannot be read.
+std::optional<std::vector<std::int64_t>> ProgressOf(const std::string& path, const std::vector<std::string>& keys) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return std::nullopt;
+  }
+  std::vector<std::int64_t> progress;
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db, "SELECT ival FROM kv WHERE key = ?1 AND kind = 0", -1, &st, nullptr) == SQLITE_OK;
+  for (const auto& key : keys) {
+    if (!ok) break;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(st);
+    progress.push_back(rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0);
+    ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+  if (!ok) return std::nullopt;
+  return progress;
+}
+
+}  // namespace
+
+SqliteBackups::SqliteBackups(std::shared_ptr<SqliteStore> store, std::string dataDir,
+                             std::vector<std::string> progressKeys)
+    : store_(std::move(store)), dataDir_(std::move(dataDir)), progressKeys_(std::move(progressKeys)) {}
 
 std::vector<SaveBackup> SqliteBackups::ListIn(const std::string& dataDir) {
   std::vector<std::pair<Parsed, std::string>> found;
@@ -120,8 +151,16 @@ bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
   std::random_device rd;
   const std::string tmp = fmt::format("{}/.partial-{:08x}.db", folder, rd());
 
+  // Made the player's alone before a byte of the save is in it (SQLite gives its journal the
+  // same mode).
+  const int made = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (made < 0) {
+    *why = fmt::format("cannot create the copy {}: {}", tmp, std::strerror(errno));
+    return false;
+  }
+  ::close(made);
   sqlite3* dest = nullptr;
-  int rc = sqlite3_open_v2(tmp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(tmp.c_str(), &dest, SQLITE_OPEN_READWRITE, nullptr);
   auto fail = [&](const std::string& what) {
     *why = fmt::format("{}: {}", what, dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
     if (dest) sqlite3_close_v2(dest);
@@ -129,7 +168,6 @@ bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
     return false;
   };
   if (rc != SQLITE_OK) return fail("cannot create the copy");
-  ::chmod(tmp.c_str(), 0600);
   sqlite3_backup* b = sqlite3_backup_init(dest, "main", src, "main");
   if (!b) return fail("cannot start the copy");
   rc = sqlite3_backup_step(b, -1);
@@ -149,7 +187,24 @@ bool SqliteBackups::BackupNow(const std::string& reason, std::string* why) {
   SyncPath(folder, O_RDONLY | O_DIRECTORY);
 
   auto all = List();
-  for (std::size_t i = 0; i + kKept < all.size(); ++i) ::unlink(all[i].path.c_str());
+  // The newest copy of the most progress, which no newer copy may push out.
+  std::size_t keep = all.size();
+  if (!progressKeys_.empty() && all.size() > static_cast<std::size_t>(kKept)) {
+    std::optional<std::vector<std::int64_t>> best;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      auto progress = ProgressOf(all[i].path, progressKeys_);
+      if (progress && (!best || *progress >= *best)) {
+        best = std::move(progress);
+        keep = i;
+      }
+    }
+  }
+  std::size_t extra = all.size() > static_cast<std::size_t>(kKept) ? all.size() - kKept : 0;
+  for (std::size_t i = 0; i < all.size() && extra > 0; ++i) {
+    if (i == keep) continue;
+    ::unlink(all[i].path.c_str());
+    --extra;
+  }
   Log::Info("Save backed up ({0}) to {1}.", reason, finalPath);
   return true;
 }
@@ -170,6 +225,11 @@ bool SqliteBackups::IsGoodSave(const std::string& path, std::string* why) {
     answer = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
   sqlite3_finalize(st);
   if (answer != "ok") return fail("damaged");
+  if (std::string shape = SaveShapeProblem(db); !shape.empty()) {
+    *why = shape;
+    sqlite3_close_v2(db);
+    return false;
+  }
   if (sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &st, nullptr) != SQLITE_OK) return fail("not a save");
   rc = sqlite3_step(st);
   sqlite3_finalize(st);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ namespace platform {
 namespace {
 
 int LoadRows(sqlite3* db, const std::string& path, std::map<std::string, StoreValue>& rows);
+bool CreateNewSave(const std::string& dbPath, std::string& why);
 
 constexpr const char* kDbName = "save.db";
 constexpr const char* kLockName = "save.lock";
@@ -87,24 +89,20 @@ struct LockFile {
 // save.db the player linked elsewhere keeps the mode they gave its target. A save.db that is a
 // folder or anything else but a file is refused: `why` says so and false is returned.
 bool PrepareFileModes(const std::string& dbPath, std::string& why) {
-  if (!Exists(dbPath)) {
-    int fd = ::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-  }
+  if (!Exists(dbPath) && !CreateNewSave(dbPath, why)) return false;
   for (const char* suffix : {"", "-wal", "-shm"}) {
     const std::string p = dbPath + suffix;
     struct stat st {};
     if (::lstat(p.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
     if (!S_ISREG(st.st_mode)) {
-      why = fmt::format("{} is {}, not a save file; move it out of the way or choose another save folder",
-                        p, S_ISDIR(st.st_mode) ? "a folder" : "not a plain file");
+      why = fmt::format("{} is {}, not a save file; move it out of the way or choose another save folder", p,
+                        S_ISDIR(st.st_mode) ? "a folder" : "not a plain file");
       return false;
     }
     const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && (opened.st_mode & 07777) != 0600)
-      ::fchmod(fd, 0600);
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && (opened.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
     ::close(fd);
   }
   return true;
@@ -115,8 +113,8 @@ bool IsRefusal(int err) { return err == EACCES || err == EPERM || err == EROFS; 
 
 std::string DamagedName(const std::string& dbPath) {
   const DateTime now = Services::Clock().UtcNow();
-  const std::string base = fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", dbPath, now.Year(),
-                                       now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
+  const std::string base = fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", dbPath, now.Year(), now.Month(),
+                                       now.Day(), now.Hour(), now.Minute(), now.Second());
   std::string name = base;
   for (int n = 2; Exists(name) || Exists(name + "-wal") || Exists(name + "-shm"); ++n) {
     name = fmt::format("{}-{}", base, n);
@@ -200,6 +198,85 @@ void CloseUntouched(sqlite3* db) {
   sqlite3_close_v2(db);
 }
 
+constexpr const char* kCreateKv =
+    "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT)"
+    " WITHOUT ROWID";
+
+// Makes a new save whole under another name and only then puts it in place, so that a save.db
+// that is there always holds the game's table: an empty or foreign file by that name is never
+// one of ours half made.
+bool CreateNewSave(const std::string& dbPath, std::string& why) {
+  const std::string tmp = dbPath + ".new";
+  ::unlink(tmp.c_str());  // left by a start killed here: never more than an empty table
+  ::unlink((tmp + "-journal").c_str());
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    why = fmt::format("cannot create {}: {}", tmp, ErrnoText(errno));
+    return false;
+  }
+  ::close(fd);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const std::string setUp =
+      fmt::format("PRAGMA page_size=1024; PRAGMA application_id={}; {}", kSaveApplicationId, kCreateKv);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) why = fmt::format("cannot set up a new save: {}", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_ERROR;
+    why = "cannot close the new save";
+  }
+  const int sync = ::open(tmp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const bool synced = sync >= 0 && ::fsync(sync) == 0;
+  if (sync >= 0) ::close(sync);
+  if (rc == SQLITE_OK && !synced) why = fmt::format("cannot sync {}: {}", tmp, ErrnoText(errno));
+  // link() never replaces: a save.db that appeared meanwhile stays as it is.
+  if (rc == SQLITE_OK && synced && ::link(tmp.c_str(), dbPath.c_str()) != 0)
+    why = fmt::format("cannot put the new save in place: {}", ErrnoText(errno));
+  ::unlink(tmp.c_str());
+  if (!why.empty()) return false;
+  const std::string dir = std::filesystem::path(dbPath).parent_path().string();
+  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SaveShapeProblem(sqlite3* db) {
+  std::string answer;
+  if (QueryText(db, "PRAGMA application_id", answer) != SQLITE_OK) return "its header cannot be read";
+  const long long appId = answer.empty() ? 0 : std::stoll(answer);
+  if (appId != 0 && appId != kSaveApplicationId) return "it is another program's database";
+  std::set<std::string> tables;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr) != SQLITE_OK)
+    return "its tables cannot be read";
+  while (sqlite3_step(st) == SQLITE_ROW) tables.insert(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  if (tables.empty()) return "it is empty";
+  if (!tables.count("kv")) return "it is not a save of this game";
+  std::vector<std::string> columns;
+  if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('kv') ORDER BY cid", -1, &st, nullptr) != SQLITE_OK)
+    return "its saved values cannot be read";
+  while (sqlite3_step(st) == SQLITE_ROW)
+    columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  if (columns != std::vector<std::string>{"key", "kind", "ival", "fval", "sval"})
+    return "its saved values are not in the game's shape";
+  // A save made before the game marked its files carries only the game's own tables; one it
+  // marked may hold tables of a later version.
+  if (appId == 0)
+    for (const auto& t : tables)
+      if (t != "kv" && t != "leaderboard" && t != "leaderboard_player" && !t.starts_with("sqlite_"))
+        return "it holds tables of another program";
+  return {};
+}
+
+namespace {
+
 // Opens the database and checks it before anything is written into it.
 DbOpen OpenDatabase(const std::string& path) {
   DbOpen r;
@@ -210,8 +287,8 @@ DbOpen OpenDatabase(const std::string& path) {
     r.db = nullptr;
     return r;
   };
-  int rc = sqlite3_open_v2(path.c_str(), &r.db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), &r.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "cannot open the save file");
   sqlite3_extended_result_codes(r.db, 1);
   sqlite3_busy_timeout(r.db, kBusyTimeoutMs);
@@ -231,6 +308,15 @@ DbOpen OpenDatabase(const std::string& path) {
     r.db = nullptr;
     return r;
   }
+  // An empty file, another program's database or a table of another shape is no save: the
+  // game writes nothing into it, and keeps it aside like a damaged one.
+  if (std::string shape = SaveShapeProblem(r.db); !shape.empty()) {
+    r.outcome = OpenOutcome::Damaged;
+    r.why = shape;
+    CloseUntouched(r.db);
+    r.db = nullptr;
+    return r;
+  }
   // Small pages for a small file: each write appends one page to the journal. Only a new file
   // takes it; an existing one keeps its page size.
   rc = sqlite3_exec(r.db, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
@@ -245,11 +331,10 @@ DbOpen OpenDatabase(const std::string& path) {
   }
   rc = sqlite3_exec(r.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "cannot set the save file's sync mode");
-  rc = sqlite3_exec(r.db,
-                    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-                    " ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID",
-                    nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "cannot create the save table");
+  // Saves made before the game marked its files are marked now, when the disk lets it (an
+  // unmarked save of the game's own shape is still read as one).
+  if (QueryText(r.db, "PRAGMA application_id", answer) == SQLITE_OK && answer == "0")
+    sqlite3_exec(r.db, fmt::format("PRAGMA application_id={}", kSaveApplicationId).c_str(), nullptr, nullptr, nullptr);
   r.outcome = OpenOutcome::Ok;
   return r;
 }
@@ -466,8 +551,7 @@ SqliteStore::~SqliteStore() {
         for (const auto& key : pending_) names += (names.empty() ? "" : ", ") + key;
         Log::Error("{} saved values could not be written to {} before closing: {}.", PendingCount(), path_, names);
       }
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   sqlite3_finalize(upsert_);
   sqlite3_finalize(delete_);
@@ -483,10 +567,9 @@ bool SqliteStore::Prepare() {
                             " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ival = excluded.ival,"
                             " fval = excluded.fval, sval = excluded.sval",
                             -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_,
-                            nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &deleteAll_, nullptr) ==
-             SQLITE_OK;
+         sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &deleteAll_, nullptr) == SQLITE_OK;
 }
 
 int SqliteStore::Load(std::map<std::string, StoreValue>& rows) { return LoadRows(db_, path_, rows); }
@@ -673,6 +756,14 @@ bool SqliteStore::Flush() {
   wipePending_ = false;
   WriteSucceeded(written);
   return true;
+}
+
+bool SqliteStore::MakeDurable() {
+  if (!db_ || InTransaction() || !Flush()) return false;
+  // Commits are synced at checkpoints (synchronous=NORMAL): this is one, of everything.
+  int logFrames = 0, copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+  return rc == SQLITE_OK && copied == logFrames;
 }
 
 // One line per outage, not one per write: gold alone is written five times a second.

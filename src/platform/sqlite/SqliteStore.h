@@ -30,8 +30,17 @@ struct OpenResult {
   std::shared_ptr<MemoryStore> readOnly;
 };
 
-// Opens (creating if needed) the save in `dataDir`. Never throws.
+// Opens (creating if needed) the save in `dataDir`. Never throws. A save.db that is empty,
+// another program's database, or not of the game's shape counts as damaged: it is kept aside
+// and the newest good backup takes its place (`notice` says so).
 OpenResult OpenSaveStore(const std::string& dataDir);
+
+// What every save the game makes carries in its header ("TNDL"), so another program's SQLite
+// file is told apart from ours.
+constexpr long long kSaveApplicationId = 0x544E444C;
+
+// Why the open database is not one of the game's saves, or empty when it is.
+std::string SaveShapeProblem(sqlite3* db);
 
 // The saved game on disk: one SQLite file, save.db, in the data folder. Every row is mirrored in
 // memory when the store opens, so reads never reach SQLite; every write updates the mirror and
@@ -63,6 +72,10 @@ class SqliteStore : public IKeyValueStore {
   // Every write retries while something is pending; the app may also call it on pause.
   // Inside a transaction it waits for the transaction's end.
   bool Flush();
+  bool OnDisk() const override { return true; }
+  // Writes what is pending, then copies the journal into the save file, syncing both: a commit
+  // is then on the disk itself, not in the system's cache.
+  bool MakeDurable() override;
   // Keys whose latest value (or deletion) is not on disk yet.
   std::size_t PendingCount() const { return pending_.size() + (wipePending_ ? 1 : 0); }
   const std::string& Path() const { return path_; }

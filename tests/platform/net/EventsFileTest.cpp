@@ -19,7 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 AnalyticsRecord Event(int n) {
-  return {DateTime(2026, 1, 1, 0, 0, n % 60), "tapjoy", "Game",
+  return {DateTime(2026, 1, 1, 0, 0, n % 60),
+          "tapjoy",
+          "Game",
           {{"name", "Click.BuyDog"}, {"parameter1", std::to_string(n)}, {"parameter2", ""}, {"value", "1"}}};
 }
 
@@ -30,7 +32,9 @@ std::vector<std::string> Lines(const fs::path& file) {
   return lines;
 }
 
-int Number(const std::string& line) { return std::stoi(nlohmann::json::parse(line)["params"]["parameter1"].get<std::string>()); }
+int Number(const std::string& line) {
+  return std::stoi(nlohmann::json::parse(line)["params"]["parameter1"].get<std::string>());
+}
 
 class EventsFileTest : public ::testing::Test {
  protected:
@@ -86,6 +90,24 @@ TEST_F(EventsFileTest, AtOneMegabyteTheFileMovesAsideAndOnlyOneOldFileIsKept) {
   ASSERT_FALSE(now.empty());
   EXPECT_EQ(Number(now.back()), count - 1);
   EXPECT_EQ(Number(before.back()) + 1, Number(now.front()));
+}
+
+// events.jsonl.1 that cannot be replaced (here a folder with something in it): the rotation
+// is skipped and the file grows on; not one event is lost.
+TEST_F(EventsFileTest, ARotationThatCannotReplaceTheOldFileKeepsAppending) {
+  fs::create_directories(File().string() + ".1/theirs");
+  const std::size_t lineBytes = EventsFile::Line(Event(0)).size() + 1;
+  const int count = static_cast<int>(1.5 * 1024 * 1024 / lineBytes);
+  {
+    EventsFile events(Options());
+    for (int i = 0; i < count; ++i) events.Append(Event(i));
+  }
+  auto lines = Lines(File());
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+  EXPECT_EQ(Number(lines.front()), 0);
+  EXPECT_EQ(Number(lines.back()), count - 1);
+  EXPECT_TRUE(fs::exists(File().string() + ".1/theirs"));
+  EXPECT_EQ(Log::Count(LogLevel::Warning, "cannot be rotated"), 1);
 }
 
 TEST_F(EventsFileTest, AFolderThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {

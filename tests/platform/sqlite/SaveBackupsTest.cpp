@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sqlite/SqliteLeaderboard.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -40,6 +44,10 @@ class SaveBackupsTest : public ::testing::Test {
     SqliteBackups b(r.store, dir_.string());
     std::string why;
     ASSERT_TRUE(b.BackupNow("test", &why)) << why;
+  }
+  static std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   void Damage(const fs::path& file) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
@@ -102,6 +110,100 @@ TEST_F(SaveBackupsTest, ADamagedSaveWithoutBackupsStartsANewGame) {
   EXPECT_FALSE(r.store->HasKey("Level"));
   EXPECT_EQ(r.restoredFrom, "");
   EXPECT_NE(r.notice.find("a new game has been started"), std::string::npos) << r.notice;
+}
+
+// What another program could leave as save.db: each is kept aside untouched, nothing of the
+// game is written into it, and the newest good backup is played instead, with a word to the
+// player. (A new game here would be backed up hourly over every good copy.)
+TEST_F(SaveBackupsTest, AnEmptyOrForeignSaveIsKeptAsideAndTheNewestGoodBackupIsPlayed) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  auto sql = [](const char* statements) {
+    return [statements](const fs::path& file) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+      sqlite3_close(db);
+    };
+  };
+  const Case cases[] = {
+      {"cut to nothing", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, "it is empty"},
+      {"another program's tables", sql("CREATE TABLE notes(id INTEGER, text TEXT); INSERT INTO notes VALUES(1, 'x');"),
+       "not a save of this game"},
+      {"another program's mark", sql("PRAGMA application_id=1234; CREATE TABLE kv(key, kind, ival, fval, sval);"),
+       "another program's database"},
+      {"a table of another shape", sql("CREATE TABLE kv(key TEXT PRIMARY KEY, value TEXT);"),
+       "not in the game's shape"},
+      {"ours beside a stranger's",
+       sql("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+           "ival INTEGER, fval REAL, sval TEXT); CREATE TABLE mail(x);"),
+       "tables of another program"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    BackupWithLevel(12);
+    for (const char* f : {"save.db", "save.db-wal", "save.db-shm"}) fs::remove(dir_ / f);
+    c.make(dir_ / "save.db");
+    const std::string before = Bytes(dir_ / "save.db");
+
+    Log::StartCapture();
+    OpenResult r = OpenSaveStore(dir_.string());
+    ASSERT_TRUE(r.store) << r.error;
+    EXPECT_EQ(r.store->GetInt("Level", 0), 12);
+    EXPECT_NE(r.notice.find("the backup of 2026-03-14 12:00 UTC was restored"), std::string::npos) << r.notice;
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, c.reason));
+    // Kept aside exactly as it was.
+    std::string kept;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().starts_with("save.db.damaged-")) kept = e.path().string();
+    ASSERT_NE(kept, "") << "the foreign file was not kept";
+    EXPECT_EQ(Bytes(kept), before);
+    r = OpenResult{};
+  }
+}
+
+TEST_F(SaveBackupsTest, ANewSaveIsWholeBeforeItIsInPlace) {
+  { auto r = Open(); }
+  std::string why;
+  EXPECT_TRUE(SqliteBackups::IsGoodSave((dir_ / "save.db").string(), &why)) << why;
+  EXPECT_FALSE(fs::exists(dir_ / "save.db.new"));
+}
+
+// An hour at a time, a game started over would have pushed every copy of the real one out of
+// the five; the newest copy of the most progress stays whatever comes after it.
+TEST_F(SaveBackupsTest, BackupsOfLessProgressNeverPushOutTheBestOne) {
+  const std::vector<std::string> progress{"Level", "MaxLevel"};
+  auto backup = [&](int level, int maxLevel) {
+    auto r = Open();
+    r.store->SetInt("Level", level);
+    r.store->SetInt("MaxLevel", maxLevel);
+    SqliteBackups b(r.store, dir_.string(), progress);
+    std::string why;
+    ASSERT_TRUE(b.BackupNow("test", &why)) << why;
+    Services::Clock().SetFixed(Services::Clock().UtcNow() + TimeSpan::FromSeconds(3600));
+  };
+  backup(20, 30);
+  backup(20, 31);  // 13:00, the best
+  for (int i = 0; i < 8; ++i) backup(1, 1 + i % 2);
+  auto list = SqliteBackups::ListIn(dir_.string());
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list.front().time, DateTime(2026, 3, 14, 13, 0, 0)) << "the best copy was pushed out";
+  EXPECT_EQ(list[1].time, DateTime(2026, 3, 14, 18, 0, 0));
+  EXPECT_EQ(list.back().time, DateTime(2026, 3, 14, 21, 0, 0));
+  // A better game later takes its place as the one that stays.
+  backup(21, 31);
+  backup(1, 1);
+  backup(1, 1);
+  backup(1, 1);
+  backup(1, 1);
+  list = SqliteBackups::ListIn(dir_.string());
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list.front().time, DateTime(2026, 3, 14, 22, 0, 0));
 }
 
 TEST_F(SaveBackupsTest, LeaderboardKeepsTheBestScorePerBoardAndItsPlayer) {

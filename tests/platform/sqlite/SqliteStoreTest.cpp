@@ -26,6 +26,7 @@
 #include "platform/MemoryStore.h"
 #include "platform/Services.h"
 #include "platform/StoreTransaction.h"
+#include "support/KillHarness.h"
 
 namespace platform {
 namespace {
@@ -137,8 +138,8 @@ void CheckScenario(IKeyValueStore& s, const std::string& label) {
   }
   std::vector<std::string> keys;
   for (const auto& entry : s.All()) keys.push_back(entry.key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Stage1Money", "bytes", "empty", "floatThenString", "int",
-                                            "intThenFloat", "max", "min", "stringThenInt"}))
+  EXPECT_EQ(keys, (std::vector<std::string>{"Stage1Money", "bytes", "empty", "floatThenString", "int", "intThenFloat",
+                                            "max", "min", "stringThenInt"}))
       << label;
 }
 
@@ -244,24 +245,13 @@ TEST_F(SqliteStoreTest, ASecondCopyIsRefusedAndWritesNothing) {
 
 // --- Killed in the middle of saving -------------------------------------------------------------
 
-bool ReadInt(int fd, std::int32_t& out) {
-  char* p = reinterpret_cast<char*>(&out);
-  std::size_t got = 0;
-  while (got < sizeof out) {
-    const ssize_t n = ::read(fd, p + got, sizeof out - got);
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-[[noreturn]] void WriteUntilKilled(const std::string& dir, int reportFd) {
+void WriteUntilKilled(const std::string& dir, const support::Reported& reported) {
   OpenResult r = OpenSaveStore(dir);
   if (!r.store) ::_exit(2);
   for (std::int32_t i = 0;; ++i) {
     r.store->SetInt(fmt::format("k{}", i), i);
     r.store->SetString("Stage1Money", std::to_string(i));
-    if (::write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(3);
+    reported();
   }
 }
 
@@ -270,25 +260,11 @@ TEST_F(SqliteStoreTest, EveryReportedWriteSurvivesAKillAtARandomMoment) {
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     dir_ = root_ / fmt::format("crash{}", round);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      WriteUntilKilled(dir_.string(), fds[1]);
-    }
-    ::close(fds[1]);
     const int killAfter = std::uniform_int_distribution<int>(1, 1500)(rng);
-    std::int32_t last = -1;
-    std::int32_t v = 0;
-    for (int seen = 0; seen < killAfter && ReadInt(fds[0], v); ++seen) last = v;
-    ::kill(child, SIGKILL);
-    while (ReadInt(fds[0], v)) last = v;  // reports already on their way count too
-    ::close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << status;
+    const auto kill = support::RunUntilKilled(
+        [&](const support::Reported& reported) { WriteUntilKilled(dir_.string(), reported); }, killAfter);
+    ASSERT_TRUE(kill.killed) << "the writer stopped by itself with " << kill.status;
+    const std::int32_t last = kill.reported - 1;
     ASSERT_GE(last, 0);
 
     auto store = Open();
@@ -320,6 +296,25 @@ TEST_F(SqliteStoreTest, TheSaveIsWriteAheadLoggedAndSyncedAtCheckpointsOnEveryOp
     // 0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA.
     EXPECT_GE(std::stoi(pragma(store->Connection(), "synchronous")), 1);
   }
+}
+
+// A commit is safe from a kill at once, but from a power cut only once it is out of the journal
+// and synced: what MakeDurable promises. The save file alone, without its journal, holds it.
+TEST_F(SqliteStoreTest, MakeDurablePutsEveryCommitInTheSaveFileItself) {
+  auto store = Open();
+  ASSERT_TRUE(store);
+  store->SetInt("Stage1Diamond", 180);
+  store->SetString("GrantedPurchases", R"({"Ids":["a"]})");
+  ASSERT_TRUE(store->MakeDurable());
+  const fs::path copy = root_ / "alone";
+  fs::create_directories(copy);
+  fs::copy_file(dir_ / "save.db", copy / "save.db");  // no -wal: what the file itself holds
+  store.reset();
+  dir_ = copy;
+  auto alone = Open();
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(alone->GetInt("Stage1Diamond", 0), 180);
+  EXPECT_EQ(alone->GetString("GrantedPurchases", ""), R"({"Ids":["a"]})");
 }
 
 // --- Transactions -------------------------------------------------------------------------------
@@ -371,7 +366,7 @@ TEST_F(SqliteStoreTest, ATransactionTheDiskRefusedIsStoredWholeByALaterWrite) {
   EXPECT_EQ(reopened->GetInt("a", 0) + reopened->GetInt("b", 0) + reopened->GetInt("c", 0), 3);
 }
 
-[[noreturn]] void TransactUntilKilled(const std::string& dir, int reportFd) {
+void TransactUntilKilled(const std::string& dir, const support::Reported& reported) {
   OpenResult r = OpenSaveStore(dir);
   if (!r.store) ::_exit(2);
   // Each transaction spans several pages, so a kill often lands inside its commit.
@@ -383,7 +378,7 @@ TEST_F(SqliteStoreTest, ATransactionTheDiskRefusedIsStoredWholeByALaterWrite) {
       r.store->SetString(fmt::format("fill{}", i % 3), filler + std::to_string(i));
       r.store->SetInt("last", i);
     }
-    if (::write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(3);
+    reported();
   }
 }
 
@@ -392,25 +387,11 @@ TEST_F(SqliteStoreTest, AKillNeverKeepsHalfATransaction) {
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     dir_ = root_ / fmt::format("tx{}", round);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      TransactUntilKilled(dir_.string(), fds[1]);
-    }
-    ::close(fds[1]);
     const int killAfter = std::uniform_int_distribution<int>(1, 400)(rng);
-    std::int32_t last = -1;
-    std::int32_t v = 0;
-    for (int seen = 0; seen < killAfter && ReadInt(fds[0], v); ++seen) last = v;
-    ::kill(child, SIGKILL);
-    while (ReadInt(fds[0], v)) last = v;
-    ::close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << status;
+    const auto kill = support::RunUntilKilled(
+        [&](const support::Reported& reported) { TransactUntilKilled(dir_.string(), reported); }, killAfter);
+    ASSERT_TRUE(kill.killed) << "the writer stopped by itself with " << kill.status;
+    const std::int32_t last = kill.reported - 1;
 
     auto store = Open();
     ASSERT_TRUE(store);
