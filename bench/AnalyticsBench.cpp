@@ -1,6 +1,8 @@
 // What reporting one event costs the frame: the call on the main thread hands the event to the
 // trackers and to the events file's queue; the file itself is written on a worker. Compared in
-// the same run with writing each line straight to the file, which a frame would otherwise pay.
+// the same run with the same calls writing each line straight to the file on the main thread
+// (the same trackers, the same lines, the file flushed once at the end as the queue's Flush
+// does: the same work with the same guarantee), which a frame would otherwise pay.
 // The goal is under 5 µs per event on the main thread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -32,7 +34,8 @@ fs::path Scratch() {
 
 // Trackers that only count: the simulated ones keep every call, which is not what is measured.
 struct CountingTapjoy : platform::ITapjoyTracker {
-  void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&, std::int64_t) override {
+  void TrackEvent(const std::string&, const std::string&, const std::string&, const std::string&,
+                  std::int64_t) override {
     ++n;
   }
   void TrackPurchaseInAppleStore(const std::string&, const std::string&, double, const std::string&,
@@ -49,6 +52,19 @@ struct CountingAttribution : platform::IAttributionTracker {
   int n = 0;
 };
 
+// The events file without its worker: each line formatted and written where it is reported.
+struct StraightToFile : platform::IAnalyticsLog {
+  explicit StraightToFile(const fs::path& file) : out(file, std::ios::app | std::ios::binary) {}
+  void Append(platform::AnalyticsRecord record) override { out << platform::EventsFile::Line(record) << '\n'; }
+  void Flush() override { out.flush(); }
+  std::ofstream out;
+};
+
+void SendEvents() {
+  for (int i = 0; i < kEvents; ++i)
+    services::OrvAnalytics::SendEventHit("Game", "Click.BuyDog", std::to_string(i % 44), i, false);
+}
+
 void BM_AnalyticsEventOnTheMainThread(benchmark::State& state) {
   platform::ProcessState::ResetAll();
   platform::Services::Reset();
@@ -63,22 +79,17 @@ void BM_AnalyticsEventOnTheMainThread(benchmark::State& state) {
 
   using Clock = std::chrono::steady_clock;
   Clock::duration handed{}, direct{};
-  std::ofstream straight(dir / "direct.jsonl", std::ios::app | std::ios::binary);
+  auto straight = std::make_shared<StraightToFile>(dir / "direct.jsonl");
   for (auto _ : state) {
+    platform::Services::Install<platform::IAnalyticsLog>(events);
     auto t0 = Clock::now();
-    for (int i = 0; i < kEvents; ++i)
-      services::OrvAnalytics::SendEventHit("Game", "Click.BuyDog", std::to_string(i % 44), i, false);
+    SendEvents();
     auto t1 = Clock::now();
     events->Flush();  // not the frame's: the worker's
-    // The same lines written on the spot, each flushed as a crash-safe log would be.
+    platform::Services::Install<platform::IAnalyticsLog>(straight);
     auto t2 = Clock::now();
-    for (int i = 0; i < kEvents; ++i) {
-      platform::AnalyticsRecord r{platform::Services::Clock().UtcNow(), "tapjoy", "Game",
-                                  {{"name", "Click.BuyDog"}, {"parameter1", std::to_string(i % 44)},
-                                   {"parameter2", ""}, {"value", std::to_string(i)}}};
-      straight << platform::EventsFile::Line(r) << '\n';
-      straight.flush();
-    }
+    SendEvents();
+    straight->Flush();
     auto t3 = Clock::now();
     handed += t1 - t0;
     direct += t3 - t2;

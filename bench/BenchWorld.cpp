@@ -11,6 +11,7 @@
 #include "platform/ProcessEvent.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
+#include "platform/sqlite/SqliteStore.h"
 #include "state/OrvEncryption.h"
 #include "state/PlayerPrefsManager.h"
 #include "ui/kit/GameSounds.h"
@@ -62,10 +63,37 @@ void FullBoardWorld(int stands) {
   World(50, 50, pets);
 }
 
+std::string OnSqliteSave(const std::string& dir) {
+  auto entries = platform::Services::Store().All();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  auto opened = platform::OpenSaveStore(dir);
+  if (!opened.store) return opened.error.empty() ? "the save did not open" : opened.error;
+  auto& save = *opened.store;
+  save.DeleteAll();
+  for (const auto& e : entries) {
+    if (const auto* i = std::get_if<std::int32_t>(&e.value))
+      save.SetInt(e.key, *i);
+    else if (const auto* f = std::get_if<float>(&e.value))
+      save.SetFloat(e.key, *f);
+    else
+      save.SetString(e.key, std::get<std::string>(e.value));
+  }
+  platform::Services::SetStore(opened.store);
+  return {};
+}
+
 double Percentile(std::vector<double> samples, double p) {
   if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
   return samples[std::min(samples.size() - 1, static_cast<std::size_t>(static_cast<double>(samples.size()) * p))];
+}
+
+double Mean(const std::vector<double>& samples) {
+  if (samples.empty()) return 0;
+  double sum = 0;
+  for (double v : samples) sum += v;
+  return sum / static_cast<double>(samples.size());
 }
 
 }  // namespace bench

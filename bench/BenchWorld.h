@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Resources.h"
@@ -20,7 +21,13 @@ void World(int level, int bestPet, const std::vector<int>& pets);
 // there is always a merge to make).
 void FullBoardWorld(int stands = 55);
 
+// The world's save moved into a SQLite save in `dir` (made when missing), the store the game
+// plays on: every write committed as it is made. Empty when it opened, else why not.
+std::string OnSqliteSave(const std::string& dir);
+
 // The value below which the share `p` (0..1) of the samples lie.
 double Percentile(std::vector<double> samples, double p);
+// Their mean (0 for none).
+double Mean(const std::vector<double>& samples);
 
 }  // namespace bench

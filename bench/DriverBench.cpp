@@ -1,5 +1,6 @@
 // The whole game scene driven by the automation driver on a full board: 55 stands, each with an
-// earning pet, the HUD, the 44-row shop and every popup in the scene.
+// earning pet, the HUD, the 44-row shop and every popup in the scene, on the SQLite save the
+// game plays on (every write committed as it is made).
 //  - How many game seconds the driver simulates per wall-clock second while running
 //    `seconds 3600` (counter game_seconds_per_wall_second; reproducing a long session has to be
 //    quick, the goal is above 2000).
@@ -10,6 +11,8 @@
 //    earning_cycle_seconds is the game time one pet takes from one to the next (3 s without
 //    boosts).
 #include <benchmark/benchmark.h>
+
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -38,6 +41,30 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A save folder of its own for one benchmark, removed after it.
+class ScratchSave {
+ public:
+  ScratchSave() {
+    std::string tmpl = (fs::temp_directory_path() / "tindlers-driver-XXXXXX").string();
+    if (::mkdtemp(tmpl.data())) dir_ = tmpl;
+  }
+  ~ScratchSave() {
+    platform::Services::SetStore(std::make_shared<platform::MemoryStore>());  // the file closes first
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  // Moves the world built so far onto the save; false (the run skipped) when it cannot open.
+  bool Use(benchmark::State& state) {
+    std::string why = dir_.empty() ? "no scratch folder" : bench::OnSqliteSave(dir_);
+    if (!why.empty()) state.SkipWithError(why.c_str());
+    return why.empty();
+  }
+
+ private:
+  std::string dir_;
+};
+
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
 constexpr int kStands = 55;
 
@@ -68,6 +95,8 @@ class ScriptedGame {
 
 void BM_DriverHourOnFullBoard(benchmark::State& state) {
   bench::FullBoardWorld(kStands);
+  ScratchSave save;
+  if (!save.Use(state)) return;
   {
     ScriptedGame game;
     if (!game.Do("start", state) || !game.FullBoard(state)) return;
@@ -97,6 +126,8 @@ void BM_DriverFrameWithEveryBoost(benchmark::State& state) {
   store.SetFloat("Stage1SpeedUpXMultiplyTimesAdd", 2);
   store.SetInt("Stage1XMoneyEarnAdd", 3);
   store.SetInt("DoubleMoneyTime", 86400);
+  ScratchSave save;
+  if (!save.Use(state)) return;
   {
     ScriptedGame game;
     // Past the first cycles, so the float-up pool is warm and the boosts have been applied.

@@ -1,4 +1,5 @@
-// What drawing a frame of a full board costs, by two paths, as the 99th-percentile frame against
+// What drawing a whole frame of a full board costs (every pixel drawn again, as when all of it
+// changes; the window draws only what changed, see WindowBench), by two paths, as the 99th-percentile frame against
 // the 16.7 ms a 60 fps frame has (p99_of_budget; below 1 is inside it):
 //  - BM_SoftwareRender*: SDL's software renderer into a picture in memory (no window, no
 //    display): what screenshots use, and the window's fallback;
@@ -173,6 +174,7 @@ void SoftwareFrames(benchmark::State& state, int width, int height, bool animate
     state.SkipWithError(out.error().c_str());
     return;
   }
+  out.renderer().SetDamageTracking(false);  // every frame whole: what a frame costs when all of it changes
   for (int i = 0; i < 30; ++i) {  // first frames fill the caches
     board.Frame(i, animated);
     out.Draw(board.scene);
@@ -226,6 +228,7 @@ void WindowFrames(benchmark::State& state, int width, int height, bool animated,
     return;
   }
   SdlRenderer& renderer = *app.renderer();
+  renderer.SetDamageTracking(false);  // every frame whole and presented whole
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer.sdl(), &outW, &outH);
   auto draw = [&] {

@@ -1,10 +1,13 @@
 // What the window costs, measured offscreen with the real game scene and the real art, each
 // figure beside its goal (a ratio to it: below 1 meets it):
-//  - BM_FirstFrame540: from creating the game scene to its first frame drawn at 540×960,
-//    pictures read from their files (the window also opens its display and reads ahead the
-//    pictures meanwhile, which this leaves out); goal 150 ms from launch.
+//  - BM_SceneToFirstDraw540: from creating the game scene to its first frame drawn at 540×960,
+//    pictures read from their files. Not launch to first frame: the process's start, its
+//    libraries, the display and the read-ahead of pictures are left out (scripts/bench times
+//    the real process's launch to first frame beside it).
 //  - BM_IdleBoard540: one frame of a board of six pets (the game's step and the drawing); the
-//    share of a core it takes at 60 frames a second; goal 10 %.
+//    share of a core it takes at 60 frames a second, from the mean frame (a core's share is
+//    the frames' sum: the few frames that redraw much count in full); goal 10 %. Beside it the
+//    same frames drawn whole (whole_frame_mean_ms) and the share of the screen drawn again.
 //  - BM_PopupShade1080: a frame with the welcome-back popup and its full-screen shade over a
 //    full board at 1080×1920; its slowest percent of frames against a 60 Hz frame's budget;
 //    goal 25 %. Timed on the drawing thread's own clock: on a shared machine the wall clock
@@ -22,9 +25,9 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchWorld.h"
@@ -61,7 +64,7 @@ double ThreadMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-void BM_FirstFrame540(benchmark::State& state) {
+void BM_SceneToFirstDraw540(benchmark::State& state) {
   std::vector<double> ms;
   for (auto _ : state) {
     SixPets();
@@ -82,7 +85,7 @@ void BM_FirstFrame540(benchmark::State& state) {
     }
     platform::ProcessState::ResetAll();
   }
-  state.counters["first_frame_ms"] = Median(ms);
+  state.counters["scene_to_first_draw_ms"] = Median(ms);
   state.counters["of_goal"] = Median(ms) / 150;
 }
 
@@ -98,19 +101,34 @@ void BM_IdleBoard540(benchmark::State& state) {
     }
     auto& scene = driver.Game()->scene();
     platform::OffscreenRenderer screen(540, 960, platform::SpriteLibrary::DefaultArtDir());
+    // Beside it, in the same loop, the same frames drawn whole each time.
+    platform::OffscreenRenderer whole(540, 960, platform::SpriteLibrary::DefaultArtDir());
+    whole.renderer().SetDamageTracking(false);
     for (int i = 0; i < 60; ++i) {  // the caches fill
       scene.Step(1.0f / 60);
       screen.Draw(scene);
+      whole.Draw(scene);
     }
-    std::vector<double> ms;
+    std::vector<double> ms, wholeMs;
+    double damaged = 0;
     for (auto _ : state) {
       auto t0 = Clock::now();
       scene.Step(1.0f / 60);
+      auto t1 = Clock::now();
       screen.Draw(scene);
-      ms.push_back(Ms(t0, Clock::now()));
+      auto t2 = Clock::now();
+      whole.Draw(scene);
+      auto t3 = Clock::now();
+      ms.push_back(Ms(t0, t2));
+      wholeMs.push_back(Ms(t0, t1) + Ms(t2, t3));
+      damaged += screen.renderer().stats().damagedPixels;
     }
-    const double share = Median(ms) * 60 / 1000;
-    state.counters["frame_ms"] = Median(ms);
+    state.counters["whole_frame_mean_ms"] = bench::Mean(wholeMs);
+    state.counters["damaged_share"] = damaged / (540.0 * 960.0 * static_cast<double>(ms.size()));
+    const double mean = bench::Mean(ms);
+    const double share = mean * 60 / 1000;
+    state.counters["mean_frame_ms"] = mean;
+    state.counters["median_frame_ms"] = Median(ms);
     state.counters["core_share"] = share;
     state.counters["of_goal"] = share / 0.10;
     const double held = static_cast<double>(screen.renderer().sprites().PixelBytes()) / (1024 * 1024);
@@ -157,7 +175,7 @@ void BM_PopupShade1080(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FirstFrame540)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneToFirstDraw540)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleBoard540)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopupShade1080)->Iterations(300)->Unit(benchmark::kMillisecond);
 

@@ -165,9 +165,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TINDLERS_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TINDLERS_HOMEPAGE})
 # The libraries the program links are worked out from the binary (dpkg-shlibdeps, in
-# dpkg-dev); the texts need the fonts, links and notifications the desktop's helpers.
+# dpkg-dev); the texts need the fonts, links and notifications the desktop's helpers, and
+# libcurl and libnotify are loaded by name when first needed, so the binary does not show them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libcurl4 | libcurl4t64, libnotify4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

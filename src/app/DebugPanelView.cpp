@@ -297,6 +297,7 @@ std::unique_ptr<DebugOverlay> AttachDebugOverlay(platform::DesktopApp& window) {
                                  : 0;
     parts->last = now;
     parts->imgui->Frame(dt, [parts] { parts->view.Draw(); });
+    return DebugPanelView::AnyOpen();
   };
   return overlay;
 }

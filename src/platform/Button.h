@@ -11,6 +11,7 @@ class Button : public Component {
   bool interactable = true;
   Event<> onClick;
   bool HandlesPointer() const override { return true; }
+  Widget widget() const override { return Widget::Button; }
   void OnPointerClick(const PointerEvent&) override {
     if (interactable && isActiveAndEnabled()) onClick.Invoke();
   }

@@ -8,6 +8,7 @@ namespace platform {
 // A UI root or a nested canvas that can draw above its siblings (override sorting).
 class Canvas : public Component {
  public:
+  Widget widget() const override { return Widget::Canvas; }
   bool overrideSorting = false;
   std::string sortingLayerName = "UI";
   int sortingOrder = 0;

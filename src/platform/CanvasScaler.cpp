@@ -25,9 +25,19 @@ bool IsCanvasRoot(const GameObject* obj) {
   return obj && !obj->parent() && obj->GetComponent<Canvas>() && obj->GetComponent<RectTransform>();
 }
 
+namespace {
+// The object's canvas, found without a cast for each of its components: asked of every object
+// of the interface every frame.
+const Canvas* CanvasOf(const GameObject* obj) {
+  for (auto& c : obj->components())
+    if (!c->IsDestroyed() && c->widget() == Component::Widget::Canvas) return static_cast<const Canvas*>(c.get());
+  return nullptr;
+}
+}  // namespace
+
 bool IsOverrideCanvas(const GameObject* obj) {
   if (!obj || !obj->parent()) return false;
-  auto* c = obj->GetComponent<Canvas>();
+  auto* c = CanvasOf(obj);
   return c && c->overrideSorting && c->enabled() && obj->GetComponent<RectTransform>();
 }
 

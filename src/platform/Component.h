@@ -69,6 +69,11 @@ class Component {
   virtual void OnPointerClick(const PointerEvent&) {}
   // Whether this component wants pointer events (lets the router skip plain components).
   virtual bool HandlesPointer() const { return false; }
+  // Which of the widgets the renderer knows a component is (its own class or one it derives
+  // from): asked once a frame for every component on screen, where trying each type in turn
+  // would cost a cast apiece.
+  enum class Widget : unsigned char { None, Image, Text, Slider, Button, ScrollRect, Canvas };
+  virtual Widget widget() const { return Widget::None; }
 
   // Waits on the game clock, owned by this component.
   TimerHandle After(float delaySeconds, std::function<void()> fn);

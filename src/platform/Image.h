@@ -11,6 +11,7 @@ enum class FillMethod { None, Radial360, Horizontal, Vertical };
 // filled partially (the spawner's countdown ring is a radial fill).
 class Image : public Graphic {
  public:
+  Widget widget() const override { return Widget::Image; }
   std::string sprite;
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;

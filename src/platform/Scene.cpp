@@ -51,6 +51,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 void Scene::Register(Component* c) {
   c->order_ = nextOrder_++;
   components_.push_back(c);
+  ++componentsVersion_;
 }
 
 void Scene::QueueStart(Component* c) {
@@ -100,6 +101,7 @@ void Scene::FlushDestroyed() {
   updating_.erase(std::remove_if(updating_.begin(), updating_.end(), gone), updating_.end());
   components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->destroyed_; }),
                     components_.end());
+  ++componentsVersion_;
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& cs = o->components_;
@@ -199,6 +201,7 @@ void Scene::End() {
   scheduler_.Clear();
   tweens_.Clear();
   components_.clear();
+  ++componentsVersion_;
   starting_.clear();
   updating_.clear();
   objects_.clear();

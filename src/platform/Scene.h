@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -46,10 +49,19 @@ class Scene {
   }
   template <typename T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    // The components of a type are found once for each change to the scene's components, not
+    // on every call: the renderer asks for its sprites every frame.
+    ByType& known = byType_[std::type_index(typeid(T))];
+    if (known.version != componentsVersion_) {
+      known.version = componentsVersion_;
+      known.found.clear();
+      for (auto* c : components_)
+        if (auto* t = dynamic_cast<T*>(c)) known.found.emplace_back(c, t);
+    }
     std::vector<T*> out;
-    for (auto* c : components_)
+    for (auto [c, t] : known.found)
       if (!c->IsDestroyed() && (includeInactive || c->gameObject().activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(static_cast<T*>(t));
     return out;
   }
 
@@ -114,6 +126,12 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;
+  std::uint64_t componentsVersion_ = 1;  // moves on whenever components_ changes
+  struct ByType {
+    std::uint64_t version = 0;
+    std::vector<std::pair<Component*, void*>> found;  // the component, and it as the type asked for
+  };
+  mutable std::unordered_map<std::type_index, ByType> byType_;
   std::vector<Component*> starting_;  // may start at the next frame
   bool startingAdded_ = false;
   std::vector<Component*> updating_;  // started and with frame hooks, in creation order

@@ -17,6 +17,7 @@ class ScrollRect : public Component {
   GameObject* cueBefore = nullptr;
   GameObject* cueAfter = nullptr;
   bool HandlesPointer() const override { return true; }
+  Widget widget() const override { return Widget::ScrollRect; }
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void Update() override { UpdateCues(); }

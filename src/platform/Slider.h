@@ -7,6 +7,7 @@ namespace platform {
 
 class Slider : public Component {
  public:
+  Widget widget() const override { return Widget::Slider; }
   float minValue = 0;
   float maxValue = 1;
   float value() const { return value_; }

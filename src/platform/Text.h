@@ -21,6 +21,7 @@ enum class TextAlign { Left, Center, Right };
 // glyph; `shadowOffset` draws the text once more in `shadowColor`, shifted (x right, y down).
 class Text : public Graphic {
  public:
+  Widget widget() const override { return Widget::Text; }
   Text() { raycastTarget = false; }
   std::string text;
   int fontSize = 40;

@@ -107,7 +107,7 @@ TEST(DebugOverlay, ThePanelDrawsOverTheGameOnlyInATestersRunAndOnlyWhileOpen) {
 #ifdef TINDLERS_HAS_DESKTOP
                   "no Dear ImGui (libimgui-dev with its SDL renderer backend was not found)";
 #else
-                  "no desktop backend (SDL2 with SDL2_ttf, SDL2_mixer and SDL2_image was not found)";
+                  "no desktop backend (SDL2 with SDL2_ttf and libpng was not found)";
 #endif
 }
 #endif

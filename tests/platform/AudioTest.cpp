@@ -49,8 +49,8 @@ TEST(SoundSynth, WavHoldsMono16BitSamplesAfterAStandardHeader) {
   EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
   EXPECT_EQ(Le(wav, 4, 4), wav.size() - 8);
   EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVEfmt ", 8), 0);
-  EXPECT_EQ(Le(wav, 20, 2), 1u);      // PCM
-  EXPECT_EQ(Le(wav, 22, 2), 1u);      // mono
+  EXPECT_EQ(Le(wav, 20, 2), 1u);  // PCM
+  EXPECT_EQ(Le(wav, 22, 2), 1u);  // mono
   EXPECT_EQ(Le(wav, 24, 4), 22050u);
   EXPECT_EQ(Le(wav, 28, 4), 44100u);  // bytes per second
   EXPECT_EQ(Le(wav, 34, 2), 16u);
@@ -130,6 +130,27 @@ TEST_F(SilentAudioTest, HistoryRecordsClipSourceTimeAndWhetherItWasHeard) {
   EXPECT_EQ(second.volume, 1.0f);
   EXPECT_EQ(audio.CountPlayed("Short"), 0);
   EXPECT_EQ(audio.CountPlayed("Short", true), 1);
+}
+
+// The silent device plays for a simulated year in the bot and headless: what it keeps must
+// not grow with the sounds it has played, while every start is still counted.
+TEST_F(SilentAudioTest, AYearOfSoundsKeepsTheHistoryBoundedAndEveryStartCounted) {
+  auto src = audio.CreateSource();
+  const int plays = 200000;
+  for (int i = 0; i < plays; ++i) {
+    now = 10 + i * 0.5;
+    src->SetMute(i % 4 == 0);
+    src->PlayOneShot(audio.Clip(i % 2 ? "Short" : "Long"));
+  }
+  EXPECT_EQ(audio.History().size(), SilentAudio::kHistoryLimit);
+  EXPECT_EQ(audio.History().back().time, 10 + (plays - 1) * 0.5);  // the latest are the ones kept
+  EXPECT_EQ(audio.History().front().time, 10 + (plays - SilentAudio::kHistoryLimit) * 0.5);
+  EXPECT_EQ(audio.CountPlayed("Short"), plays / 2);
+  EXPECT_EQ(audio.CountPlayed("Long"), plays / 4);
+  EXPECT_EQ(audio.CountPlayed("Long", true), plays / 2);
+  audio.ClearHistory();
+  EXPECT_TRUE(audio.History().empty());
+  EXPECT_EQ(audio.CountPlayed("Short", true), 0);
 }
 
 TEST(SilentAudioGameClock, TimesClipsOnTheGameClockAndKnowsTheBanksClips) {

@@ -1,7 +1,6 @@
 #include "platform/desktop/AudioMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +45,149 @@ void RunSilent(const std::string& why) {
   if (ToldSilent()) return;
   ToldSilent() = true;
   Log::Warning("No sound device ({0}): the game runs silent", why);
+}
+
+// A clip in the device's format, ready to mix.
+struct Chunk {
+  const Uint8* data = nullptr;
+  Uint32 len = 0;
+};
+
+// The channels the device mixes, on SDL's audio thread: each plays one chunk from its start,
+// once or over again, at a volume of its own. Everything here is called with the device
+// locked against that thread, except the callback, which SDL calls locked.
+class Channels {
+ public:
+  static constexpr int kMaxVolume = SDL_MIX_MAXVOLUME;
+
+  bool Open(int freq, SDL_AudioFormat format, int channels, int samples, std::string* error) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = freq;
+    want.format = format;
+    want.channels = static_cast<Uint8>(channels);
+    want.samples = static_cast<Uint16>(samples);
+    want.callback = &Channels::Callback;
+    want.userdata = this;
+    // No changes allowed: SDL converts to the device's own format, so the clips are made once
+    // in the format asked for.
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (dev_ == 0) {
+      if (error) *error = SDL_GetError();
+      return false;
+    }
+    format_ = format;
+    SDL_PauseAudioDevice(dev_, 0);
+    return true;
+  }
+  void Close() {
+    if (dev_ == 0) return;
+    SDL_CloseAudioDevice(dev_);
+    dev_ = 0;
+    for (auto& c : ch_) c = {};
+  }
+  void Allocate(int n, int reserved) {
+    Lock lock(dev_);
+    ch_.assign(static_cast<std::size_t>(n), {});
+    reserved_ = reserved;
+  }
+  // Starts `chunk` on channel `ch`, or with -1 on the first free one past the reserved; `loops`
+  // -1 repeats it until halted. The channel used, or -1 when none is free.
+  int Play(int ch, Chunk* chunk, int loops) {
+    Lock lock(dev_);
+    if (ch < 0) {
+      for (int i = reserved_; i < static_cast<int>(ch_.size()); ++i)
+        if (!ch_[static_cast<std::size_t>(i)].playing) {
+          ch = i;
+          break;
+        }
+      if (ch < 0) return -1;
+    }
+    if (ch >= static_cast<int>(ch_.size()) || !chunk) return -1;
+    auto& c = ch_[static_cast<std::size_t>(ch)];
+    c.chunk = chunk;
+    c.pos = 0;
+    c.loops = loops;
+    c.playing = chunk->len > 0;
+    return ch;
+  }
+  // Channel `ch`, or every channel with -1.
+  void Halt(int ch) {
+    Lock lock(dev_);
+    for (std::size_t i = 0; i < ch_.size(); ++i)
+      if (ch < 0 || static_cast<int>(i) == ch) ch_[i].playing = false;
+  }
+  // Whether channel `ch` plays; with -1 how many do.
+  int Playing(int ch) {
+    Lock lock(dev_);
+    int n = 0;
+    for (std::size_t i = 0; i < ch_.size(); ++i)
+      if ((ch < 0 || static_cast<int>(i) == ch) && ch_[i].playing) ++n;
+    return n;
+  }
+  Chunk* Current(int ch) {
+    Lock lock(dev_);
+    return ch >= 0 && ch < static_cast<int>(ch_.size()) ? ch_[static_cast<std::size_t>(ch)].chunk : nullptr;
+  }
+  void Volume(int ch, int volume) {
+    Lock lock(dev_);
+    if (ch >= 0 && ch < static_cast<int>(ch_.size()))
+      ch_[static_cast<std::size_t>(ch)].volume = std::clamp(volume, 0, kMaxVolume);
+  }
+  // Halts every channel that plays `chunk` and forgets it there.
+  void Forget(const Chunk* chunk) {
+    Lock lock(dev_);
+    for (auto& c : ch_)
+      if (c.chunk == chunk) c = {nullptr, 0, 0, c.volume, false};
+  }
+
+ private:
+  struct Lock {
+    explicit Lock(SDL_AudioDeviceID d) : dev(d) {
+      if (dev) SDL_LockAudioDevice(dev);
+    }
+    ~Lock() {
+      if (dev) SDL_UnlockAudioDevice(dev);
+    }
+    SDL_AudioDeviceID dev;
+  };
+  struct Channel {
+    Chunk* chunk = nullptr;
+    Uint32 pos = 0;
+    int loops = 0;
+    int volume = kMaxVolume;
+    bool playing = false;
+  };
+
+  static void Callback(void* self, Uint8* stream, int len) {
+    auto* me = static_cast<Channels*>(self);
+    std::memset(stream, 0, static_cast<std::size_t>(len));  // silence in a signed format
+    for (auto& c : me->ch_) {
+      Uint32 at = 0;
+      const auto want = static_cast<Uint32>(len);
+      while (c.playing && at < want) {
+        const Uint32 n = std::min(want - at, c.chunk->len - c.pos);
+        if (c.volume > 0) SDL_MixAudioFormat(stream + at, c.chunk->data + c.pos, me->format_, n, c.volume);
+        at += n;
+        c.pos += n;
+        if (c.pos < c.chunk->len) continue;
+        c.pos = 0;
+        if (c.loops == 0)
+          c.playing = false;
+        else if (c.loops > 0)
+          --c.loops;
+      }
+    }
+  }
+
+  SDL_AudioDeviceID dev_ = 0;
+  SDL_AudioFormat format_ = AUDIO_S16SYS;
+  std::vector<Channel> ch_;
+  int reserved_ = 0;
+};
+
+Channels& Mix() {
+  static Channels channels;
+  return channels;
 }
 
 // Clips in the device's own format, made on a thread of their own so that neither the start
@@ -117,8 +259,8 @@ class ClipMaker {
     auto made = std::make_shared<Made>();
     if (samples.empty()) return made;
     SDL_AudioCVT cvt;
-    const int need = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, SoundSynth::SampleRate, format_,
-                                       static_cast<Uint8>(channels_), freq_);
+    const int need =
+        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, SoundSynth::SampleRate, format_, static_cast<Uint8>(channels_), freq_);
     const auto bytes = samples.size() * sizeof(std::int16_t);
     if (need < 0) return made;
     if (need == 0) {
@@ -160,8 +302,7 @@ class MixerSource;
 struct Device {
   Device() : owner(kChannels, -1) {}
   ~Device() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    Mix().Close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   std::vector<int> owner;  // per channel: the source that last started it
@@ -176,37 +317,36 @@ class MixerClip : public AudioClip {
   MixerClip(std::string name, float length, std::shared_ptr<ClipMaker> maker, std::shared_ptr<Device> device)
       : AudioClip(std::move(name), length), maker_(std::move(maker)), device_(std::move(device)) {}
   ~MixerClip() override {
-    if (!chunk_) return;
-    for (int ch = 0; ch < kChannels; ++ch)
-      if (Mix_GetChunk(ch) == chunk_) Mix_HaltChannel(ch);
-    Mix_FreeChunk(chunk_);
+    if (chunk_) Mix().Forget(chunk_.get());
   }
   // Null while the clip is still being made (it will be), or when it cannot be played.
-  Mix_Chunk* chunk() const {
-    if (chunk_ || failed_) return chunk_;
+  Chunk* chunk() const {
+    if (chunk_ || failed_) return chunk_.get();
     auto made = maker_->Take(name());
     if (!made) return nullptr;
     bytes_ = std::move(made);
-    if (!bytes_->bytes.empty())
-      chunk_ = Mix_QuickLoad_RAW(bytes_->bytes.data(), static_cast<Uint32>(bytes_->bytes.size()));
-    if (!chunk_) {
+    if (!bytes_->bytes.empty()) {
+      chunk_ = std::make_unique<Chunk>();
+      chunk_->data = bytes_->bytes.data();
+      chunk_->len = static_cast<Uint32>(bytes_->bytes.size());
+    } else {
       failed_ = true;
       bytes_.reset();
-      Log::Warning("Sound \"{0}\" could not be loaded: {1}", name(), Mix_GetError());
+      Log::Warning("Sound \"{0}\" could not be made", name());
     }
-    return chunk_;
+    return chunk_.get();
   }
   bool failed() const { return failed_; }
 
  private:
-  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::unique_ptr<Chunk> chunk_;
   mutable bool failed_ = false;
   mutable std::shared_ptr<ClipMaker::Made> bytes_;  // the chunk's samples
   std::shared_ptr<ClipMaker> maker_;
   std::shared_ptr<Device> device_;
 };
 
-Mix_Chunk* ChunkOf(const AudioClipPtr& clip) {
+Chunk* ChunkOf(const AudioClipPtr& clip) {
   auto* c = dynamic_cast<const MixerClip*>(clip.get());
   return c ? c->chunk() : nullptr;
 }
@@ -245,7 +385,7 @@ class MixerSource : public IAudioSource {
     mainWaiting_ = false;
     shotsWaiting_.clear();
     for (const auto& s : oneShots_)
-      if (Ours(s)) Mix_HaltChannel(s.channel);
+      if (Ours(s)) Mix().Halt(s.channel);
     oneShots_.clear();
   }
   void PlayOneShot(const AudioClipPtr& clip) override {
@@ -298,7 +438,7 @@ class MixerSource : public IAudioSource {
  private:
   struct Playing {
     int channel = -1;
-    Mix_Chunk* chunk = nullptr;
+    Chunk* chunk = nullptr;
   };
   struct Asked {
     AudioClipPtr clip;
@@ -318,45 +458,45 @@ class MixerSource : public IAudioSource {
     w.erase(std::remove(w.begin(), w.end(), this), w.end());
   }
   void StartMain() {
-    Mix_Chunk* chunk = ChunkOf(clip_);
+    Chunk* chunk = ChunkOf(clip_);
     if (!chunk) return;
-    int ch = Mix_PlayChannel(ownChannel_, chunk, loop_ ? -1 : 0);
+    int ch = Mix().Play(ownChannel_, chunk, loop_ ? -1 : 0);
     if (ch < 0) return;
     Claim(ch, chunk);
     main_ = {ch, chunk};
   }
   void StartOneShot(const AudioClipPtr& clip) {
-    Mix_Chunk* chunk = ChunkOf(clip);
+    Chunk* chunk = ChunkOf(clip);
     if (!chunk) return;
     Prune();
-    int ch = Mix_PlayChannel(-1, chunk, 0);
+    int ch = Mix().Play(-1, chunk, 0);
     if (ch < 0) return;  // every free channel busy: the effect is dropped
     Claim(ch, chunk);
     oneShots_.push_back({ch, chunk});
   }
   bool Ours(const Playing& p) const {
     return p.channel >= 0 && device_->owner[static_cast<std::size_t>(p.channel)] == id_ &&
-           Mix_Playing(p.channel) != 0 && Mix_GetChunk(p.channel) == p.chunk;
+           Mix().Playing(p.channel) != 0 && Mix().Current(p.channel) == p.chunk;
   }
-  void Claim(int ch, Mix_Chunk*) {
+  void Claim(int ch, Chunk*) {
     if (ch >= kChannels) return;
     device_->owner[static_cast<std::size_t>(ch)] = id_;
-    Mix_Volume(ch, Level());
+    Mix().Volume(ch, Level());
   }
   void HaltMain() {
-    if (Ours(main_)) Mix_HaltChannel(main_.channel);
+    if (Ours(main_)) Mix().Halt(main_.channel);
     main_ = {};
   }
   void Prune() {
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [&](const Playing& s) { return !Ours(s); }),
                     oneShots_.end());
   }
-  int Level() const { return mute_ ? 0 : static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)); }
+  int Level() const { return mute_ ? 0 : static_cast<int>(std::lround(volume_ * Channels::kMaxVolume)); }
   void ApplyVolume() {
-    if (ownChannel_ >= 0) Mix_Volume(ownChannel_, Level());
-    if (Ours(main_)) Mix_Volume(main_.channel, Level());
+    if (ownChannel_ >= 0) Mix().Volume(ownChannel_, Level());
+    if (Ours(main_)) Mix().Volume(main_.channel, Level());
     for (const auto& s : oneShots_)
-      if (Ours(s)) Mix_Volume(s.channel, Level());
+      if (Ours(s)) Mix().Volume(s.channel, Level());
   }
 
   std::shared_ptr<Device> device_;
@@ -375,7 +515,9 @@ class MixerSource : public IAudioSource {
 class Mixer : public IAudio {
  public:
   Mixer(SoundBank bank, std::shared_ptr<Device> device, std::shared_ptr<ClipMaker> maker)
-      : bank_(std::make_shared<const SoundBank>(std::move(bank))), device_(std::move(device)), maker_(std::move(maker)) {
+      : bank_(std::make_shared<const SoundBank>(std::move(bank))),
+        device_(std::move(device)),
+        maker_(std::move(maker)) {
     // Whatever waits for its clip starts as soon as the clip is made, also when nothing else
     // happens to the source.
     Device* device_raw = device_.get();
@@ -427,21 +569,20 @@ std::shared_ptr<IAudio> AudioMixer::Open(const SoundBank& bank, const std::strin
     RunSilent("audio driver \"dummy\"");
     return nullptr;
   }
-  if (Mix_OpenAudio(SoundSynth::SampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::string why = Mix_GetError();
+  const int freq = SoundSynth::SampleRate, channels = 2;
+  const Uint16 format = AUDIO_S16SYS;
+  Mix().Allocate(kChannels, kOwnChannels);
+  if (std::string why; !Mix().Open(freq, format, channels, 1024, &why)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     RunSilent(why);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(kOwnChannels);
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
   Log::Info("Sound on: audio driver \"{0}\"", driver);
   auto shared = std::make_shared<const SoundBank>(bank);
   auto maker = std::make_shared<ClipMaker>(shared, cacheFolder, freq, format, channels);
   return std::make_shared<Mixer>(bank, std::make_shared<Device>(), std::move(maker));
 }
+
+int AudioMixer::PlayingChannels() { return Mix().Playing(-1); }
 
 }  // namespace platform

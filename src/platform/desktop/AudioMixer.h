@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// The desktop's sound: SDL2_mixer playing the clips of a sound bank. The clips are made on a
+// The desktop's sound: the clips of a sound bank mixed on SDL's own audio device (the game
+// synthesises its sounds, so raw samples are all there is to play). The clips are made on a
 // thread of their own (the effects at once, a song when first played), read from a cache
 // folder where an earlier run left them or else synthesised and kept there, so neither the
 // start nor a frame waits for the synthesiser: a source asked to play a clip not made yet
@@ -21,6 +22,8 @@ class AudioMixer {
   // silent; that is said once in the log. Release the service before SDL_Quit.
   // `cacheFolder`: where rendered clips are kept between runs (empty: nowhere).
   static std::shared_ptr<IAudio> Open(const SoundBank& bank, const std::string& cacheFolder = {});
+  // How many of the device's channels are sounding now.
+  static int PlayingChannels();
 };
 
 }  // namespace platform

@@ -402,6 +402,11 @@ void DesktopApp::HandleEvent(const SDL_Event& e, Scene& scene) {
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(scene, true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(scene, false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The display may have lost the window's pixels: the next frame is drawn whole.
+          if (renderer_) renderer_->Invalidate();
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (pointerDown_ && !fingerDown_) Release(scene, lastPointer_);
           break;
@@ -523,12 +528,14 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     scene = currentScene();
     if (!scene) break;
     renderer_->Draw(*scene);
-    if (onOverlay) onOverlay(sdl_);
-    SDL_RenderPresent(sdl_);
+    Present(onOverlay && onOverlay(sdl_));
     if (++framesShown_ == 1) {
       firstFrameMs_ = ProcessAgeMs();
-      Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms)", firstFrameMs_,
-                windowShownMs_);
+      // The moment on the wall clock too: the process's start is known to a hundredth of a
+      // second only, a launcher's own clock to the microsecond.
+      const double epoch = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+      Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms; at {2:.6f} s)",
+                firstFrameMs_, windowShownMs_, epoch);
     }
     if (framesShown_ == 3) {
       // The start's pictures are all in: remember them for the next start, and let the
@@ -540,6 +547,23 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
     PaceFrame();
   }
   running_ = false;
+}
+
+void DesktopApp::Present(bool overlaid) {
+  if (overlaid || !renderer_->DamageTracking()) {
+    SDL_RenderPresent(sdl_);
+    // The overlay drew over the frame: the next one is drawn whole.
+    if (overlaid) renderer_->Invalidate();
+    return;
+  }
+  // Only what changed goes to the screen, and nothing when nothing did.
+  const auto& damage = renderer_->Damage();
+  if (damage.empty()) return;
+  SDL_RenderFlush(sdl_);
+  if (SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size())) != 0) {
+    SDL_RenderPresent(sdl_);
+    renderer_->Invalidate();
+  }
 }
 
 void DesktopApp::PaceFrame() {

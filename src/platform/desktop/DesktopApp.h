@@ -100,8 +100,9 @@ class DesktopApp {
   std::function<void()> onQuit;
   // Sees every SDL event first; returning true keeps it from the scene.
   std::function<bool(const SDL_Event&)> onEvent;
-  // Draws over the finished frame (a debug overlay), in output pixels.
-  std::function<void(SDL_Renderer*)> onOverlay;
+  // Draws over the finished frame (a debug overlay), in output pixels; true when it drew
+  // something (the frame is then shown whole).
+  std::function<bool(SDL_Renderer*)> onOverlay;
 
   // Whether a GL driver's name for itself (its GL_RENDERER string) is one that draws on the
   // processor rather than on a graphics card.
@@ -135,6 +136,8 @@ class DesktopApp {
   void SetIcon();
   // Sleeps until the next frame is due at the frame-rate option.
   void PaceFrame();
+  // Shows the frame just drawn: only its damage where the renderer tracks it.
+  void Present(bool overlaid);
   bool InsideScreen(Scene& scene, Vector2 pos) const;
 
   DesktopOptions options_;

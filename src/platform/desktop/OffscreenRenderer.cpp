@@ -1,6 +1,6 @@
 #include "platform/desktop/OffscreenRenderer.h"
 
-#include <SDL_image.h>
+#include "platform/desktop/PictureReader.h"
 
 namespace platform {
 
@@ -41,11 +41,7 @@ bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) con
     if (error) *error = error_;
     return false;
   }
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return WritePng(surface_, path, error);
 }
 
 }  // namespace platform

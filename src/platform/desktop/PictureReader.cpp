@@ -43,6 +43,31 @@ SDL_Surface* ReadPng(const std::string& path, std::string* error) {
   return s;
 }
 
+bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "cannot write " + path + ": " + why;
+    return false;
+  };
+  if (!surface || surface->w < 1 || surface->h < 1) return fail("no picture");
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return fail(SDL_GetError());
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(argb->w);
+  image.height = static_cast<png_uint_32>(argb->h);
+  image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, argb->pixels, argb->pitch, nullptr) != 0;
+  if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+  const std::string why = ok ? std::string() : image.message;
+  png_image_free(&image);
+  if (argb != surface) SDL_FreeSurface(argb);
+  return ok || fail(why);
+}
+
 namespace {
 
 struct Prefetch {

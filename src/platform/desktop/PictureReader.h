@@ -8,8 +8,10 @@
 namespace platform {
 
 // Reads PNG files into ARGB8888 surfaces, safely from any thread (libpng's own reader, no
-// state shared between calls).
+// state shared between calls), and writes them.
 SDL_Surface* ReadPng(const std::string& path, std::string* error = nullptr);
+// Writes a surface of any 32-bit format as an RGBA PNG file; false, with why, when it cannot.
+bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error = nullptr);
 
 // The pictures a start is about to draw, read on worker threads while the window and the
 // sound device open, so that the first frame finds them decoded. Which ones: those the last

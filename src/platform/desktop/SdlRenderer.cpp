@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,11 +16,11 @@
 #include "platform/Image.h"
 #include "platform/Presentation.h"
 #include "platform/RectTransform.h"
+#include "platform/RichText.h"
 #include "platform/Scene.h"
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/RichText.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -84,6 +85,42 @@ int LadderSize(int px) {
   double rung = std::round(std::log(static_cast<double>(px)) / kStep);
   return std::max(1, static_cast<int>(std::lround(std::exp(rung * kStep))));
 }
+
+// The pixels a rectangle of output coordinates may touch, whole pixels outward.
+SDL_Rect Outward(const SDL_FRect& r) {
+  SDL_Rect o{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
+  o.w = std::max(0, static_cast<int>(std::ceil(r.x + r.w)) - o.x);
+  o.h = std::max(0, static_cast<int>(std::ceil(r.y + r.h)) - o.y);
+  return o;
+}
+
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{};
+  if (!SDL_IntersectRect(&a, &b, &r)) return {0, 0, 0, 0};
+  return r;
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+         b.y < a.y + a.h;
+}
+
+SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+struct Hasher {
+  std::uint64_t h = 1469598103934665603ull;
+  template <typename T>
+  void Add(const T& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+};
 
 bool AncestorsActive(const GameObject* obj) {
   for (const GameObject* o = obj->parent(); o; o = o->parent())
@@ -152,7 +189,9 @@ void SdlRenderer::SetStill(bool still) {
 void SdlRenderer::Draw(Scene& scene) {
   stats_ = {};
   vp_ = CurrentViewport(scene.mainCamera());
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  commands_.clear();
+  vertexStore_.clear();
+  indexStore_.clear();
   screenClip_ = {vp_.x, vp_.y, vp_.x + vp_.screenW * vp_.scale, vp_.y + vp_.screenH * vp_.scale};
   // The bars around the screen, then the screen: each pixel written once.
   int ow = 0, oh = 0;
@@ -171,6 +210,22 @@ void SdlRenderer::Draw(Scene& scene) {
   DrawWorld(scene);
   for (GameObject* layer : layers) DrawLayer(layer);
   occluders_.clear();
+
+  // Carried out only inside what changed since the frame before.
+  FindDamage(ow, oh);
+  for (const SDL_Rect& d : damage_) {
+    stats_.damagedPixels += static_cast<int>(Area(d));
+    for (const Command& c : commands_)
+      if (Overlap(c.bounds, d)) {
+        Execute(c, d);
+        ++stats_.drawn;
+      }
+  }
+  stats_.commands = static_cast<int>(commands_.size());
+  before_.swap(commands_);
+  commands_.clear();
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_->EndFrame();
@@ -281,9 +336,16 @@ void SdlRenderer::CollectOccluders(GameObject* obj, Color tint, bool isLayerRoot
   const Image* image = nullptr;
   for (auto& c : obj->components()) {
     if (c->IsDestroyed() || !c->enabled()) continue;
-    if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable) tint = Mul(tint, style_.disabledTint);
-    else if (dynamic_cast<ScrollRect*>(c.get())) return;  // a list's content is clipped: none of it counts
-    else if (auto* im = dynamic_cast<Image*>(c.get()); im && !image) image = im;
+    switch (c->widget()) {
+      case Component::Widget::Button:
+        if (!static_cast<Button*>(c.get())->interactable) tint = Mul(tint, style_.disabledTint);
+        break;
+      case Component::Widget::ScrollRect: return;  // a list's content is clipped: none of it counts
+      case Component::Widget::Image:
+        if (!image) image = static_cast<Image*>(c.get());
+        break;
+      default: break;
+    }
   }
   SDL_FRect solid{0, 0, 1, 1};
   SDL_Color one{255, 255, 255, 255};
@@ -370,24 +432,33 @@ void SdlRenderer::DrawTree(GameObject* obj, Color tint, Clip clip, bool isLayerR
     bool hasImage = false;
     for (auto& c : obj->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
-      if (auto* button = dynamic_cast<Button*>(c.get()); button && !button->interactable)
-        tint = Mul(tint, style_.disabledTint);
-      else if (dynamic_cast<ScrollRect*>(c.get()))
-        scrolls = true;
-      else if (dynamic_cast<Image*>(c.get()))
-        hasImage = true;
+      switch (c->widget()) {
+        case Component::Widget::Button:
+          if (!static_cast<Button*>(c.get())->interactable) tint = Mul(tint, style_.disabledTint);
+          break;
+        case Component::Widget::ScrollRect: scrolls = true; break;
+        case Component::Widget::Image: hasImage = true; break;
+        default: break;
+      }
     }
     for (auto& c : obj->components()) {
       if (c->IsDestroyed() || !c->enabled()) continue;
       Component* comp = c.get();
-      if (auto* image = dynamic_cast<Image*>(comp)) {
-        if (onScreen) DrawImage(*image, dst, tint);
-        else ++stats_.culled;
-      } else if (auto* text = dynamic_cast<Text*>(comp)) {
-        DrawText(*text, dst, tint, baseScale);
-      } else if (auto* slider = dynamic_cast<Slider*>(comp)) {
-        if (onScreen) DrawSlider(*slider, dst, tint, hasImage);
-        else ++stats_.culled;
+      switch (comp->widget()) {
+        case Component::Widget::Image:
+          if (onScreen)
+            DrawImage(*static_cast<Image*>(comp), dst, tint);
+          else
+            ++stats_.culled;
+          break;
+        case Component::Widget::Text: DrawText(*static_cast<Text*>(comp), dst, tint, baseScale); break;
+        case Component::Widget::Slider:
+          if (onScreen)
+            DrawSlider(*static_cast<Slider*>(comp), dst, tint, hasImage);
+          else
+            ++stats_.culled;
+          break;
+        default: break;
       }
     }
   }
@@ -432,7 +503,7 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
     }
     Modulate(pick.texture, Color::White());
     SDL_SetTextureBlendMode(pick.texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer_, pick.texture, nullptr, &r);
+    EmitCopy(pick.texture, nullptr, r);
     return;
   }
   if (method == FillMethod::None) {
@@ -455,13 +526,13 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& dst, Color tint
   if (method == FillMethod::Horizontal) {
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * f))), th};
     SDL_FRect d{r.x, r.y, r.w * static_cast<float>(src.w) / static_cast<float>(tw), r.h};
-    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+    EmitCopy(pick.texture, &src, d);
   } else {
     int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(th) * f)));
     SDL_Rect src{0, th - sh, tw, sh};
     float dh = r.h * static_cast<float>(sh) / static_cast<float>(th);
     SDL_FRect d{r.x, r.y + r.h - dh, r.w, dh};
-    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+    EmitCopy(pick.texture, &src, d);
   }
 }
 
@@ -519,8 +590,10 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
       // An outline pass is `grow` pixels larger on every side than the text it lies under.
       float lw = static_cast<float>(l.w - 2 * grow) * ratio, lh = static_cast<float>(l.h) * ratio;
       float x = dst.x;
-      if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - lw) / 2;
-      else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - lw;
+      if (text.alignment == TextAlign::Center)
+        x = dst.x + (dst.w - lw) / 2;
+      else if (text.alignment == TextAlign::Right)
+        x = dst.x + dst.w - lw;
       float y = top + static_cast<float>(i) * static_cast<float>(block.lineSkip) * ratio;
       x += dx - static_cast<float>(grow) * ratio;
       y += dy - static_cast<float>(grow) * ratio;
@@ -528,7 +601,7 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& dst, Color tint, f
       if (oneToOne) d = {std::round(x), std::round(y), static_cast<float>(l.w), static_cast<float>(l.h)};
       SDL_SetTextureColorMod(l.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(l.texture, Byte(colour.a));
-      SDL_RenderCopyF(renderer_, l.texture, nullptr, &d);
+      EmitCopy(l.texture, nullptr, d);
     }
   };
   auto opaque = [](Color k) { return SDL_Color{Byte(k.r), Byte(k.g), Byte(k.b), 255}; };
@@ -586,8 +659,10 @@ bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, 
   }
   ++stats_.widgets;
   float x = dst.x;
-  if (text.alignment == TextAlign::Center) x = dst.x + (dst.w - width) / 2;
-  else if (text.alignment == TextAlign::Right) x = dst.x + dst.w - width;
+  if (text.alignment == TextAlign::Center)
+    x = dst.x + (dst.w - width) / 2;
+  else if (text.alignment == TextAlign::Right)
+    x = dst.x + dst.w - width;
   const float y = dst.y + (dst.h - height) / 2;
   for (auto& [l, sc, ring] : parts) {
     const float lw = static_cast<float>(l->w) * ratio;
@@ -595,12 +670,12 @@ bool SdlRenderer::DrawRichLine(const Text& text, const SDL_FRect& dst, Color c, 
       const float grow = static_cast<float>(outline) * ratio;
       SDL_FRect d{x - grow, y - grow, static_cast<float>(ring->w) * ratio, static_cast<float>(ring->h) * ratio};
       SDL_SetTextureAlphaMod(ring->texture, Byte(ringColour.a * c.a));
-      SDL_RenderCopyF(renderer_, ring->texture, nullptr, &d);
+      EmitCopy(ring->texture, nullptr, d);
     }
     if (l->texture) {
       SDL_FRect d{x, y, lw, static_cast<float>(l->h) * ratio};
       SDL_SetTextureAlphaMod(l->texture, Byte(sc.a * c.a));
-      SDL_RenderCopyF(renderer_, l->texture, nullptr, &d);
+      EmitCopy(l->texture, nullptr, d);
     }
     x += lw;
   }
@@ -632,19 +707,21 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
     shown = {visible.x - at.x, visible.y - at.y, visible.w, visible.h};
   }
   bool windowed = shown.w != w || shown.h != h;
-  SpriteLibrary::Pick pick = Prepare(who, sprite, w, h, c, windowed ? &shown : nullptr,
-                                     static_cast<int>(dst.x), static_cast<int>(dst.y));
+  SpriteLibrary::Pick pick =
+      Prepare(who, sprite, w, h, c, windowed ? &shown : nullptr, static_cast<int>(dst.x), static_cast<int>(dst.y));
   if (!pick.texture) return;
   if (windowed) {
     if (!pick.exact) {  // moving or changing: its own picture, scaled by SDL for the moment
-      SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+      EmitCopy(pick.texture, nullptr, dst);
       return;
     }
     dst = {dst.x + static_cast<float>(shown.x), dst.y + static_cast<float>(shown.y), static_cast<float>(shown.w),
            static_cast<float>(shown.h)};
     if (DirectCopy(pick, static_cast<int>(dst.x), static_cast<int>(dst.y))) return;
-    if (!pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
-    else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+    if (!pick.opaque && pick.solid.w > 0)
+      CopyAroundSolid(pick, dst);
+    else
+      EmitCopy(pick.texture, nullptr, dst);
     return;
   }
   if (software_ && pick.exact) {
@@ -658,10 +735,12 @@ void SdlRenderer::DrawPicture(const void* who, const std::string& sprite, SDL_FR
   }
   if (angle == 0 && flip == SDL_FLIP_NONE) {
     if (software_ && pick.exact && DirectCopy(pick, static_cast<int>(dst.x), static_cast<int>(dst.y))) return;
-    if (software_ && pick.exact && !pick.opaque && pick.solid.w > 0) CopyAroundSolid(pick, dst);
-    else SDL_RenderCopyF(renderer_, pick.texture, nullptr, &dst);
+    if (software_ && pick.exact && !pick.opaque && pick.solid.w > 0)
+      CopyAroundSolid(pick, dst);
+    else
+      EmitCopy(pick.texture, nullptr, dst);
   } else {
-    SDL_RenderCopyExF(renderer_, pick.texture, nullptr, &dst, angle, nullptr, flip);
+    EmitCopyEx(pick.texture, dst, angle, flip);
   }
 }
 
@@ -673,25 +752,46 @@ bool SdlRenderer::DirectCopy(const SpriteLibrary::Pick& pick, int x, int y) {
   if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
   Uint32 textureFormat = 0;
   int tw = 0, th = 0;
-  if (SDL_QueryTexture(pick.texture, &textureFormat, nullptr, &tw, &th) != 0 || textureFormat != SDL_PIXELFORMAT_ARGB8888)
+  if (SDL_QueryTexture(pick.texture, &textureFormat, nullptr, &tw, &th) != 0 ||
+      textureFormat != SDL_PIXELFORMAT_ARGB8888)
     return false;
   SDL_Rect at{x, y, tw, th}, whole{0, 0, surface->w, surface->h}, onSurface, r;
   if (!SDL_IntersectRect(&at, &whole, &onSurface) || !SDL_IntersectRect(&onSurface, &clip_, &r)) return true;
+  Command cmd;
+  cmd.kind = Command::Kind::Direct;
+  cmd.texture = pick.texture;
+  cmd.pick = pick;
+  cmd.x = x;
+  cmd.y = y;
+  cmd.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(tw), static_cast<float>(th)};
+  // What an opaque panel still to come will cover is left out (a backdrop half under a popup).
+  SDL_FRect area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+  if (const Occluder* o = LargestOver(area)) {
+    int hx0 = std::max(r.x, static_cast<int>(std::ceil(o->rect.x)));
+    int hy0 = std::max(r.y, static_cast<int>(std::ceil(o->rect.y)));
+    int hx1 = std::min(r.x + r.w, static_cast<int>(std::floor(o->rect.x + o->rect.w)));
+    int hy1 = std::min(r.y + r.h, static_cast<int>(std::floor(o->rect.y + o->rect.h)));
+    if (hx1 > hx0 && hy1 > hy0) cmd.hole = {hx0, hy0, hx1 - hx0, hy1 - hy0};
+  }
+  Emit(cmd);
+  ++stats_.direct;
+  return true;
+}
+
+bool SdlRenderer::ExecuteDirect(const Command& c, const SDL_Rect& clip) {
+  SDL_Surface* surface = target_ ? target_() : nullptr;
+  if (!surface) return false;
+  const SpriteLibrary::Pick& pick = c.pick;
+  const int x = c.x, y = c.y;
+  SDL_Rect at{x, y, static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)}, whole{0, 0, surface->w, surface->h},
+      onSurface, r;
+  if (!SDL_IntersectRect(&at, &whole, &onSurface) || !SDL_IntersectRect(&onSurface, &clip, &r)) return true;
   SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(pick.texture, nullptr, &pixels, &pitch) != 0) return false;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  // What an opaque panel still to come will cover is left out (a backdrop half under a popup).
-  int hx0 = 0, hx1 = 0, hy0 = 0, hy1 = 0;  // output pixels
-  SDL_FRect area{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
-  if (const Occluder* o = LargestOver(area)) {
-    hx0 = std::max(r.x, static_cast<int>(std::ceil(o->rect.x)));
-    hy0 = std::max(r.y, static_cast<int>(std::ceil(o->rect.y)));
-    hx1 = std::min(r.x + r.w, static_cast<int>(std::floor(o->rect.x + o->rect.w)));
-    hy1 = std::min(r.y + r.h, static_cast<int>(std::floor(o->rect.y + o->rect.h)));
-    if (hx1 <= hx0 || hy1 <= hy0) hx0 = hx1 = hy0 = hy1 = 0;
-  }
+  const int hx0 = c.hole.x, hy0 = c.hole.y, hx1 = c.hole.x + c.hole.w, hy1 = c.hole.y + c.hole.h;
   // The solid middle, in this draw's own columns, is copied; the rest blended.
   const SDL_Rect& m = pick.solid;
   auto span = [&](const std::uint32_t* src, std::uint32_t* line, int sy, int a, int b) {  // source columns a … b−1
@@ -715,16 +815,15 @@ bool SdlRenderer::DirectCopy(const SpriteLibrary::Pick& pick, int x, int y) {
     const int sy = row - y;
     const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + sy * pitch);
     auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch);
-    if (row >= hy0 && row < hy1) {
-      span(src, line, sy, sx0, hx0 - x);
-      span(src, line, sy, hx1 - x, sx1);
+    if (c.hole.w > 0 && row >= hy0 && row < hy1) {
+      span(src, line, sy, sx0, std::min(sx1, hx0 - x));
+      span(src, line, sy, std::max(sx0, hx1 - x), sx1);
     } else {
       span(src, line, sy, sx0, sx1);
     }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UnlockTexture(pick.texture);
-  ++stats_.direct;
   return true;
 }
 
@@ -741,14 +840,15 @@ void SdlRenderer::BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n) 
   auto half = [&](__m128i s16, __m128i d16) {
     __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
     __m128i sc = _mm_or_si128(_mm_andnot_si128(alphaLanes, s16), _mm_and_si128(alphaLanes, c255));
-    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))), c128);
+    __m128i x =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))), c128);
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
   };
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     const __m128i a32 = _mm_srli_epi32(s, 24);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, zero)) == 0xFFFF) continue;  // all clear
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaque32)) == 0xFFFF) {  // all opaque
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a32, opaque32)) == 0xFFFF) {      // all opaque
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
       continue;
     }
@@ -784,8 +884,9 @@ void SdlRenderer::CopyAroundSolid(const SpriteLibrary::Pick& pick, const SDL_FRe
   auto part = [&](int x, int y, int w, int h) {
     if (w <= 0 || h <= 0) return;
     SDL_Rect src{x, y, w, h};
-    SDL_FRect d{dst.x + static_cast<float>(x), dst.y + static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, pick.texture, &src, &d);
+    SDL_FRect d{dst.x + static_cast<float>(x), dst.y + static_cast<float>(y), static_cast<float>(w),
+                static_cast<float>(h)};
+    EmitCopy(pick.texture, &src, d);
   };
   part(0, 0, tw, m.y);
   part(0, m.y + m.h, tw, th - m.y - m.h);
@@ -808,16 +909,20 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
     pick = sprites_->Own(sprite);
     if (!sprites_->HasPicture(sprite)) {
       Motion m = Track(who, w, h, 0);
-      if (m == Motion::Still) pick = sprites_->Made(sprite, w, h, {255, 255, 255, 255});
-      else if (m == Motion::Resizing) pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), {255, 255, 255, 255});
+      if (m == Motion::Still)
+        pick = sprites_->Made(sprite, w, h, {255, 255, 255, 255});
+      else if (m == Motion::Resizing)
+        pick = sprites_->Made(sprite, LadderSize(w), LadderSize(h), {255, 255, 255, 255});
       pick.exact = false;  // the tint is still the GPU's to apply
     }
   } else if (window) {
     // A part is only worth making while the whole stands still: moving, each frame would
     // show another part.
     bool still = Track(who, w, h, packed) == Motion::Still;
-    if (Placed(who, x, y) && still) pick = sprites_->Made(sprite, w, h, tint, window);
-    else pick = sprites_->Own(sprite);
+    if (Placed(who, x, y) && still)
+      pick = sprites_->Made(sprite, w, h, tint, window);
+    else
+      pick = sprites_->Own(sprite);
   } else {
     switch (Track(who, w, h, packed)) {
       case Motion::Still: pick = sprites_->Made(sprite, w, h, tint); break;
@@ -829,8 +934,10 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
     }
   }
   if (!pick.texture) return pick;
-  if (pick.exact) Modulate(pick.texture, Color::White());
-  else Modulate(pick.texture, c);
+  if (pick.exact)
+    Modulate(pick.texture, Color::White());
+  else
+    Modulate(pick.texture, c);
   // An opaque picture drawn at full strength is a plain copy, much cheaper than a blend.
   bool copy = pick.opaque && (pick.exact || tint.a == 255);
   SDL_SetTextureBlendMode(pick.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -900,16 +1007,31 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, const SDL_FRect& r, float amo
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_RenderGeometry(renderer_, texture, v, n + 1, idx, m);
+  Command cmd;
+  cmd.kind = Command::Kind::Geometry;
+  cmd.texture = texture;
+  cmd.exact = false;
+  cmd.blend = SDL_BLENDMODE_BLEND;  // the vertices' colour carries the tint and its strength
+  cmd.dst = r;
+  cmd.vertices = static_cast<int>(vertexStore_.size());
+  cmd.x = static_cast<int>(indexStore_.size());  // where its indices start
+  cmd.y = n + 1;                                 // how many vertices
+  cmd.count = m;
+  vertexStore_.insert(vertexStore_.end(), v, v + n + 1);
+  indexStore_.insert(indexStore_.end(), idx, idx + m);
+  Emit(cmd);
 }
 
 void SdlRenderer::FillRect(const SDL_FRect& r, Color c) {
   if (r.w <= 0 || r.h <= 0 || c.a <= 0) return;
   Uint8 a = Byte(c.a);
+  Command cmd;
+  cmd.kind = Command::Kind::Fill;
+  cmd.dst = r;
+  cmd.colour = {Byte(c.r), Byte(c.g), Byte(c.b), a};
   // An opaque fill needs no blending, which the software renderer does slowly.
-  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), a);
-  SDL_RenderFillRectF(renderer_, &r);
+  cmd.blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  Emit(cmd);
 }
 
 bool SdlRenderer::BlendIntoTarget(const SDL_FRect& r, Color c) {
@@ -919,10 +1041,18 @@ bool SdlRenderer::BlendIntoTarget(const SDL_FRect& r, Color c) {
   SDL_Rect area{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
   SDL_Rect clipped;
   if (!SDL_IntersectRect(&area, &clip_, &clipped)) return true;
-  SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
   SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  auto BlendRect = [&](SDL_Surface*, SDL_Rect part, SDL_Color k) {
+    if (part.w <= 0 || part.h <= 0) return;
+    Command cmd;
+    cmd.kind = Command::Kind::Blend;
+    cmd.colour = k;
+    cmd.dst = {static_cast<float>(part.x), static_cast<float>(part.y), static_cast<float>(part.w),
+               static_cast<float>(part.h)};
+    Emit(cmd);
+  };
   SDL_FRect under{static_cast<float>(clipped.x), static_cast<float>(clipped.y), static_cast<float>(clipped.w),
-                 static_cast<float>(clipped.h)};
+                  static_cast<float>(clipped.h)};
   if (const Occluder* o = LargestOver(under)) {
     // The shade under a panel still to come is not blended: only the frame around it.
     int x0 = std::max(clipped.x, static_cast<int>(std::ceil(o->rect.x)));
@@ -951,8 +1081,7 @@ void SdlRenderer::BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colou
   const std::uint32_t packed = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
   const std::uint16_t keep = static_cast<std::uint16_t>(255 - colour.a);
   std::uint16_t add[4];
-  for (int b = 0; b < 4; ++b)
-    add[b] = static_cast<std::uint16_t>(((packed >> (8 * b)) & 255u) * colour.a + 128);
+  for (int b = 0; b < 4; ++b) add[b] = static_cast<std::uint16_t>(((packed >> (8 * b)) & 255u) * colour.a + 128);
   auto one = [&](std::uint32_t d) {
     std::uint32_t out = 0;
     for (int b = 0; b < 4; ++b) {
@@ -964,10 +1093,9 @@ void SdlRenderer::BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colou
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
 #if defined(__SSE2__)
   const __m128i vkeep = _mm_set1_epi16(static_cast<short>(keep));
-  const __m128i vadd = _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]),
-                                      static_cast<short>(add[2]), static_cast<short>(add[3]),
-                                      static_cast<short>(add[0]), static_cast<short>(add[1]),
-                                      static_cast<short>(add[2]), static_cast<short>(add[3]));
+  const __m128i vadd = _mm_setr_epi16(
+      static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]),
+      static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]), static_cast<short>(add[3]));
   const __m128i zero = _mm_setzero_si128();
   auto half = [&](__m128i d16) {
     __m128i x = _mm_add_epi16(_mm_mullo_epi16(d16, vkeep), vadd);
@@ -975,7 +1103,8 @@ void SdlRenderer::BlendRect(SDL_Surface* surface, SDL_Rect rect, SDL_Color colou
   };
 #endif
   for (int y = r.y; y < r.y + r.h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + r.x;
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + r.x;
     int x = 0;
 #if defined(__SSE2__)
     for (; x + 4 <= r.w; x += 4) {
@@ -1000,15 +1129,15 @@ void SdlRenderer::FillPill(const SDL_FRect& rf, Color c) {
   }
   Modulate(disc, c);
   if (r.w <= r.h) {
-    SDL_RenderCopyF(renderer_, disc, nullptr, &r);
+    EmitCopy(disc, nullptr, r);
     return;
   }
   int left = d / 2, right = d - left;
   SDL_Rect ls{0, 0, left, d}, rs{left, 0, right, d};
   SDL_FRect ld{r.x, r.y, static_cast<float>(left), r.h};
   SDL_FRect rd{r.x + r.w - static_cast<float>(right), r.y, static_cast<float>(right), r.h};
-  SDL_RenderCopyF(renderer_, disc, &ls, &ld);
-  SDL_RenderCopyF(renderer_, disc, &rs, &rd);
+  EmitCopy(disc, &ls, ld);
+  EmitCopy(disc, &rs, rd);
   FillRect({r.x + static_cast<float>(left), r.y, r.w - static_cast<float>(d), r.h}, c);
 }
 
@@ -1018,7 +1147,7 @@ SDL_Texture* SdlRenderer::Disc(int diameter) {
   if (it != discs_.end()) return it->second;
   if (discs_.size() > 64) {
     for (auto& [d, t] : discs_)
-      if (t) SDL_DestroyTexture(t);
+      if (t) retired_.push_back(t);  // this frame's steps may still draw it
     discs_.clear();
   }
   SDL_Texture* t = MakeDisc(renderer_, diameter);
@@ -1026,12 +1155,256 @@ SDL_Texture* SdlRenderer::Disc(int diameter) {
   return t;
 }
 
+std::uint64_t SdlRenderer::Serial(SDL_Texture* t) {
+  // A texture's number, given when it is first drawn: a texture made later at the same
+  // address is another picture and gets a number of its own.
+  if (!t) return 0;
+  void* n = SDL_GetTextureUserData(t);
+  if (!n) {
+    n = reinterpret_cast<void*>(++serials_);
+    SDL_SetTextureUserData(t, n);
+  }
+  return reinterpret_cast<std::uintptr_t>(n);
+}
+
+void SdlRenderer::Emit(Command c) {
+  c.clip = clip_;
+  SDL_FRect reach = c.dst;
+  if (c.kind == Command::Kind::CopyEx) {  // turned, it reaches as far as its diagonal
+    float r = std::sqrt(c.dst.w * c.dst.w + c.dst.h * c.dst.h) / 2;
+    reach = {c.dst.x + c.dst.w / 2 - r, c.dst.y + c.dst.h / 2 - r, 2 * r, 2 * r};
+  }
+  c.bounds = Meet(Outward(Normalised(reach)), c.clip);
+  if (c.bounds.w <= 0 || c.bounds.h <= 0) return;
+  Hasher h;
+  h.Add(c.kind);
+  h.Add(Serial(c.texture));
+  h.Add(c.hasSrc);
+  if (c.hasSrc) h.Add(c.src);
+  h.Add(c.dst);
+  h.Add(c.angle);
+  h.Add(c.flip);
+  h.Add(c.colour);
+  h.Add(c.blend);
+  h.Add(c.clip);
+  h.Add(c.hole);
+  h.Add(c.x);
+  h.Add(c.y);
+  if (c.kind == Command::Kind::Geometry) {
+    for (int i = 0; i < c.y; ++i) h.Add(vertexStore_[static_cast<std::size_t>(c.vertices + i)]);
+    for (int i = 0; i < c.count; ++i) h.Add(indexStore_[static_cast<std::size_t>(c.x + i)]);
+  }
+  if (c.kind == Command::Kind::Direct) {
+    h.Add(c.pick.opaque);
+    h.Add(c.pick.solid);
+  }
+  c.key = h.h;
+  commands_.push_back(c);
+}
+
+void SdlRenderer::EmitCopy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst) {
+  if (!t) return;
+  Command c;
+  c.kind = Command::Kind::Copy;
+  c.texture = t;
+  SDL_GetTextureColorMod(t, &c.colour.r, &c.colour.g, &c.colour.b);
+  SDL_GetTextureAlphaMod(t, &c.colour.a);
+  SDL_GetTextureBlendMode(t, &c.blend);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  c.hasSrc = src != nullptr;
+  if (src) c.src = *src;
+  const int sw = src ? src->w : tw, sh = src ? src->h : th;
+  c.dst = dst;
+  // SDL's software copy is 1:1 when the whole-pixel sizes agree; otherwise it scales.
+  c.exact = !software_ || (static_cast<int>(dst.w) == sw && static_cast<int>(dst.h) == sh &&
+                           dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y));
+  Emit(c);
+}
+
+void SdlRenderer::EmitCopyEx(SDL_Texture* t, const SDL_FRect& dst, double angle, SDL_RendererFlip flip) {
+  if (!t) return;
+  Command c;
+  c.kind = Command::Kind::CopyEx;
+  c.texture = t;
+  SDL_GetTextureColorMod(t, &c.colour.r, &c.colour.g, &c.colour.b);
+  SDL_GetTextureAlphaMod(t, &c.colour.a);
+  SDL_GetTextureBlendMode(t, &c.blend);
+  c.dst = dst;
+  c.angle = angle;
+  c.flip = flip;
+  c.exact = false;
+  Emit(c);
+}
+
+void SdlRenderer::Execute(const Command& c, const SDL_Rect& within) {
+  SDL_Rect clip = Meet(c.clip, within);
+  if (clip.w <= 0 || clip.h <= 0) return;
+  auto mods = [&] {
+    SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+    SDL_SetTextureBlendMode(c.texture, c.blend);
+  };
+  switch (c.kind) {
+    case Command::Kind::Copy:
+      SDL_RenderSetClipRect(renderer_, &clip);
+      mods();
+      SDL_RenderCopyF(renderer_, c.texture, c.hasSrc ? &c.src : nullptr, &c.dst);
+      break;
+    case Command::Kind::CopyEx:
+      SDL_RenderSetClipRect(renderer_, &clip);
+      mods();
+      SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.dst, c.angle, nullptr, c.flip);
+      break;
+    case Command::Kind::Fill:
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_SetRenderDrawColor(renderer_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRectF(renderer_, &c.dst);
+      break;
+    case Command::Kind::Geometry:
+      SDL_RenderSetClipRect(renderer_, &clip);
+      if (c.texture) mods();
+      SDL_RenderGeometry(renderer_, c.texture, vertexStore_.data() + c.vertices, c.y, indexStore_.data() + c.x,
+                         c.count);
+      break;
+    case Command::Kind::Direct:
+      if (!ExecuteDirect(c, clip)) {  // the copy could not be read after all: SDL draws it
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_SetTextureBlendMode(c.texture, c.pick.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, c.texture, nullptr, &c.dst);
+      }
+      break;
+    case Command::Kind::Blend:
+      if (SDL_Surface* surface = target_ ? target_() : nullptr) {
+        SDL_RenderFlush(renderer_);  // what was drawn before must be in the pixels first
+        BlendRect(surface, Meet(c.bounds, clip), c.colour);
+      }
+      break;
+  }
+}
+
+void SdlRenderer::FindDamage(int outW, int outH) {
+  damage_.clear();
+  const SDL_Rect whole{0, 0, outW, outH};
+  SDL_Surface* target = target_ ? target_() : nullptr;
+  const bool full = !DamageTracking() || invalid_ || outW != lastW_ || outH != lastH_ || target != lastTarget_;
+  invalid_ = false;
+  lastW_ = outW;
+  lastH_ = outH;
+  lastTarget_ = target;
+  if (full) {
+    damage_.push_back(whole);
+    return;
+  }
+  // The steps both frames hold in the same order are left alone; every other step of either
+  // frame is damage. Steps are matched by what they draw, where and how (their keys), through
+  // those found once in each frame and kept in the longest run in the same order in both; a
+  // step drawn twice alike counts as changed. What is left covers every pixel whose stack of
+  // steps differs.
+  std::unordered_map<std::uint64_t, int> inBefore, inNow;  // key → index, or -1 when found twice
+  inBefore.reserve(before_.size() * 2);
+  inNow.reserve(commands_.size() * 2);
+  for (int i = 0; i < static_cast<int>(before_.size()); ++i) {
+    auto [it, fresh] = inBefore.emplace(before_[static_cast<std::size_t>(i)].key, i);
+    if (!fresh) it->second = -1;
+  }
+  for (int i = 0; i < static_cast<int>(commands_.size()); ++i) {
+    auto [it, fresh] = inNow.emplace(commands_[static_cast<std::size_t>(i)].key, i);
+    if (!fresh) it->second = -1;
+  }
+  // Per step of this frame found once in each: its place in the frame before.
+  std::vector<int> nowIdx, beforeIdx;
+  for (int i = 0; i < static_cast<int>(commands_.size()); ++i) {
+    const auto key = commands_[static_cast<std::size_t>(i)].key;
+    auto n = inNow.find(key);
+    auto b = inBefore.find(key);
+    if (n->second >= 0 && b != inBefore.end() && b->second >= 0) {
+      nowIdx.push_back(i);
+      beforeIdx.push_back(b->second);
+    }
+  }
+  // The longest increasing run of those places (patience sorting).
+  std::vector<int> tails, tailAt, prev(beforeIdx.size(), -1);
+  for (int k = 0; k < static_cast<int>(beforeIdx.size()); ++k) {
+    const int v = beforeIdx[static_cast<std::size_t>(k)];
+    auto pos = std::lower_bound(tails.begin(), tails.end(), v) - tails.begin();
+    if (pos == static_cast<long>(tails.size())) {
+      tails.push_back(v);
+      tailAt.push_back(k);
+    } else {
+      tails[static_cast<std::size_t>(pos)] = v;
+      tailAt[static_cast<std::size_t>(pos)] = k;
+    }
+    if (pos > 0) prev[static_cast<std::size_t>(k)] = tailAt[static_cast<std::size_t>(pos - 1)];
+  }
+  std::vector<char> keptNow(commands_.size(), 0), keptBefore(before_.size(), 0);
+  for (int k = tailAt.empty() ? -1 : tailAt.back(); k >= 0; k = prev[static_cast<std::size_t>(k)]) {
+    keptNow[static_cast<std::size_t>(nowIdx[static_cast<std::size_t>(k)])] = 1;
+    keptBefore[static_cast<std::size_t>(beforeIdx[static_cast<std::size_t>(k)])] = 1;
+  }
+  std::vector<SDL_Rect> rects;
+  for (std::size_t i = 0; i < commands_.size(); ++i)
+    if (!keptNow[i]) rects.push_back(commands_[i].bounds);
+  for (std::size_t i = 0; i < before_.size(); ++i)
+    if (!keptBefore[i]) rects.push_back(before_[i].bounds);
+  if (rects.empty()) return;
+
+  // A few rectangles, each drawn once: those that overlap are joined, and too many become one.
+  constexpr std::size_t kMaxRects = 12;
+  auto merge = [&] {
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < rects.size() && !joined; ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+          if (Overlap(rects[i], rects[j])) {
+            rects[i] = Join(rects[i], rects[j]);
+            rects.erase(rects.begin() + static_cast<long>(j));
+            joined = true;
+            break;
+          }
+    }
+    if (rects.size() > kMaxRects) {
+      SDL_Rect all = rects[0];
+      for (const auto& r : rects) all = Join(all, r);
+      rects.assign(1, all);
+    }
+  };
+  merge();
+  // A step SDL scales or turns samples from the edge of its clip: where one is cut by the
+  // damage, the damage takes it whole, so its pixels come out as in a whole frame.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto& d : rects)
+      for (const Command& c : commands_)
+        if (!c.exact && Overlap(c.bounds, d)) {
+          SDL_Rect j = Join(d, c.bounds);
+          if (Area(j) != Area(d)) {
+            d = j;
+            grew = true;
+          }
+        }
+    if (grew) merge();
+  }
+  long long area = 0;
+  for (auto& d : rects) {
+    d = Meet(d, whole);
+    area += Area(d);
+  }
+  rects.erase(std::remove_if(rects.begin(), rects.end(), [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }),
+              rects.end());
+  // Most of the screen changed: one whole frame costs less than many pieces.
+  if (area * 10 >= Area(whole) * 7) rects.assign(1, whole);
+  damage_ = std::move(rects);
+}
+
 void SdlRenderer::ApplyClip(const Clip& c) {
   SDL_Rect r{static_cast<int>(std::floor(c.x0)), static_cast<int>(std::floor(c.y0)), 0, 0};
   r.w = std::max(0, static_cast<int>(std::ceil(c.x1)) - r.x);
   r.h = std::max(0, static_cast<int>(std::ceil(c.y1)) - r.y);
   clip_ = r;
-  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace platform

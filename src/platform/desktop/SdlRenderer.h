@@ -24,7 +24,7 @@ class Text;
 
 // Colours the renderer chooses itself: what widgets without a picture of their own look like.
 struct RenderStyle {
-  Color backdrop{0.97f, 0.93f, 0.86f, 1};  // the screen behind the world
+  Color backdrop{0.97f, 0.93f, 0.86f, 1};   // the screen behind the world
   Color letterbox{0.05f, 0.05f, 0.06f, 1};  // the bars around a screen of another shape
   Color sliderTrack{0.10f, 0.08f, 0.12f, 0.35f};
   Color sliderFill{1.00f, 0.78f, 0.25f, 1};
@@ -33,11 +33,14 @@ struct RenderStyle {
 };
 
 struct RenderStats {
-  int sprites = 0;  // world sprites drawn
-  int widgets = 0;  // UI images, texts and sliders drawn
-  int culled = 0;   // skipped as off screen or clipped away
-  int hidden = 0;   // skipped as wholly under an opaque part of the interface
-  int direct = 0;   // copied into the target surface by our own code rather than SDL's
+  int sprites = 0;        // world sprites drawn
+  int widgets = 0;        // UI images, texts and sliders drawn
+  int culled = 0;         // skipped as off screen or clipped away
+  int hidden = 0;         // skipped as wholly under an opaque part of the interface
+  int direct = 0;         // copied into the target surface by our own code rather than SDL's
+  int commands = 0;       // drawing steps the frame holds
+  int drawn = 0;          // of those, carried out (only where the frame changed)
+  int damagedPixels = 0;  // output pixels drawn again
 };
 
 // Where the scene's screen (the camera's pixel size) lands in the output: uniformly scaled
@@ -66,8 +69,20 @@ class SdlRenderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // One frame onto the renderer's whole output; the caller presents it.
+  // One frame onto the renderer's output; the caller presents it (where it keeps its pixels
+  // between frames, only the rectangles of Damage()).
   void Draw(Scene& scene);
+  // Where the output keeps its pixels from one frame to the next (the software renderer's
+  // surface), each frame is written down first and compared with the frame before: only the
+  // rectangles where the two differ are drawn again, and none when nothing changed. The
+  // picture is the same as a whole frame's. On by default with a target surface.
+  void SetDamageTracking(bool on) { tracking_ = on; }
+  bool DamageTracking() const { return tracking_ && target_ != nullptr; }
+  // The next frame is drawn whole (the output lost its pixels, or something else drew there).
+  void Invalidate() { invalid_ = true; }
+  // The rectangles the last Draw drew, in output pixels: empty when nothing changed, the whole
+  // output when the frame was drawn whole.
+  const std::vector<SDL_Rect>& Damage() const { return damage_; }
   // Where the scene's screen is in the current output.
   Viewport CurrentViewport(const Camera& camera) const;
   // For a single picture (a screenshot) rather than a stream of frames: every picture is
@@ -103,9 +118,7 @@ class SdlRenderer {
   struct Clip {
     float x0, y0, x1, y1;  // output pixels
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    bool Overlaps(const SDL_FRect& r) const {
-      return r.x < x1 && r.x + r.w > x0 && r.y < y1 && r.y + r.h > y0;
-    }
+    bool Overlaps(const SDL_FRect& r) const { return r.x < x1 && r.x + r.w > x0 && r.y < y1 && r.y + r.h > y0; }
     Clip Intersect(const SDL_FRect& r) const;
   };
 
@@ -143,6 +156,40 @@ class SdlRenderer {
   bool BlendIntoTarget(const SDL_FRect& r, Color c);
   void FillPill(const SDL_FRect& r, Color c);
   void ApplyClip(const Clip& c);
+
+  // A step of drawing, written down as the frame is walked and carried out afterwards, inside
+  // the rectangles that changed. Everything a frame draws goes through Emit (EmitCopy, …): a
+  // call straight to SDL while the frame is walked would be painted over by the steps after.
+  struct Command {
+    enum class Kind : std::uint8_t { Copy, CopyEx, Fill, Geometry, Direct, Blend };
+    Kind kind = Kind::Copy;
+    SDL_Texture* texture = nullptr;
+    bool hasSrc = false;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color colour{255, 255, 255, 255};  // the texture's modulation, or the fill's colour
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Rect clip{};
+    SDL_Rect bounds{};  // the pixels it may touch (inside clip)
+    // Drawn inside a smaller clip, each of its pixels comes out as drawn whole: not so for
+    // SDL's scaled and turned copies, whose sampling starts at the clip's edge.
+    bool exact = true;
+    int vertices = -1, count = 0;  // Geometry: where its vertices and indices are kept
+    SpriteLibrary::Pick pick;      // Direct: the copy, put at (x, y), leaving out `hole`
+    int x = 0, y = 0;
+    SDL_Rect hole{};
+    std::uint64_t key = 0;
+  };
+  void Emit(Command c);
+  void EmitCopy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst);
+  void EmitCopyEx(SDL_Texture* t, const SDL_FRect& dst, double angle, SDL_RendererFlip flip);
+  void Execute(const Command& c, const SDL_Rect& within);
+  bool ExecuteDirect(const Command& c, const SDL_Rect& clip);
+  // Which rectangles of the output differ from the frame before.
+  void FindDamage(int outW, int outH);
+  std::uint64_t Serial(SDL_Texture* t);
   // A picture texture ready to draw at w × h in colour c (blend mode and modulation set).
   // The software renderer scales and tints slowly, so there it is a copy made for that size
   // and tint once they have held still for a couple of frames (a tween in flight would
@@ -185,6 +232,17 @@ class SdlRenderer {
   };
   std::unordered_map<const void*, Seen> seen_, seenNext_;
   std::unordered_map<int, SDL_Texture*> discs_;
+  std::vector<SDL_Texture*> retired_;  // freed once the frame is drawn
+
+  std::vector<Command> commands_, before_;
+  std::vector<SDL_Vertex> vertexStore_;
+  std::vector<int> indexStore_;
+  std::vector<SDL_Rect> damage_;
+  bool tracking_ = true;
+  bool invalid_ = true;
+  int lastW_ = 0, lastH_ = 0;
+  SDL_Surface* lastTarget_ = nullptr;
+  std::uintptr_t serials_ = 0;
 };
 
 }  // namespace platform

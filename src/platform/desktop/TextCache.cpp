@@ -1,5 +1,10 @@
 #include "platform/desktop/TextCache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,18 +21,30 @@ namespace {
 
 constexpr std::uint64_t kTextLifetimeFrames = 240;
 constexpr std::size_t kMaxBlocks = 3000;
+constexpr std::size_t kOpenFonts = 8;
 constexpr int kMaxPixelSize = 400;
 // How far a wrapping text shrinks on its own lines before it breaks them further.
 constexpr double kShrinkBeforeWrap = 0.85;
 
-bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !out.empty();
+}  // namespace
+
+bool TextCache::Mapped::Open(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  void* p = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30))
+    p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (p == MAP_FAILED) return false;
+  data = static_cast<const std::uint8_t*>(p);
+  size = static_cast<std::size_t>(st.st_size);
+  return true;
 }
 
-}  // namespace
+TextCache::Mapped::~Mapped() {
+  if (data) ::munmap(const_cast<std::uint8_t*>(data), size);
+}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularPath, std::string boldPath) : renderer_(renderer) {
   if (TTF_Init() != 0) {
@@ -35,13 +52,13 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string regularPath, std::strin
     return;
   }
   ttfStarted_ = true;
-  if (!ReadFile(regularPath, regular_)) {
+  if (!regular_.Open(regularPath)) {
     Log::Error("Cannot read the font {0}; texts will not be drawn (install fonts-dejavu-core)", regularPath);
     return;
   }
-  if (!ReadFile(boldPath, bold_)) {
+  if (!bold_.Open(boldPath)) {
     Log::Warning("Cannot read the font {0}; bold texts use the regular face", boldPath);
-    bold_ = regular_;
+    bold_.Open(regularPath);
   }
   ready_ = true;
 }
@@ -62,14 +79,25 @@ void TextCache::Free(Block& b) {
 TTF_Font* TextCache::Font(int pixelSize, bool bold, int outline) {
   auto key = std::make_tuple(pixelSize, bold, outline);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  if (fonts_.size() >= 48) {  // rendered strings do not need their font; reopen as needed
-    for (auto& [k, f] : fonts_)
-      if (f) TTF_CloseFont(f);
-    fonts_.clear();
+  if (it != fonts_.end()) {
+    fontUsed_[key] = ++fontUses_;
+    return it->second;
   }
-  auto& bytes = bold ? bold_ : regular_;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  // Rendered strings do not need their font, and each open one holds its own copy of the
+  // face's tables and glyphs (a few hundred kilobytes): only the few used last stay open.
+  if (fonts_.size() >= kOpenFonts) {
+    auto oldest = fontUsed_.begin();
+    for (auto u = fontUsed_.begin(); u != fontUsed_.end(); ++u)
+      if (u->second < oldest->second) oldest = u;
+    if (auto f = fonts_.find(oldest->first); f != fonts_.end()) {
+      if (f->second) TTF_CloseFont(f->second);
+      fonts_.erase(f);
+    }
+    fontUsed_.erase(oldest);
+  }
+  fontUsed_[key] = ++fontUses_;
+  const Mapped& bytes = bold ? bold_ : regular_;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data, static_cast<int>(bytes.size));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f) {
     Log::Warning("Cannot open the font at {0} px: {1}", pixelSize, TTF_GetError());
@@ -164,12 +192,23 @@ bool BreaksAround(char32_t c) {
 // Marks that must not begin a line (closing punctuation of those scripts).
 bool NoLineStart(char32_t c) {
   switch (c) {
-    case U'\u3001': case U'\u3002': case U'\uFF0C': case U'\uFF0E': case U'\uFF01': case U'\uFF1F':
-    case U'\uFF09': case U'\u300D': case U'\u300F': case U'\uFF1A': case U'\uFF1B': case U'\u30FC':
-    case U'\u3063': case U'\u30C3': case U'\u3083': case U'\u30E3':
-      return true;
-    default:
-      return false;
+    case U'\u3001':
+    case U'\u3002':
+    case U'\uFF0C':
+    case U'\uFF0E':
+    case U'\uFF01':
+    case U'\uFF1F':
+    case U'\uFF09':
+    case U'\u300D':
+    case U'\u300F':
+    case U'\uFF1A':
+    case U'\uFF1B':
+    case U'\u30FC':
+    case U'\u3063':
+    case U'\u30C3':
+    case U'\u3083':
+    case U'\u30E3': return true;
+    default: return false;
   }
 }
 

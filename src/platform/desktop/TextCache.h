@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +33,7 @@ class TextCache {
     std::uint64_t lastUsed = 0;
   };
 
-  explicit TextCache(SDL_Renderer* renderer, std::string regularPath = kRegularFont,
-                     std::string boldPath = kBoldFont);
+  explicit TextCache(SDL_Renderer* renderer, std::string regularPath = kRegularFont, std::string boldPath = kBoldFont);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -92,8 +91,21 @@ class TextCache {
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
   bool ready_ = false;
-  std::vector<std::uint8_t> regular_, bold_;
+  // A font file mapped into memory: its pages are read as the glyphs need them and shared
+  // with every other program using the font, rather than a copy of the whole file in the heap.
+  struct Mapped {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    bool Open(const std::string& path);
+    Mapped() = default;
+    Mapped(const Mapped&) = delete;
+    Mapped& operator=(const Mapped&) = delete;
+    ~Mapped();
+  };
+  Mapped regular_, bold_;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, int>, std::uint64_t> fontUsed_;  // when each was last asked for
+  std::uint64_t fontUses_ = 0;
   std::unordered_map<std::string, Layout> layouts_;
   std::unordered_map<std::string, Block> blocks_;
   std::uint64_t frame_ = 0;

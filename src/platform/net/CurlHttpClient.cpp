@@ -1,6 +1,6 @@
 #include "platform/net/CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <atomic>
 #include <cstring>
@@ -8,11 +8,6 @@
 
 namespace platform {
 namespace {
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   const CurlHttpOptions* options;
@@ -67,7 +62,6 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(CurlHttpOptions options) : options_(std::move(options)) {
-  GlobalInit();
   worker_ = std::thread([this] { Work(); });
 }
 
@@ -116,7 +110,13 @@ void CurlHttpClient::Work() {
 }
 
 void CurlHttpClient::Perform(HttpRequest& request) {
-  CURL* curl = curl_easy_init();
+  std::string unloadable;
+  const CurlLibrary* lib = CurlLibrary::Get(&unloadable);
+  if (!lib) {
+    request.Fail(unloadable);
+    return;
+  }
+  CURL* curl = lib->easy_init();
   if (!curl) {
     request.Fail("could not start an HTTP transfer");
     return;
@@ -124,41 +124,41 @@ void CurlHttpClient::Perform(HttpRequest& request) {
   Transfer t{&options_, &stopping_, &mutex_, {}, {}, false};
   char errorText[CURL_ERROR_SIZE] = {0};
 
-  curl_easy_setopt(curl, CURLOPT_URL, request.Url().c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
+  lib->easy_setopt(curl, CURLOPT_URL, request.Url().c_str());
+  lib->easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(curl, CURLOPT_MAXREDIRS, options_.maxRedirects);
 #if LIBCURL_VERSION_NUM >= 0x075500
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.c_str());
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
+  lib->easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.c_str());
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  lib->easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+  lib->easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+  lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
 
-  CURLcode rc = curl_easy_perform(curl);
+  CURLcode rc = lib->easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib->easy_cleanup(curl);
 
   bool cappedBody = rc == CURLE_WRITE_ERROR && t.truncated;
   if ((rc == CURLE_OK || cappedBody) && status > 0) {
     request.Complete(static_cast<int>(status), std::move(t.headers), std::move(t.body), t.truncated);
     return;
   }
-  std::string why = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(rc));
+  std::string why = errorText[0] ? std::string(errorText) : std::string(lib->easy_strerror(rc));
   if (rc == CURLE_OK) why = "no HTTP answer";
   request.Fail(why);
 }

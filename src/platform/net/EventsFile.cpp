@@ -1,6 +1,6 @@
 #include "platform/net/EventsFile.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,10 +50,6 @@ EventsFile::EventsFile(EventsFileOptions options) : options_(std::move(options))
   if (fd >= 0) ::close(fd);
   if (!writable_)
     Log::Warning("The game's events cannot be written to {0} ({1}); it plays on without the events file", Path(), why);
-  if (!options_.collectorUrl.empty()) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  }
   worker_ = std::thread([this] { Work(); });
 }
 
@@ -186,30 +182,38 @@ void EventsFile::Post(const std::vector<std::string>& lines) {
   if (options_.collectorUrl.empty()) return;
   std::string body;
   for (const auto& line : lines) body.append(line).push_back('\n');
-  CURL* curl = curl_easy_init();
+  std::string unloadable;
+  const CurlLibrary* lib = CurlLibrary::Get(&unloadable);
+  if (!lib) {
+    if (!collectorFailing_)
+      Log::Warning("The events collector cannot be reached ({0}); events are dropped", unloadable);
+    collectorFailing_ = true;
+    return;
+  }
+  CURL* curl = lib->easy_init();
   if (!curl) return;
   char errorText[CURL_ERROR_SIZE] = {0};
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
-  headers = curl_slist_append(headers, "Expect:");  // send the body at once, no 100-continue round
-  curl_easy_setopt(curl, CURLOPT_URL, options_.collectorUrl.c_str());
-  curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_slist* headers = lib->slist_append(nullptr, "Content-Type: application/x-ndjson");
+  headers = lib->slist_append(headers, "Expect:");  // send the body at once, no 100-continue round
+  lib->easy_setopt(curl, CURLOPT_URL, options_.collectorUrl.c_str());
+  lib->easy_setopt(curl, CURLOPT_POST, 1L);
+  lib->easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+  lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.postTimeoutMs);
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
-  CURLcode rc = curl_easy_perform(curl);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, options_.postTimeoutMs);
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
+  CURLcode rc = lib->easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib->slist_free_all(headers);
+  lib->easy_cleanup(curl);
 
   if (rc == CURLE_OK && status >= 200 && status < 300) {
     collectorFailing_ = false;
@@ -217,7 +221,7 @@ void EventsFile::Post(const std::vector<std::string>& lines) {
   }
   // Said once while the collector keeps failing, not once a batch.
   if (!collectorFailing_) {
-    std::string why = rc != CURLE_OK ? (errorText[0] ? std::string(errorText) : curl_easy_strerror(rc))
+    std::string why = rc != CURLE_OK ? (errorText[0] ? std::string(errorText) : lib->easy_strerror(rc))
                                      : "it answered " + std::to_string(status);
     Log::Warning("The events collector did not take {0} events ({1}); they are dropped", lines.size(), why);
   }

@@ -10,9 +10,8 @@ namespace {
 
 class SilentSource : public IAudioSource {
  public:
-  SilentSource(int id, std::shared_ptr<std::function<double()>> clock,
-               std::shared_ptr<std::vector<SilentAudio::Played>> history)
-      : id_(id), clock_(std::move(clock)), history_(std::move(history)) {}
+  SilentSource(int id, std::shared_ptr<std::function<double()>> clock, std::shared_ptr<SilentAudio::Log> log)
+      : id_(id), clock_(std::move(clock)), log_(std::move(log)) {}
 
   void SetClip(AudioClipPtr clip) override {
     // A new clip ends the old one, as on a real source.
@@ -63,12 +62,12 @@ class SilentSource : public IAudioSource {
  private:
   double Now() const { return (*clock_) ? (*clock_)() : Services::GameTime().Time(); }
   void Record(const std::string& name, bool oneShot) {
-    history_->push_back({name, id_, Now(), oneShot, mute_, volume_, oneShot ? false : loop_});
+    log_->Add({name, id_, Now(), oneShot, mute_, volume_, oneShot ? false : loop_});
   }
 
   int id_;
   std::shared_ptr<std::function<double()>> clock_;
-  std::shared_ptr<std::vector<SilentAudio::Played>> history_;
+  std::shared_ptr<SilentAudio::Log> log_;
   AudioClipPtr clip_;
   bool playing_ = false;
   double startedAt_ = 0;
@@ -79,6 +78,13 @@ class SilentSource : public IAudioSource {
 };
 
 }  // namespace
+
+void SilentAudio::Log::Add(Played p) {
+  auto& c = counts[p.clip];
+  ++(p.muted ? c.muted : c.heard);
+  if (recent.size() >= kHistoryLimit) recent.pop_front();
+  recent.push_back(std::move(p));
+}
 
 SilentAudio::SilentAudio(const SoundBank& bank) : clock_(std::make_shared<std::function<double()>>()) {
   for (const auto& name : bank.Names()) AddClip(name, bank.Length(name));
@@ -103,13 +109,13 @@ AudioClipPtr SilentAudio::Clip(const std::string& name) {
 }
 
 std::shared_ptr<IAudioSource> SilentAudio::CreateSource() {
-  return std::make_shared<SilentSource>(sources_++, clock_, history_);
+  return std::make_shared<SilentSource>(sources_++, clock_, log_);
 }
 
-int SilentAudio::CountPlayed(const std::string& clip, bool includeMuted) const {
-  return static_cast<int>(std::count_if(history_->begin(), history_->end(), [&](const Played& p) {
-    return p.clip == clip && (includeMuted || !p.muted);
-  }));
+long long SilentAudio::CountPlayed(const std::string& clip, bool includeMuted) const {
+  auto it = log_->counts.find(clip);
+  if (it == log_->counts.end()) return 0;
+  return it->second.heard + (includeMuted ? it->second.muted : 0);
 }
 
 }  // namespace platform

@@ -1,4 +1,3 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,10 +8,10 @@
 #include <iterator>
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -120,11 +119,11 @@ TEST(AudioMixerTest, ClipsAreMadeAwayFromTheGameAndKeptForTheNextStart) {
   // Plays as soon as the clip is made, without the caller doing anything more; a bounded
   // wait, in case the clip never comes.
   auto playsSoon = [] {
-    for (int i = 0; i < 2000 && Mix_Playing(-1) == 0; ++i) {
+    for (int i = 0; i < 2000 && AudioMixer::PlayingChannels() == 0; ++i) {
       ServiceLoop::RunOnce();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return Mix_Playing(-1) > 0;
+    return AudioMixer::PlayingChannels() > 0;
   };
   std::filesystem::file_time_type madeAt;
   {

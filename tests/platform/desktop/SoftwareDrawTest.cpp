@@ -109,7 +109,8 @@ TEST(SoftwareDraw, BlendingIntoTheSurfaceIsTheStandardBlendInEveryLayout) {
     // Widths that leave a tail after the four-pixel steps; every byte value appears.
     SurfacePtr s(NewSurface(13, 23, format));
     for (int y = 0; y < s->h; ++y)
-      for (int x = 0; x < s->w; ++x) At(s.s, x, y) = static_cast<std::uint32_t>((y * 13 + x) * 0x01030507u) | 0xFF000000u;
+      for (int x = 0; x < s->w; ++x)
+        At(s.s, x, y) = static_cast<std::uint32_t>((y * 13 + x) * 0x01030507u) | 0xFF000000u;
     std::vector<std::uint32_t> before(static_cast<std::size_t>(s->w * s->h));
     for (int y = 0; y < s->h; ++y)
       for (int x = 0; x < s->w; ++x) before[static_cast<std::size_t>(y * s->w + x)] = At(s.s, x, y);
@@ -223,7 +224,8 @@ static void PopupOverBoard(Scene& scene) {
   };
   sprite("backdrop", {0, 0, 0}, {8, 200}, "Background");  // 148 × 3692 picture pixels
   for (int i = 0; i < 12; ++i)
-    sprite("pet", {-6.0f + static_cast<float>(i % 4) * 4.0f, -6.0f + static_cast<float>(i / 4) * 6.0f, 0}, {2.5f, 2.5f}, "Cat");
+    sprite("pet", {-6.0f + static_cast<float>(i % 4) * 4.0f, -6.0f + static_cast<float>(i / 4) * 6.0f, 0}, {2.5f, 2.5f},
+           "Cat");
   sprite("pet", {-5.3f, 7.1f, 0}, {3.1f, 3.1f}, "Cat")->color = {1, 0.8f, 0.6f, 0.5f};
   auto* popup = scene.CreateObject("Popup");
   popup->AddComponent<Canvas>();
@@ -264,6 +266,36 @@ TEST(SoftwareDraw, WhatAnOpaquePanelHidesIsLeftOutAndTheFrameIsTheSame) {
   EXPECT_LT(with.renderer.sprites().PixelBytes(), 148u * 3692 * 4 / 2);
 }
 
+TEST(SoftwareDraw, ARadialFillBlendsItsPictureAndLeavesWhatItHasNotSweptAlone) {
+  // A countdown's dial over the backdrop: half swept, its picture's clear corners let the
+  // backdrop through, and the half not swept yet is the backdrop alone.
+  Scene scene{1};
+  auto* canvas = scene.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<RectTransform>();
+  ApplyCanvasScale(canvas, 1080, 1920);  // drawn at a quarter: 270 × 480
+  auto image = [&](const std::string& sprite, float w, float h) {
+    auto* o = scene.CreateObject(sprite, canvas);
+    o->AddComponent<RectTransform>()->sizeDelta = {w, h};
+    o->transform().SetPosition({540, 960, 0});
+    auto* im = o->AddComponent<Image>();
+    im->sprite = sprite;
+    return im;
+  };
+  image("backdrop", 1080, 1920);
+  auto* dial = image("pet", 512, 512);  // 128 × 128 on the screen
+  dial->fillMethod = FillMethod::Radial360;
+  dial->fillAmount = 0.5f;  // twelve o'clock round to six: the right half
+  Screen with, bare;
+  for (int frame = 0; frame < 3; ++frame) with.Draw(scene);
+  dial->gameObject().SetActive(false);
+  for (int frame = 0; frame < 3; ++frame) bare.Draw(scene);
+  const int x0 = 135 - 64, y0 = 240 - 64;
+  EXPECT_EQ(At(with.surface, x0 + 127, y0 + 1), At(bare.surface, x0 + 127, y0 + 1));  // a clear corner, swept
+  EXPECT_EQ(At(with.surface, x0 + 10, y0 + 64), At(bare.surface, x0 + 10, y0 + 64));  // not swept yet
+  EXPECT_EQ(At(with.surface, x0 + 100, y0 + 64) & 0xFFFFFFu, 0x3070E0u);              // the picture, swept
+}
+
 TEST(SoftwareDraw, CopiesPutIntoTheSurfaceLookAsSdlDrawsThem) {
   Scene scene{1};
   PopupOverBoard(scene);
@@ -288,10 +320,9 @@ TEST(SoftwareDraw, CopiesPutIntoTheSurfaceLookAsSdlDrawsThem) {
 
 TEST(SoftwareDraw, ARowOfPicturePixelsBlendsAsTheStandardBlend) {
   // Groups of four wholly clear, wholly opaque and mixed, then a tail past the last group.
-  const std::vector<std::uint32_t> src = {0x00FFFFFFu, 0x00000000u, 0x00123456u, 0x00FFFFFFu,
-                                          0xFF102030u, 0xFFFFFFFFu, 0xFF000000u, 0xFF808080u,
-                                          0x80FF0000u, 0x0100FF00u, 0xFE0000FFu, 0x40FFFFFFu,
-                                          0x7F336699u, 0xFFABCDEFu, 0x00FFFFFFu};
+  const std::vector<std::uint32_t> src = {0x00FFFFFFu, 0x00000000u, 0x00123456u, 0x00FFFFFFu, 0xFF102030u,
+                                          0xFFFFFFFFu, 0xFF000000u, 0xFF808080u, 0x80FF0000u, 0x0100FF00u,
+                                          0xFE0000FFu, 0x40FFFFFFu, 0x7F336699u, 0xFFABCDEFu, 0x00FFFFFFu};
   for (std::uint32_t under : {0xFF000000u, 0xFFFFFFFFu, 0x80C08040u, 0x00000000u}) {
     std::vector<std::uint32_t> dst(src.size());
     for (std::size_t i = 0; i < dst.size(); ++i) dst[i] = under ^ static_cast<std::uint32_t>(i * 0x00050301u);
