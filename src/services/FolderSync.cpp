@@ -175,8 +175,6 @@ void FolderSync::TakeBeforeStart() {
     // All of it or nothing.
     platform::StoreTransaction together;
     PlayerPrefsManager::FromCloudData(*look.copy);
-    // The snapshot does not carry the first lesson; progress that has merged a pet has had it.
-    if (look.copy->MaxLevel >= 2) PlayerPrefsManager::SetIsFinishTutorial(true);
     platform::Services::Store().SetString(BaseKey, Stamp(look.origin));
   }
   StartNotice() = Text(Texts::SyncTaken, {WhenAndWhere(look.origin)});

@@ -483,6 +483,9 @@ void PlayerPrefsManager::FromCloudData(const CloudData& dat) {
   SetDailyRewarded(dat.DailyRewarded);
   SetDailyRewardDate(dat.DailyRewardDate);
   SetIsCachedVIP(dat.IsCachedVIP);
+  // The snapshot does not carry the first lesson; progress that has merged a pet has had it, and
+  // taking it (from an import or the sync folder) must not start the lesson again over it.
+  if (dat.MaxLevel >= 2) SetIsFinishTutorial(true);
 }
 
 std::vector<std::string> PlayerPrefsManager::ProgressKeys() {

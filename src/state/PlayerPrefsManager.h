@@ -206,6 +206,8 @@ class PlayerPrefsManager {
   // ---- Cloud snapshot ----
   static CloudData ToCloudData();
   // Writes every carried field back through its setter; the running game is not refreshed.
+  // Progress past the first merge marks the tutorial done (the snapshot does not carry it), so
+  // an import and the sync folder alike never start the first lesson over what they bring.
   static void FromCloudData(const CloudData& dat);
   // The snapshot is at least as far as the device: level, highest pet level and diamonds.
   static bool IsNewer(const CloudData& dat);

@@ -209,4 +209,34 @@ TEST_F(SaveTransfer, TheCommandLineSaysWhatItDid) {
   EXPECT_EQ(run("--force").status, 2);
 }
 
+// On a new computer the imported progress is played at once, not taught again: the first lesson
+// (which the export does not carry) does not open over it, as with the sync folder's copy.
+TEST_F(SaveTransfer, AnImportOnANewComputerDoesNotStartTheFirstLessonAgain) {
+  auto play = [&](const std::string& computer, const std::string& script) {
+    std::ofstream(root_ / "script.txt") << script;
+    return testsupport::RunCommand(TINDLERS_EXE, "--headless --time-url '' --data-dir " +
+                                                     testsupport::Quoted(root_ / computer) + " --script " +
+                                                     testsupport::Quoted(root_ / "script.txt"));
+  };
+  const std::string dump = (root_ / "dump.json").string();
+  auto first = play("first",
+                    "clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Level int 12\n"
+                    "set Stage1MaxLevel int 18\nstart\nseconds 1\nquit\n");
+  ASSERT_EQ(first.status, 0) << first.output;
+  auto out = testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + testsupport::Quoted(root_ / "first") +
+                                                       " --export-save " + testsupport::Quoted(file_));
+  ASSERT_EQ(out.status, 0) << out.output;
+  auto in = testsupport::RunCommand(TINDLERS_EXE, "--data-dir " + testsupport::Quoted(root_ / "new") +
+                                                      " --import-save " + testsupport::Quoted(file_));
+  ASSERT_EQ(in.status, 0) << in.output;
+  auto second = play("new", "clock 2026-01-02T00:00:00Z\nstart\nseconds 2\ndump " + dump + "\n");
+  ASSERT_EQ(second.status, 0) << second.output;
+  auto d = nlohmann::json::parse(testsupport::ReadFile(root_ / "dump.json"));
+  EXPECT_EQ(d["wallet"]["level"], 12);
+  EXPECT_EQ(d["store"]["IsFinishTutorial"]["value"], 1);
+  EXPECT_FALSE(d["ui"]["Popups/PopupTutorial/Main"]["active"]) << "the first lesson opened over the imported progress";
+  // The board is the imported one, and plays: the spawner and the HUD the lesson hides are there.
+  EXPECT_TRUE(d["ui"]["HUD/ButtonSpawnBox"]["active"]);
+}
+
 }  // namespace

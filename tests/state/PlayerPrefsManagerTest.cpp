@@ -353,6 +353,8 @@ TEST_F(PlayerPrefs, CloudSnapshotRoundTripRestoresEveryCarriedKeyOnly) {
   auto expected = before;
   expected["DoubleMoneyTime"] = 700;
   expected["Stage1Money2XTimes"] = 103;
+  // Progress past the first merge has had the first lesson: the restore says so too.
+  expected["IsFinishTutorial"] = std::int32_t{1};
   EXPECT_EQ(Dump(), expected);
   EXPECT_EQ(diamondEvents, 1);
   EXPECT_EQ(moneyEvents, 1);
