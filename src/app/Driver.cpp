@@ -441,14 +441,14 @@ const std::vector<Driver::Command>& Driver::Commands() {
          return true;
        },
        "write the save as JSON, and while a scene runs its board and UI (- for the output)"},
-      {"store", {{"outcome|init|finish|answer|restore [VALUE]", Arg::Rest}}, false,
+      {"store", {{"outcome|init|finish|answer|restore|restore-answer [VALUE]", Arg::Rest}}, false,
        [](Driver&, const Values& a, std::string* error) {
          std::vector<std::string> words{"store"};
          for (auto& w : Split(a[0].text)) words.push_back(w);
          return StoreCommand(words, error);
        },
        "the simulated store: outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish "
-       "on|off, answer buy|cancel, restore"},
+       "on|off, answer buy|cancel, restore, restore-answer ok|failed"},
       {"notification", {{"click TITLE", Arg::Rest}}, false,
        [](Driver&, const Values& a, std::string* error) {
          std::vector<std::string> words{"notification"};

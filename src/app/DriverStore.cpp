@@ -11,7 +11,7 @@ using platform::SimPurchaseStore;
 bool StoreCommand(const std::vector<std::string>& w, std::string* error) {
   const char* usage =
       "'store' takes outcome ask|ok|cancel|declined|unavailable|pending, init ok|failed|silent, finish on|off, "
-      "answer buy|cancel or restore";
+      "answer buy|cancel, restore, or restore-answer ok|failed";
   SimPurchaseStore* store = SimStore();
   if (!store) {
     *error = "this game runs without the simulated store";
@@ -56,6 +56,14 @@ bool StoreCommand(const std::vector<std::string>& w, std::string* error) {
       return false;
     }
     store->settings().finishTransactions = value == "on";
+    return true;
+  }
+  if (what == "restore-answer") {
+    if (value != "ok" && value != "failed") {
+      *error = "'store restore-answer' must be ok or failed, not '" + value + "'";
+      return false;
+    }
+    store->settings().restoreSucceeds = value == "ok";
     return true;
   }
   if (what == "answer") {

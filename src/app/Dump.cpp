@@ -54,6 +54,31 @@ Json Store() {
   return out;
 }
 
+// Every pet and box a stand holds, under either anchor: a stand is meant to hold one thing,
+// and a box left under a pet must show in the dump rather than hide behind it.
+Json Held(board::CatStand* stand) {
+  Json held = Json::array();
+  for (auto* anchor : {stand->CatSit, stand->BoxSit}) {
+    if (!anchor) continue;
+    for (auto* child : anchor->children()) {
+      Json h;
+      if (auto* cat = child->GetComponent<board::Cat>()) {
+        h["content"] = "pet";
+        h["level"] = cat->Level();
+        h["boxType"] = 0;
+      } else if (auto* box = child->GetComponent<board::Box>()) {
+        h["content"] = "box";
+        h["level"] = box->SpawnLevel;
+        h["boxType"] = static_cast<int>(box->BoxType());
+      } else {
+        continue;
+      }
+      held.push_back(h);
+    }
+  }
+  return held;
+}
+
 Json Board(board::CatObjectGroup* group) {
   Json out = Json::array();
   if (!group) return out;
@@ -62,19 +87,15 @@ Json Board(board::CatObjectGroup* group) {
     std::string name = stand->gameObject().name();
     const std::string prefix = "CatStand_";
     s["id"] = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
-    if (auto* cat = platform::ChildComponentOf<board::Cat>(stand->CatSit)) {
-      s["content"] = "pet";
-      s["level"] = cat->Level();
-      s["boxType"] = 0;
-    } else if (auto* box = platform::ChildComponentOf<board::Box>(stand->BoxSit)) {
-      s["content"] = "box";
-      s["level"] = box->SpawnLevel;
-      s["boxType"] = static_cast<int>(box->BoxType());
-    } else {
-      s["content"] = "empty";
-      s["level"] = 0;
-      s["boxType"] = 0;
-    }
+    Json held = Held(stand);
+    // One thing is named as it is; more than one names them all ("pet+box"), so a check for
+    // "pet" fails on a stand that also kept its box.
+    std::string content;
+    for (auto& h : held) content += (content.empty() ? "" : "+") + h["content"].get<std::string>();
+    s["content"] = content.empty() ? "empty" : content;
+    s["level"] = held.empty() ? 0 : held[0]["level"].get<int>();
+    s["boxType"] = held.empty() ? 0 : held[0]["boxType"].get<int>();
+    s["held"] = held;
     out.push_back(s);
   }
   return out;

@@ -63,16 +63,20 @@ void AddTapBoost(gametime::OrvTimeBasedCounter& timer, int seconds) {
   PlayerPrefsManager::CountBoostUsed();
 }
 
-void Perks(const char* action, long value) { services::OrvAnalytics::SendEventHit("Perks", action, "Value", value, false); }
+void Perks(const char* action, long value) {
+  services::OrvAnalytics::SendEventHit("Perks", action, "Value", value, false);
+}
 
-// Asks for a rewarded advert; `then` hears the result unless `owner` is gone by then.
-void ShowAdvert(platform::Component* owner, std::function<void(monetization::AdShowResult)> then) {
+// Asks for a rewarded advert; `then` hears the result unless `owner` is gone by then. False
+// when there is no advert manager to ask (nothing will answer).
+bool ShowAdvert(platform::Component* owner, std::function<void(monetization::AdShowResult)> then) {
   auto* ads = monetization::AdsManager::Instance();
-  if (!ads) return;
-  ads->ShowAds(monetization::AdShowOptions{[alive = owner->AliveToken(), then = std::move(then)](
-                                               monetization::AdShowResult r) {
-    if (*alive) then(r);
-  }});
+  if (!ads) return false;
+  ads->ShowAds(
+      monetization::AdShowOptions{[alive = owner->AliveToken(), then = std::move(then)](monetization::AdShowResult r) {
+        if (*alive) then(r);
+      }});
+  return true;
 }
 
 }  // namespace
@@ -130,13 +134,13 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
   SetSlider(OpenAllBoxesTimerProgress, openAll.Progress());
   SetSlider(TapAutoMergeProgress, merge.Progress());
   const bool moreMoney = doubleMoney < DayCapSeconds;
-  SetInteractable(BtnMoney2XAds, moreMoney);
+  SetInteractable(BtnMoney2XAds, moreMoney && !advertPending_[DoubleMoneyRow]);
   SetInteractable(BtnMoney2XDiamonds, moreMoney);
-  SetInteractable(BtnSpeedUpAds, speed.CanCharge());
+  SetInteractable(BtnSpeedUpAds, speed.CanCharge() && !advertPending_[SpeedUpRow]);
   SetInteractable(BtnSpeedUpDiamonds, speed.CanCharge());
-  SetInteractable(BtnOpenAllBoxesAds, !Running(openAll));
+  SetInteractable(BtnOpenAllBoxesAds, !Running(openAll) && !advertPending_[OpenAllBoxesRow]);
   SetInteractable(BtnOpenAllBoxesDiamonds, !Running(openAll));
-  SetInteractable(BtnAutoMergeBoxesAds, !Running(merge));
+  SetInteractable(BtnAutoMergeBoxesAds, !Running(merge) && !advertPending_[TapAutoMergeRow]);
   SetInteractable(BtnAutoMergeDiamonds, !Running(merge));
   if (TipPetUpgrades) {
     bool any = false;
@@ -146,21 +150,34 @@ void PopupUpgradeBoosts::UpdateButtonStatus() {
   }
 }
 
-void PopupUpgradeBoosts::RequestAdvert(shop::BuyAfterDo grant) {
+void PopupUpgradeBoosts::RequestAdvert(Row row, shop::BuyAfterDo grant) {
+  if (advertPending_[row]) return;
   ui::MusicManager::Play(ui::SoundName::Buttons);
   AdsCallback = grant;
   // Each advert pays for the boost it was asked for, even when another was asked meanwhile.
-  ShowAdvert(this, [grant](monetization::AdShowResult r) {
-    if (r != monetization::AdShowResult::Finished) return;
-    economy::PlayerAction action;
-    grant();
+  advertPending_[row] = ShowAdvert(this, [this, row, grant](monetization::AdShowResult r) {
+    advertPending_[row] = false;
+    if (r == monetization::AdShowResult::Finished) {
+      economy::PlayerAction action;
+      grant();
+    }
+    UpdateButtonStatus();
   });
+  UpdateButtonStatus();
 }
 
-void PopupUpgradeBoosts::AdsAdd2XMoney() { RequestAdvert([this] { _AdsAdd2XMoney(); }); }
-void PopupUpgradeBoosts::AdsAddSpeedUp() { RequestAdvert([this] { _AdsAddSpeedUp(); }); }
-void PopupUpgradeBoosts::AdsAddOpenAllBoxes() { RequestAdvert([this] { _AddOpenAllBoxes(); }); }
-void PopupUpgradeBoosts::AdsAddTapAutoMerge() { RequestAdvert([this] { _AddTapAutoMerge(); }); }
+void PopupUpgradeBoosts::AdsAdd2XMoney() {
+  RequestAdvert(DoubleMoneyRow, [this] { _AdsAdd2XMoney(); });
+}
+void PopupUpgradeBoosts::AdsAddSpeedUp() {
+  RequestAdvert(SpeedUpRow, [this] { _AdsAddSpeedUp(); });
+}
+void PopupUpgradeBoosts::AdsAddOpenAllBoxes() {
+  RequestAdvert(OpenAllBoxesRow, [this] { _AddOpenAllBoxes(); });
+}
+void PopupUpgradeBoosts::AdsAddTapAutoMerge() {
+  RequestAdvert(TapAutoMergeRow, [this] { _AddTapAutoMerge(); });
+}
 
 void PopupUpgradeBoosts::AdsResult(monetization::AdShowResult result) {
   if (result != monetization::AdShowResult::Finished || !AdsCallback) return;
@@ -223,7 +240,8 @@ void PopupUpgradeBoosts::AddSpeedUpX2() {
 void PopupDoubleMoney::Start() {
   AddClickEvent(ButtonDoIt, [this](platform::GameObject* o) { OnClickEvent(o); });
   AddClickEvent(ButtonClose, [this](platform::GameObject* o) { OnClickEvent(o); });
-  if (ButtonUseDiamond) diamondToken_ = ButtonUseDiamond->OnCostDiamondSucceeded.Subscribe([this] { OnUseDiamondAdd(); });
+  if (ButtonUseDiamond)
+    diamondToken_ = ButtonUseDiamond->OnCostDiamondSucceeded.Subscribe([this] { OnUseDiamondAdd(); });
   CheckButtonState(static_cast<float>(PlayerPrefsManager::DoubleMoneyTime()));
 }
 

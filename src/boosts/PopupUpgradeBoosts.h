@@ -4,8 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "shop/BuyAfterDo.h"
 #include "shop/Button_CostDiamonds.h"
+#include "shop/BuyAfterDo.h"
 #include "ui/kit/Popup.h"
 
 namespace boosts {
@@ -69,8 +69,11 @@ class PopupUpgradeBoosts : public ui::Popup {
   void UpdateButtonStatus();
 
  private:
-  void RequestAdvert(shop::BuyAfterDo grant);
+  enum Row { DoubleMoneyRow, SpeedUpRow, OpenAllBoxesRow, TapAutoMergeRow, RowCount };
+  void RequestAdvert(Row row, shop::BuyAfterDo grant);
   std::vector<std::pair<shop::Button_CostDiamonds*, platform::Event<>::Token>> diamondTokens_;
+  // A boost whose advert has not answered yet is not asked again: both would pay.
+  bool advertPending_[RowCount] = {};
 };
 
 // The older double-money offer: the double money alone, for an advert or diamonds.

@@ -257,10 +257,11 @@ void PopupShop::CloseShop() {
 }
 
 void PopupShop::SpeedUpWithVideoAds() {
-  if (FreeGiftSecondsLeft() <= 0) return;
+  if (speedUpAdvertPending_ || FreeGiftSecondsLeft() <= 0) return;
   services::OrvAnalytics::SendEventHit("Game", "Click.SpeedUpFreeGift", "Value", 5, false);
   auto* ads = monetization::AdsManager::Instance();
   if (!ads) return;
+  speedUpAdvertPending_ = true;
   auto alive = AliveToken();
   ads->ShowAds({[this, alive](monetization::AdShowResult r) {
     if (*alive) AfterSpeedUpWithVideoAds(r);
@@ -268,6 +269,7 @@ void PopupShop::SpeedUpWithVideoAds() {
 }
 
 void PopupShop::AfterSpeedUpWithVideoAds(monetization::AdShowResult result) {
+  speedUpAdvertPending_ = false;
   if (result != monetization::AdShowResult::Finished) return;
   if (auto* lifecycle = economy::Lifecycle::Installed())
     lifecycle->SetFreeGiftTime(lifecycle->FreeGiftTime() - SpeedUpSeconds);

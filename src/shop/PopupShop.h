@@ -92,6 +92,8 @@ class PopupShop : public foundation::TSingletonNoInit<PopupShop, ui::Popup> {
   void CloseShop();
 
   int PurchaseCount = 0;
+  // The gift's advert has not answered yet: a second ask would take the time off twice.
+  bool speedUpAdvertPending_ = false;
   // The discount the rows' prices were last worked out with.
   double pricedDiscount_ = 0;
   std::uint64_t mergedToken_ = 0;

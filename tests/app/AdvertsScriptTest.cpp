@@ -16,7 +16,9 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sim/SimAdNetworks.h"
+#include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
+#include "ui/kit/MusicManager.h"
 
 using monetization::AdShowResult;
 
@@ -35,7 +37,9 @@ class Adverts : public testsupport::ScriptFixture {
     monetization::AdsManager::Instance()->ShowAds({[this](AdShowResult r) { result = r; }});
   }
   app::HouseAdvertOverlay& Overlay() { return *app::HouseAdvertOverlay::Instance(); }
-  bool MusicMuted() { return Dump()["ui"]["Popups/PopupLoading"]["shown"].get<bool>(); }
+  // The music as the player hears it.
+  bool MusicMuted() { return ui::MusicManager::Instance()->BGM->mute(); }
+  bool Waiting() { return Dump()["ui"]["Popups/PopupLoading"]["shown"].get<bool>(); }
 
   std::shared_ptr<platform::SimAdNetworks> networks;
   std::optional<AdShowResult> result;
@@ -45,11 +49,15 @@ TEST_F(Adverts, TheCloseControlSkipsBeforeTheEndAndClosesAfterIt) {
   Ask();
   Do("seconds 2\n");
   ASSERT_TRUE(Overlay().IsPresenting());
-  EXPECT_TRUE(MusicMuted());  // the waiting popup is up while the advert plays
+  // The waiting popup is up and the music quiet while the advert plays.
+  EXPECT_TRUE(Waiting());
+  EXPECT_TRUE(MusicMuted());
   Do("click AdvertOverlay/Main/Card/ButtonClose\nseconds 1\n");
   EXPECT_EQ(result, AdShowResult::Skipped);
   EXPECT_FALSE(Overlay().IsPresenting());
-  EXPECT_FALSE(MusicMuted());
+  EXPECT_FALSE(Waiting());
+  EXPECT_FALSE(MusicMuted()) << "the player's music comes back";
+  EXPECT_FALSE(state::PlayerPrefsManager::IsMuteBGM()) << "the player's own setting was never touched";
 
   Do("seconds 3\n");  // the next network has loaded meanwhile
   Ask();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "foundation/SystemTools.h"
 #include "platform/sim/SimAdNetworks.h"
 #include "rewards/PopupBackEarn.h"
 #include "state/PlayerPrefsManager.h"
@@ -18,8 +19,9 @@ namespace {
 // The board earns 10 gold a second by its table; time away pays 0.6 of it (counted up to the
 // catch-up a second after the return).
 constexpr double kMoneyEarn = 10;
-constexpr double PayFor(int secondsAway) { return 0.6000000000000001 * (kMoneyEarn * (secondsAway + 1)); }
+constexpr double PayFor(int secondsAway) { return 0.6 * (kMoneyEarn * (secondsAway + 1)); }
 constexpr double kE = PayFor(3600);
+static_assert(kE == 21606);
 
 class BackEarn : public testsupport::ScriptFixture {
  protected:
@@ -50,7 +52,7 @@ TEST_F(BackEarn, EachChoicePaysItsMultipleOnce) {
     const char* what;
     const char* outcome;  // for the advert, when there is one
     const char* click;
-    double extra;         // beyond the E paid before the popup opened
+    double extra;  // beyond the E paid before the popup opened
     int x2, x3;
     const char* multiply;
   };
@@ -127,20 +129,25 @@ TEST_F(BackEarn, AnAdvertThatAnswersAfterTheGameEndedPaysNothingAndBreaksNothing
   EXPECT_FALSE(Popup().Offering());
 }
 
-TEST_F(BackEarn, TheVipShareComesOnTheExtraPart) {
+TEST_F(BackEarn, AVipGetsAFifthMoreOfTheExtraPartAndTheNoticeSaysHowMuch) {
   using rewards::PopupBackEarn;
+  constexpr double kCent = 0.01;
   EXPECT_EQ(PopupBackEarn::ExtraFor(1000, 1, true), 0);
   EXPECT_EQ(PopupBackEarn::ExtraFor(1000, 2, false), 1000);
   EXPECT_EQ(PopupBackEarn::ExtraFor(1000, 3, false), 2000);
-  EXPECT_DOUBLE_EQ(PopupBackEarn::ExtraFor(1000, 2, true), 1000 + 1000 * 0.20000000298023224);
-  EXPECT_DOUBLE_EQ(PopupBackEarn::ExtraFor(1000, 3, true), 2000 + 2000 * 0.20000000298023224);
+  EXPECT_NEAR(PopupBackEarn::ExtraFor(1000, 2, true), 1200, kCent);
+  EXPECT_NEAR(PopupBackEarn::ExtraFor(1000, 3, true), 2400, kCent);
   Do("set IsCachedVIP int 1\n");
+  const double before = Gold();
   Away(3600);
+  EXPECT_NEAR(Gold(), before + kE, kCent) << "the return pays the base";
   Click("PopupBackEarn/Main/ButtonWatch");
   Do("seconds 10\n");
+  // The advert doubles it: one more E, and a fifth of that for the VIP.
+  EXPECT_NEAR(Gold(), before + kE + kE * 1.2, kCent);
   auto vip = Ui("PopupBackEarnDoubleTips/Main/TextVIP");
   EXPECT_TRUE(vip["active"].get<bool>());
-  EXPECT_EQ(vip["text"].get<std::string>().rfind("VIP +", 0), 0u);
+  EXPECT_EQ(vip["text"], "VIP +" + foundation::SystemTools::ToUnitString(kE * 0.2 * 2));
 }
 
 }  // namespace

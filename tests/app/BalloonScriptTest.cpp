@@ -7,8 +7,8 @@
 #include <string>
 
 #include "board/Box.h"
-#include "board/CatObjectGroup.h"
 #include "board/Cat.h"
+#include "board/CatObjectGroup.h"
 #include "board/CatStand.h"
 #include "boosts/PerksManager.h"
 #include "economy/GameInfo.h"
@@ -26,13 +26,12 @@
 #include "shop/Button_CostDiamonds.h"
 #include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
-#include "ui/kit/PopupCommonTips.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/PopupCommonTips.h"
 
 namespace {
 
 using boosts::PerksManager;
-using monetization::AdShowResult;
 using rewards::BallnoonReward;
 using rewards::PopupRandomRewards;
 using state::PlayerPrefsManager;
@@ -121,8 +120,8 @@ TEST_F(Balloon, ADragThatStartsOnItMovesThePetBeneathAndATapStillBurstsIt) {
   auto& stands = Game().Board()->CatStandList;
   auto screenOf = [&](platform::Vector3 world) { return cam.WorldToScreenPoint(world).XY(); };
   // The balloon floats right over the pet on the first stand.
-  const platform::Vector2 press = screenOf(board::CatObjectGroup::CatOn(stands[0])->transform().position() +
-                                           platform::Vector3{0, 1.2f, 0});
+  const platform::Vector2 press =
+      screenOf(board::CatObjectGroup::CatOn(stands[0])->transform().position() + platform::Vector3{0, 1.2f, 0});
   B().Icon->transform().SetPosition({press.x, press.y, 0});
   ASSERT_EQ(platform::HitTest(scene, press), &B().Icon->gameObject());
 
@@ -207,23 +206,19 @@ TEST_F(Balloon, TheOfferShowsOnePerkOfTheList) {
   EXPECT_EQ(Offer().BtnCostDiamonds->DiamondCostText->text, "5");
 }
 
-TEST_F(Balloon, AnAdvertWatchedToTheEndGivesThePerkAndAnythingElseGivesNothing) {
+// Every outcome of the advert, and two asks in one frame, are in AdvertRewardsTest; here what
+// the watched advert brings beyond the perk's time: the factor, the event and the offer closing.
+TEST_F(Balloon, AnAdvertWatchedToTheEndGivesThePerkOnceItHasPlayed) {
   StartAt(5);
-  for (const char* outcome : {"skipped", "failed"}) {
-    SCOPED_TRACE(outcome);
-    Offering(kSpeedPerk);
-    Do(std::string("ads outcome ") + outcome + "\nclick Popups/PopupRandomRewards/Main/ButtonAds\nseconds 8\n");
-    EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0);
-    EXPECT_EQ(PlayerPrefsManager::SpeedUpX4Times(), 0);
-    EXPECT_TRUE(Offer().IsShow()) << "the offer stays";
-    Game().Popups()->CloseAllPage();
-  }
-
+  Do("seconds 2\n");  // the networks load their first adverts
   Offering(kSpeedPerk);
   Do("ads outcome finished\nclick Popups/PopupRandomRewards/Main/ButtonAds\n");
   EXPECT_EQ(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 0) << "nothing before the advert has played";
   Do("seconds 8\n");
-  EXPECT_GT(PerksManager::SpeedUpTimer4X().TimeLeftSeconds(), 50);
+  const auto networks = Dump()["ads"]["networks"];
+  int completed = 0;
+  for (auto& network : networks) completed += network["completed"].get<int>();
+  EXPECT_EQ(completed, 1) << "an advert played to its end";
   EXPECT_EQ(PerksManager::SpeedUpMultiplyTimesAdd(), 4.0f);
   EXPECT_EQ(PlayerPrefsManager::SpeedUpX4Times(), 1) << "given once";
   EXPECT_FALSE(Offer().IsShow());

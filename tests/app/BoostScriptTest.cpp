@@ -6,8 +6,8 @@
 #include "boosts/PerksManager.h"
 #include "boosts/PopupBoosts.h"
 #include "platform/Services.h"
-#include "platform/sim/SimAdNetworks.h"
 #include "state/PetManager.h"
+#include "state/PlayerPrefsManager.h"
 #include "support/ScriptFixture.h"
 #include "ui/PageClick.h"
 #include "ui/PopupManager.h"
@@ -113,13 +113,14 @@ TEST_F(Boosts, TheMinimumPetLevelRaisesThePriceLevel) {
 }
 
 TEST_F(Boosts, TheDiscountReachesTheShopPrice) {
-  Start("set Stage1MaxLevel int 9\nset Stage1Level int 5\nset Stage1StandState string " +
-        Stands({{2, 4}, {2, 4}}) + "\n");
+  Start("set Stage1MaxLevel int 9\nset Stage1Level int 5\nset Stage1StandState string " + Stands({{2, 4}, {2, 4}}) +
+        "\n");
   Do("click HUD/ButtonShop\nframes 1\n");
   const std::string cost = "Popups/PopupShop/Main/Scroll/Content/Row_0/ButtonBuy/TextCost";
   const auto before = Ui()[cost]["text"];
   const double price = state::PetManager::Instance().Cost(2, 1);
-  Do("click Popups/PopupShop/Main/ButtonClose\n" + kOpenUpgrades + "click " + kDiscountRow + "ButtonUpgrade\nframes 1\n");
+  Do("click Popups/PopupShop/Main/ButtonClose\n" + kOpenUpgrades + "click " + kDiscountRow +
+     "ButtonUpgrade\nframes 1\n");
   EXPECT_DOUBLE_EQ(state::PetManager::Instance().Cost(2, 1), price + price * static_cast<double>(-0.02f));
   Do("click Popups/PopupBoosts/Main/ButtonClose\nclick Popups/PopupUpgradeBoosts/Main/ButtonClose\n"
      "click HUD/ButtonShop\nframes 1\n");
@@ -128,8 +129,9 @@ TEST_F(Boosts, TheDiscountReachesTheShopPrice) {
 
 TEST_F(Boosts, TheGlobalAndOfflineUpgradesRaiseTheirRates) {
   Start("set Stage1StandState string " + Stands({{2, 5}, {2, 5}, {2, 6}, {2, 6}}) + "\n");
-  Do(kOpenUpgrades + "click Popups/PopupBoosts/Main/RowGlobalMoneyEarn/ButtonUpgrade\n"
-                     "click Popups/PopupBoosts/Main/RowOfflineAdd/ButtonUpgrade\n");
+  Do(kOpenUpgrades +
+     "click Popups/PopupBoosts/Main/RowGlobalMoneyEarn/ButtonUpgrade\n"
+     "click Popups/PopupBoosts/Main/RowOfflineAdd/ButtonUpgrade\n");
   EXPECT_EQ(Int("Stage1GlobalMoneyEarnLevel"), 1);
   EXPECT_EQ(Int("Stage1OfflineAddLevel"), 1);
   EXPECT_DOUBLE_EQ(boosts::PerksManager::MoneyEarnGlobalRate(), 0.1f);
@@ -145,9 +147,7 @@ TEST_F(Boosts, DoubleMoneyCanBeBoughtWhileLessThanADayIsLeft) {
   EXPECT_TRUE(Ui()[kBoostRow + "RowDoubleMoney/ButtonDiamonds"]["interactable"]);
   EXPECT_TRUE(Ui()[kBoostRow + "RowDoubleMoney/ButtonAds"]["interactable"]);
   Do("click " + kBoostRow + "RowDoubleMoney/ButtonDiamonds\n");
-  const int left = Int("DoubleMoneyTime");
-  EXPECT_GE(left, 25 * 3600 - 2);
-  EXPECT_LE(left, 25 * 3600);
+  EXPECT_EQ(Int("DoubleMoneyTime"), 23 * 3600 - 1 + 2 * 3600) << "the 23 hours less the second run, and two more";
   EXPECT_EQ(Int("Stage1Diamond"), 70);
   Do("seconds 0.2\n");
   EXPECT_FALSE(Ui()[kBoostRow + "RowDoubleMoney/ButtonDiamonds"]["interactable"]);
@@ -167,12 +167,45 @@ TEST_F(Boosts, TheOpenAllBoostIsSoldOnlyOnceItHasRunOut) {
   EXPECT_TRUE(Ui()["HUD/OpenAllBoxButton"]["active"]);
 }
 
+// Each boost as bought: how long it runs, and how full its bar is against the counter's
+// capacity (a day for the two long ones, the tap boosts' own length for the others).
+TEST_F(Boosts, EachBoostRunsItsOwnTimeAndItsBarReadsAgainstItsCapacity) {
+  using boosts::PerksManager;
+  struct Case {
+    const char* row;
+    int (*left)();
+    int seconds, capacity;
+  };
+  const Case cases[] = {
+      {"RowDoubleMoney", [] { return state::PlayerPrefsManager::DoubleMoneyTime(); }, 7200, 86400},
+      {"RowSpeedUp", [] { return PerksManager::SpeedUpTimer().TimeLeftSeconds(); }, 7200, 86400},
+      {"RowOpenAllBoxes", [] { return PerksManager::TapOpenAllBoxTimer().TimeLeftSeconds(); }, 120, 120},
+      {"RowTapAutoMerge", [] { return PerksManager::TapMergePetTimer().TimeLeftSeconds(); }, 120, 120},
+  };
+  Start("set Stage1Diamond int 200\n");
+  Do("click HUD/BottomRightGroup/ButtonDoubleMoney\n");
+  for (const auto& c : cases) {
+    Do("click " + kBoostRow + c.row + "/ButtonDiamonds\n");
+    EXPECT_EQ(c.left(), c.seconds) << c.row;
+  }
+  EXPECT_EQ(Int("Stage1Diamond"), 200 - 30 - 30 - 10 - 10) << "each paid once";
+  Do("seconds 60\n");
+  const auto ui = Ui();
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.left(), c.seconds - 60) << c.row;
+    EXPECT_FLOAT_EQ(ui[kBoostRow + c.row + "/Progress"]["value"].get<float>(),
+                    static_cast<float>(c.seconds - 60) / static_cast<float>(c.capacity))
+        << c.row;
+  }
+  EXPECT_EQ(ui[kBoostRow + "RowTapAutoMerge/TextTimer"]["text"], "01:00");
+}
+
 TEST_F(Boosts, TheSpeedUpIsTwoHoursAtTwiceTheSpeedAndShowsOnTheHud) {
   Start("set Stage1Diamond int 100\n");
   EXPECT_FALSE(Ui()["HUD/BoostSpeedUp"]["active"]);
   Do("click HUD/BottomRightGroup/ButtonDoubleMoney\nclick " + kBoostRow + "RowSpeedUp/ButtonDiamonds\nseconds 1.5\n");
   EXPECT_EQ(boosts::PerksManager::SpeedUpRatio(), 2.0f);
-  EXPECT_GE(boosts::PerksManager::SpeedUpTimer().TimeLeftSeconds(), 7198);
+  EXPECT_EQ(boosts::PerksManager::SpeedUpTimer().TimeLeftSeconds(), 2 * 3600 - 2) << "two of its seconds have run";
   EXPECT_EQ(Int("Stage1SpeedUpX2Times"), 1);
   auto ui = Ui();
   EXPECT_TRUE(ui["HUD/BoostSpeedUp"]["active"]);
@@ -180,15 +213,4 @@ TEST_F(Boosts, TheSpeedUpIsTwoHoursAtTwiceTheSpeedAndShowsOnTheHud) {
   // The badge says how long the speed-up lasts (as of its last tenth-of-a-second refresh).
   const std::string lasts = ui["HUD/BoostSpeedUp/TextTimer"]["text"];
   EXPECT_EQ(lasts.rfind("01:59:5", 0), 0u) << lasts;
-}
-
-TEST_F(Boosts, AnAdvertWatchedToTheEndPaysForItsBoostAndOneCutShortPaysNothing) {
-  platform::SimAdNetworks::Install();
-  Start("");
-  Do("seconds 3\nads outcome skipped\nclick HUD/BottomRightGroup/ButtonDoubleMoney\nclick " + kBoostRow +
-     "RowTapAutoMerge/ButtonAds\nseconds 8\n");
-  EXPECT_EQ(boosts::PerksManager::TapMergePetTimer().TimeLeftSeconds(), 0);
-  Do("ads outcome finished\nclick " + kBoostRow + "RowTapAutoMerge/ButtonAds\nseconds 8\n");
-  EXPECT_GT(boosts::PerksManager::TapMergePetTimer().TimeLeftSeconds(), 110);
-  EXPECT_FALSE(Ui()[kBoostRow + "RowTapAutoMerge/ButtonAds"]["interactable"]);
 }

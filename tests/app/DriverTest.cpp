@@ -4,7 +4,11 @@
 #include <sstream>
 
 #include "app/Driver.h"
+#include "board/Box.h"
+#include "board/CatObjectGroup.h"
+#include "board/CatStand.h"
 #include "platform/Services.h"
+#include "support/ScriptFixture.h"
 
 namespace {
 
@@ -103,4 +107,28 @@ TEST(Driver, SetsTheStoreAndTheClockAndDumpsWithoutAScene) {
   EXPECT_EQ(j["store"]["Stage1SpeedUpRatio"]["kind"], "float");
   EXPECT_FALSE(j.contains("board"));
   EXPECT_EQ(platform::Services::Clock().UtcNow(), platform::DateTime(2026, 1, 1, 0, 1, 30));
+}
+
+namespace {
+class DriverDump : public testsupport::ScriptFixture {};
+}  // namespace
+
+// A stand is meant to hold one thing; when a fault leaves a box under a pet, the dump says so
+// instead of naming the pet alone.
+TEST_F(DriverDump, EveryObjectAStandHoldsIsListed) {
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1StandState string " +
+     testsupport::Stands({{2, 3}, {1, 2}}) + "\nstart\nframes 1\n");
+  auto board = Dump()["board"];
+  EXPECT_EQ(board[0]["content"], "pet");
+  EXPECT_EQ(board[1]["content"], "box");
+  EXPECT_EQ(board[1]["held"], nlohmann::json::parse(R"([{"content":"box","level":2,"boxType":0}])"));
+  auto& stands = Game().Board()->CatStandList;
+  board::CatObjectGroup::BoxOn(stands[1])->gameObject().SetParent(stands[0]->BoxSit);
+  board = Dump()["board"];
+  EXPECT_EQ(board[0]["content"], "pet+box");
+  EXPECT_EQ(board[0]["level"], 3);
+  EXPECT_EQ(board[0]["held"], nlohmann::json::parse(R"([{"content":"pet","level":3,"boxType":0},
+                                                       {"content":"box","level":2,"boxType":0}])"));
+  EXPECT_EQ(board[1]["content"], "empty");
+  EXPECT_EQ(board[1]["held"], nlohmann::json::array());
 }

@@ -21,19 +21,20 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sim/SilentAudio.h"
-#include "support/BuiltTables.h"
-#include "ui/kit/GameSounds.h"
 #include "rewards/PopupBackEarn.h"
 #include "state/PetManager.h"
 #include "state/SavedText.h"
+#include "support/BuiltTables.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/GameSounds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr double kBackEarnRate = 0.6000000000000001;
+// Time away pays 0.6 of what the board earned.
+constexpr double kBackEarnRate = 0.6;
 constexpr int kMaxBackEarnSeconds = 7200;
 constexpr int kStage = 1;
 constexpr std::size_t kStartStands = 6;
@@ -166,25 +167,25 @@ TEST_F(FirstSession, BoxesMergesALevelUpAndPayForTwoHoursAway) {
   const int maxLevel = played["store"]["Stage1MaxLevel"]["value"].get<int>();
   ASSERT_LT(maxLevel, 5) << "special boxes could drop from here on";
 
-  // Close the game for two hours and come back.
+  // Close the game for three hours and come back: two of them are paid.
   const Json boardAtQuit = played["board"];
   const double moneyEarn = TableEarning(boardAtQuit);
   ASSERT_GT(moneyEarn, 0);
   Do("quit");
   const double goldAtQuit = SavedGold(Dump()["store"]);
-  Do("clock +7200");
+  Do("clock +10800");
   Do("start");
 
   const double expected = kBackEarnRate * (moneyEarn * kMaxBackEarnSeconds);
   Json back = Dump();
-  ExpectCatchUpBoxes(boardAtQuit, back["board"], 7200, 1);
+  ExpectCatchUpBoxes(boardAtQuit, back["board"], 10800, 1);
   EXPECT_TRUE(back["ui"]["Popups/PopupBackEarn"]["shown"]);
-  EXPECT_EQ(driver_->Game()->Popups()->PopupBackEarnScript->Earn, expected);
-  EXPECT_EQ(back["wallet"]["gold"].get<double>(), goldAtQuit + expected);
+  EXPECT_DOUBLE_EQ(driver_->Game()->Popups()->PopupBackEarnScript->Earn, expected);
+  EXPECT_DOUBLE_EQ(back["wallet"]["gold"].get<double>(), goldAtQuit + expected);
 
   // The wallet reaches the save with its first store, before any pet has finished a cycle.
   Do("seconds 0.5");
-  EXPECT_EQ(SavedGold(Dump()["store"]), goldAtQuit + expected);
+  EXPECT_DOUBLE_EQ(SavedGold(Dump()["store"]), goldAtQuit + expected);
 }
 
 // The same break across real processes sharing one save folder: a short break drops a box per
@@ -215,15 +216,16 @@ TEST(FirstSessionProcess, ABreakIsPaidForAcrossProcessesOnTheSave) {
       R"({"State":2,"BoxType":0,"Level":3},{"State":0,"BoxType":0,"Level":0},)"
       R"({"State":2,"BoxType":0,"Level":2},{"State":0,"BoxType":0,"Level":0},)"
       R"({"State":0,"BoxType":0,"Level":0},{"State":2,"BoxType":0,"Level":3}]})";
-  Json played = run("played", "clock 2026-01-01T00:00:00Z\nseed 5\nset IsFinishTutorial int 1\n"
-                              "set Stage1Level int 3\nset Stage1MaxLevel int 3\nset Stage1StandState string " +
-                                  stands + "\nstart\nseconds 7\ndump " + (dir / "played.json").string() + "\nquit\n");
+  Json played = run("played",
+                    "clock 2026-01-01T00:00:00Z\nseed 5\nset IsFinishTutorial int 1\n"
+                    "set Stage1Level int 3\nset Stage1MaxLevel int 3\nset Stage1StandState string " +
+                        stands + "\nstart\nseconds 7\ndump " + (dir / "played.json").string() + "\nquit\n");
   ASSERT_FALSE(played.is_discarded());
   ASSERT_EQ(played["board"].size(), 8u);
 
   // 25 s away: two boxes, no earnings.
-  Json shortBreak = run("short", "clock 2026-01-01T00:00:32Z\nstart\ndump " + (dir / "short.json").string() +
-                                     "\nseconds 0.5\nquit\n");
+  Json shortBreak = run(
+      "short", "clock 2026-01-01T00:00:32Z\nstart\ndump " + (dir / "short.json").string() + "\nseconds 0.5\nquit\n");
   ASSERT_FALSE(shortBreak.is_discarded());
   ExpectCatchUpBoxes(played["board"], shortBreak["board"], 25, 1);
   EXPECT_FALSE(shortBreak["ui"]["Popups/PopupBackEarn"]["shown"]);
@@ -239,6 +241,6 @@ TEST(FirstSessionProcess, ABreakIsPaidForAcrossProcessesOnTheSave) {
   ExpectCatchUpBoxes(shortBreak["board"], longBreak["board"], 3 * 3600, 1);
   EXPECT_TRUE(longBreak["ui"]["Popups/PopupBackEarn"]["shown"]);
   const double expected = kBackEarnRate * (TableEarning(shortBreak["board"]) * kMaxBackEarnSeconds);
-  EXPECT_EQ(SavedGold(longBreak["store"]), SavedGold(stored["store"]) + expected);
+  EXPECT_DOUBLE_EQ(SavedGold(longBreak["store"]), SavedGold(stored["store"]) + expected);
   fs::remove_all(dir);
 }

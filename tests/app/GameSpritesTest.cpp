@@ -23,15 +23,20 @@ namespace {
 
 class GameSprites : public testsupport::ScriptFixture {
  protected:
+  // An object may show no picture at all (a plain panel); a list of pictures may not hold a
+  // gap.
   void Walk(platform::GameObject* o) {
-    if (auto* image = o->GetComponent<platform::Image>()) Named(image->sprite, o->name());
-    if (auto* sr = o->GetComponent<platform::SpriteRenderer>()) Named(sr->sprite, o->name());
+    if (auto* image = o->GetComponent<platform::Image>(); image && !image->sprite.empty())
+      Named(image->sprite, o->name());
+    if (auto* sr = o->GetComponent<platform::SpriteRenderer>(); sr && !sr->sprite.empty()) Named(sr->sprite, o->name());
     for (auto* child : o->children()) Walk(child);
   }
   void Named(const std::string& sprite, const std::string& where) {
-    if (sprite.empty()) return;
     ++named;
-    if (!ui::FindGameSprite(sprite)) missing.insert(sprite + " (" + where + ")");
+    if (sprite.empty())
+      missing.insert("(no name) (" + where + ")");
+    else if (!ui::FindGameSprite(sprite))
+      missing.insert(sprite + " (" + where + ")");
   }
   int named = 0;
   std::set<std::string> missing;

@@ -42,6 +42,14 @@ class Purchases : public testsupport::ScriptFixture {
   // A start after the tutorial, with the given saved values ("set ..." lines).
   void Start(const std::string& saved = "") { Do("set IsFinishTutorial int 1\n" + saved + "start\nseconds 0.5\n"); }
   int Int(const std::string& key, int def) { return platform::Services::Store().GetInt(key, def); }
+  // A new player on a store that has sold nothing yet.
+  void FreshStore() {
+    if (driver.Game()) Do("quit\n");  // the scene goes before its store is replaced
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    store = app::InstallStore(dir.string());
+    platform::Services::Store().DeleteAll();
+  }
   nlohmann::json Board() { return Dump()["board"]; }
 
   fs::path dir;
@@ -163,24 +171,76 @@ TEST_F(Purchases, BuyingTheLastBoxLevelRaisesEveryPetAndBoxBelowItAndSoldOutTheO
   EXPECT_EQ(Board()[0]["level"], 10);
 }
 
-TEST_F(Purchases, AFailedOrImpossiblePurchaseChangesNothingAndSaysWhy) {
-  Start("set Stage1Diamond int 0\n");
-  // The player's own cancel closes the sheet quietly, back to the offer; a store's refusal is told.
-  for (auto [outcome, told] : {std::pair{"cancel", false}, {"declined", true}, {"unavailable", true}}) {
-    Do(std::string("store outcome ") + outcome + "\nclick HUD/ButtonUpgrade\n" + kBuyBoxLevel + "seconds 0.5\n");
-    EXPECT_EQ(Int("Stage1MinLevel", 1), 1) << outcome;
-    const nlohmann::json ui = Dump()["ui"];
-    EXPECT_FALSE(ui["Popups/PopupLoading/Main"]["active"]) << outcome;
-    EXPECT_EQ(ui["Popups/PopupCommonTips"]["shown"], told) << outcome;
-    EXPECT_TRUE(ui["Popups/PopupUpgradeBox"]["shown"]) << outcome;
-    EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Error, "PurchaseFailureReason")) << outcome;
-    if (told) Do("click Popups/PopupCommonTips/Main/ButtonClose\n");
-    Do("click Popups/PopupUpgradeBox/Main/ButtonClose\n");
-  }
-  EXPECT_TRUE(store->Transactions().empty());
-  EXPECT_EQ(platform::Services::Store().GetInt("IsNoInterstitialAds", 0), 0);
+// Every answer of the store, for each kind of product: what was paid for is granted once (now,
+// or at the next start when the app did not see it delivered); anything else changes nothing,
+// closes the wait and leaves the offer on screen. The player's own cancel closes the sheet
+// quietly; a store's refusal is told, with its reason.
+TEST_F(Purchases, EveryStoreAnswerForEveryKindOfProduct) {
+  struct Kind {
+    const char* name;
+    std::string buy;
+    const char* key;
+    int saved, worth;
+    const char* offer;  // the popup the purchase was made from
+  };
+  const Kind kinds[] = {
+      {"diamond pack", std::string(kOpenDiamondShop) + "click Popups/PopupDiamondShop/Main/Pack30/ButtonBuy\n",
+       "Stage1Diamond", 0, 30, "Popups/PopupDiamondShop"},
+      {"box level", std::string("click HUD/ButtonUpgrade\n") + kBuyBoxLevel, "Stage1MinLevel", 1, 1,
+       "Popups/PopupUpgradeBox"},
+      {"spawn speed", std::string("click HUD/ButtonUpgrade\n") + kBuySpeed, "Stage1SpawnTime", 10, -5,
+       "Popups/PopupUpgradeBox"},
+  };
+  struct Answer {
+    const char* outcome;
+    const char* sheet;  // the player's answer on the store's sheet, when it asks
+    bool paidNow, paidAtTheNextStart;
+    const char* refused;  // nothing bought: the store's reason ("" when the player cancelled)
+  };
+  const Answer answers[] = {
+      {"ok", "", true, true, nullptr},
+      {"ask", "Buy", true, true, nullptr},
+      {"pending", "", false, true, nullptr},
+      {"cancel", "", false, false, ""},
+      {"ask", "Cancel", false, false, ""},
+      {"declined", "", false, false, "PaymentDeclined"},
+      {"unavailable", "", false, false, "PurchasingUnavailable"},
+  };
+  for (const auto& k : kinds)
+    for (const auto& a : answers) {
+      SCOPED_TRACE(std::string(k.name) + ", " + a.outcome + " " + a.sheet);
+      FreshStore();
+      Start("set Stage1Diamond int 0\n");
+      Do(std::string("store outcome ") + a.outcome + "\n" + k.buy + "seconds 0.5\n");
+      if (*a.sheet) {
+        ASSERT_TRUE(Dump()["ui"]["StoreSheet/Main"]["active"]);
+        EXPECT_EQ(Int(k.key, k.saved), k.saved) << "nothing before the player answers";
+        Do(std::string("click StoreSheet/Main/Sheet/Button") + a.sheet + "\nseconds 0.5\n");
+      }
+      EXPECT_EQ(Int(k.key, k.saved), k.saved + (a.paidNow ? k.worth : 0));
+      EXPECT_EQ(Int("IsNoInterstitialAds", 0), a.paidNow ? 1 : 0);
+      EXPECT_EQ(store->Transactions().size(), a.refused ? 0u : 1u);
+      auto ui = Dump()["ui"];
+      if (a.outcome != std::string("pending")) {
+        EXPECT_FALSE(ui["Popups/PopupLoading/Main"]["active"]);
+      }
+      if (a.refused) {
+        EXPECT_TRUE(ui[k.offer]["shown"].get<bool>()) << "back to the offer";
+        EXPECT_EQ(ui["Popups/PopupCommonTips"]["shown"].get<bool>(), *a.refused != '\0');
+        if (*a.refused) {
+          EXPECT_NE(ui["Popups/PopupCommonTips/Main/TextDetail"]["text"].get<std::string>().find(a.refused),
+                    std::string::npos)
+              << ui["Popups/PopupCommonTips/Main/TextDetail"]["text"];
+        }
+      }
+      Do("store outcome ok\nstart\nseconds 1\n");
+      EXPECT_EQ(Int(k.key, k.saved), k.saved + (a.paidAtTheNextStart ? k.worth : 0)) << "after the next start";
+      Do("quit\n");
+    }
+}
 
-  // A store that never started: the player is told at once.
+TEST_F(Purchases, AStoreThatNeverStartedSaysSoAtOnce) {
+  Start();
   Do("store init silent\nstart\nseconds 1\nclick HUD/ButtonUpgrade\n");
   EXPECT_EQ(Dump()["ui"]["Popups/PopupUpgradeBox/Main/OfferLevel/ButtonBuy1/TextPrice1"]["text"], "Buy");
   Do(kBuyBoxLevel);
@@ -231,7 +291,18 @@ TEST_F(Purchases, RestoringSaysWhatCameBackOnceTheStoreHasAnswered) {
   EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
   EXPECT_EQ(Int("Stage1Diamond", 0), diamonds);
 
-  Do("store init failed\nstart\nseconds 1\n" + restore + "seconds 0.5\n");
+  // The store reached, and answering the restore with failure: nothing is lost, and the player
+  // is told it did not work.
+  Do("click Popups/PopupCommonTips/Main/ButtonOK\nclick Popups/PopupOption/Main/ButtonClose\n"
+     "store restore-answer failed\n" +
+     restore + "seconds 0.5\n");
+  EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Log, "RestorePurchases continuing: False"));
+  EXPECT_EQ(tips(), "The store is not available right now. Please try again later.");
+  EXPECT_EQ(Int("Stage1MinLevel", 1), 2);
+  EXPECT_EQ(Int("Stage1SpawnTime", 10), 5);
+  EXPECT_EQ(Int("Stage1Diamond", 0), diamonds);
+
+  Do("store restore-answer ok\nstore init failed\nstart\nseconds 1\n" + restore + "seconds 0.5\n");
   EXPECT_EQ(tips(), "The store is not available right now. Please try again later.");
 }
 

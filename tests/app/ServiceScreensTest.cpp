@@ -68,11 +68,11 @@ class Services : public testsupport::ScriptFixture {
 };
 
 TEST_F(Services, PausingSchedulesTheFiveRemindersAndResumingCancelsEverything) {
+  // An hour and a half of speed-up saved, two seconds of which run before the pause.
   Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1BreadMakerEarnMinutes int 45\n"
-     "set DoubleMoneyTime int 0\nstart\nseconds 2\n");
+     "set DoubleMoneyTime int 0\nset SpeedUp int 5400\nstart\nseconds 2\n");
   auto* system = economy::GameSystem::Instance();
   system->SetFreeGiftTime(300);
-  boosts::PerksManager::SpeedUpTimer().Tick(0);
   Do("pause\n");
   struct Expect {
     const char* title;
@@ -82,7 +82,7 @@ TEST_F(Services, PausingSchedulesTheFiveRemindersAndResumingCancelsEverything) {
   const Expect expected[] = {
       {"Free Gift", 300, "Free Gift is READY!"},
       {"2X Money", 0, "Double Money Time is OVER, Recharge NOW!"},
-      {"Speed Up", boosts::PerksManager::SpeedUpTimer().TimeLeftSeconds(), "Speed Up Time is OVER, Recharge NOW!"},
+      {"Speed Up", 5400 - 2, "Speed Up Time is OVER, Recharge NOW!"},
       {"Offline Money", 7200, "Your offline money is full, please come back!"},
       {"Toaster", 45 * 60, "Toaster is full!"},
   };
@@ -112,9 +112,12 @@ TEST_F(Services, AClickOpensTheMatchingPopupOnceTheTutorialIsOver) {
     const char* popup;  // empty: none opens
   };
   const Case cases[] = {
-      {"Free Gift", "PopupShop"},        {"2X Money", "PopupUpgradeBoosts"},
-      {"Speed Up", "PopupUpgradeBoosts"}, {"Toaster", "PopupBreadMaker"},
-      {"Offline Money", ""},             {"Somebody else's", ""},
+      {"Free Gift", "PopupShop"},
+      {"2X Money", "PopupUpgradeBoosts"},
+      {"Speed Up", "PopupUpgradeBoosts"},
+      {"Toaster", "PopupBreadMaker"},
+      {"Offline Money", ""},
+      {"Somebody else's", ""},
   };
   for (bool tutorialDone : {true, false}) {
     for (const auto& c : cases) {
@@ -135,7 +138,8 @@ TEST_F(Services, AClickOpensTheMatchingPopupOnceTheTutorialIsOver) {
       } else {
         EXPECT_EQ(open, nullptr);
       }
-      EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Log, std::string("Clicked Noitify:") + c.title + "\r\nbody"));
+      EXPECT_TRUE(
+          platform::Log::Contains(platform::LogLevel::Log, std::string("Clicked Noitify:") + c.title + "\r\nbody"));
     }
   }
   EXPECT_GT(static_cast<platform::SimAppWindow*>(window)->raised, 0);
@@ -236,10 +240,14 @@ TEST_F(Services, TheVersionRowOffersAnUpdateForAnyOtherPublishedVersion) {
   const Case cases[] = {
       {nlohmann::json::object(), false, local, "https://apps.apple.com/app/id0000000000"},
       {{{"VerAndroid", local}}, false, local, ""},
-      {{{"VerAndroid", "V0.0.1_1"}, {"AppId", "1234567890"}}, true, local + " -> V0.0.1_1",
+      {{{"VerAndroid", "V0.0.1_1"}, {"AppId", "1234567890"}},
+       true,
+       local + " -> V0.0.1_1",
        "https://apps.apple.com/app/id1234567890"},
       // Only digits make up the id: anything else would change where the link points.
-      {{{"VerAndroid", "V9.0_99"}, {"AppId", "123/../../evil?x"}}, true, local + " -> V9.0_99",
+      {{{"VerAndroid", "V9.0_99"}, {"AppId", "123/../../evil?x"}},
+       true,
+       local + " -> V9.0_99",
        "https://apps.apple.com/app/id0000000000"},
   };
   for (const auto& c : cases) {
@@ -279,9 +287,11 @@ TEST_F(Services, AScriptSeesTheRemindersAndClicksOne) {
 TEST_F(Services, DialogsAreDrawnByTheGameOneAtATimeAndRunThePressedButtonsAction) {
   platform::Services::Install<platform::IDialogService>(std::make_shared<ui::GameDialogs>());
   std::vector<std::string> ran;
-  foundation::OrvTool::ShowDialog("New Version Available!", "Would you like to update?", [&] { ran.push_back("yes"); },
-                                  [&] { ran.push_back("no"); }, "Yes", "Later", true);
-  foundation::OrvTool::ShowDialog("Your saved game", "Restored.", [&] { ran.push_back("ok"); }, "OK");
+  foundation::OrvTool::ShowDialog(
+      "New Version Available!", "Would you like to update?", [&] { ran.push_back("yes"); },
+      [&] { ran.push_back("no"); }, "Yes", "Later", true);
+  foundation::OrvTool::ShowDialog(
+      "Your saved game", "Restored.", [&] { ran.push_back("ok"); }, "OK");
   Do("set IsFinishTutorial int 1\nstart\nseconds 0.5\n");
   auto ui = Dump()["ui"];
   EXPECT_EQ(ui["Popups/PopupDialog"]["shown"], true);

@@ -36,8 +36,13 @@ class TextFitInLabels : public testsupport::ScriptFixture {
   // Every language's text of `id` laid out in `label`'s rectangle at each window size; one
   // line per text that does not fit.
   void Check(Text* label, std::uint32_t id, std::vector<std::string>& misfits) {
+    // A label that is not there, or a text the table lacks, is a fault of its own, not a fit.
+    if (!label) return;  // At() has said which
     auto row = rows_.find(id);
-    if (!label || row == rows_.end()) return;
+    if (row == rows_.end()) {
+      ADD_FAILURE() << label->gameObject().Path() << " shows text " << id << ", which the table does not hold";
+      return;
+    }
     auto* rect = platform::RectTransform::Of(&label->gameObject());
     ASSERT_NE(rect, nullptr) << label->gameObject().Path();
     // The game's screen is 1080 x 1920 canvas units; a window shows it scaled to fit.
@@ -65,7 +70,9 @@ class TextFitInLabels : public testsupport::ScriptFixture {
 
   Text* At(const std::string& path) {
     auto* o = Game().scene().Find(path);
-    return o ? o->GetComponent<Text>() : nullptr;
+    auto* text = o ? o->GetComponent<Text>() : nullptr;
+    if (!text) ADD_FAILURE() << "no label " << path << " to fit its texts in";
+    return text;
   }
 
   std::map<std::uint32_t, state::Localiztion> rows_;
@@ -90,7 +97,7 @@ TEST_F(TextFitInLabels, EveryTableTextFitsItsLabelInEveryLanguageAndWindowSize) 
     if (level >= 2 && level <= 45)
       Check(At("Popups/PopupShop/Main/Scroll/Content/Row_0/TextName"), 1100000 + level, misfits);
   }
-  Check(At("Popups/PopupShop/Main/Scroll/Content/Gift/TextTime"), 1000009, misfits);
+  Check(At("Popups/PopupShop/Main/Scroll/Content/Gift/ButtonGift/TextTime"), 1000009, misfits);
   // The accessibility switches: "{0}%", "On" and "Off".
   for (std::uint32_t id = 1610005; id <= 1610007; ++id) {
     Check(At("Popups/PopupOption/Main/ButtonTextSize/Value"), id, misfits);

@@ -5,7 +5,6 @@
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
 
 using boosts::PerksManager;
@@ -81,20 +80,6 @@ TEST_F(BoostScreens, ASpeedBoostAloneLeavesTheMoneyBadgeDown) {
   run.Seconds(0.2);
   EXPECT_TRUE(money->BoostDoubleMoney->activeSelf());
   EXPECT_EQ(money->text->text, "2x");
-}
-
-TEST_F(BoostScreens, AnAdvertGrantsItsBoostOnlyWhenWatchedToTheEnd) {
-  auto* popup = scene.CreateObject("PopupUpgradeBoosts")->AddComponent<boosts::PopupUpgradeBoosts>();
-  scene.Step(0);
-  using monetization::AdShowResult;
-  for (auto r : {AdShowResult::Failed, AdShowResult::Skipped, AdShowResult::Finished}) {
-    popup->AdsAddTapAutoMerge();  // no advert is ready here: the result is handed in below
-    popup->AdsResult(r);
-  }
-  EXPECT_EQ(PerksManager::TapMergePetTimer().TimeLeftSeconds(), 120);
-  ASSERT_FALSE(services::OrvAnalytics::Recent().empty());
-  EXPECT_EQ(services::OrvAnalytics::Recent().back().action, "Click.TapAutoMerge.Ads");
-  EXPECT_EQ(services::OrvAnalytics::Recent().back().value, 5);
 }
 
 TEST_F(BoostScreens, TheOlderDoubleMoneyOfferClosesAtADayAndAddsTwoHours) {

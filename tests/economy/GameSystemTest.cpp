@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "support/EconomyFixture.h"
 #include "monetization/AdsManager.h"
 #include "platform/Log.h"
 #include "platform/sim/SimTrackers.h"
 #include "services/analytics/OrvAnalytics.h"
 #include "state/PlayerPrefsManager.h"
+#include "support/EconomyFixture.h"
 #include "time/OrvTimeBasedCounter.h"
 #include "ui/kit/MusicManager.h"
 
@@ -63,6 +63,9 @@ TEST_F(LifecycleTest, TheFirstRunIsRecordedOnceAndTheTutorialShownUntilFinished)
   EXPECT_FALSE(popups->PopupTutorialScript->IsShow());
 }
 
+// Gold worked out by hand agrees to the cent: the single-precision rates add far less.
+constexpr double kCent = 0.01;
+
 struct AwayCase {
   int away;
   int doubleMoney;
@@ -75,16 +78,16 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
   PlayerPrefsManager::SetMoneyEarn(10);
   const AwayCase cases[] = {
       {60, 0, 0, false},
-      {61, 0, 0.6000000000000001 * 610, true},
-      {3 * 3600, 0, 0.6000000000000001 * 72000, true},  // capped at two hours
-      // Every second of the capped break pays once, and each second double money covered pays
-      // again: double money bought never leaves the player with less than without it.
-      {3 * 3600, 1000, 0.6000000000000001 * 82000, true},
-      {3 * 3600, 7500, 0.6000000000000001 * 144000, true},  // double money outlasts the capped break
-      {1000, 400, 0.6000000000000001 * 14000, true},
-      {1000, 999, 0.6000000000000001 * 19990, true},
-      {1000, 1000, 0.6000000000000001 * 20000, true},  // double money covered the whole break
-      {1000, 5000, 0.6000000000000001 * 20000, true},
+      // 10 gold a second, 0.6 of it for every second of the capped break, and again for each
+      // second double money covered: double money bought never leaves the player with less.
+      {61, 0, 366, true},
+      {3 * 3600, 0, 43200, true},  // capped at two hours
+      {3 * 3600, 1000, 49200, true},
+      {3 * 3600, 7500, 86400, true},  // double money outlasts the capped break
+      {1000, 400, 8400, true},
+      {1000, 999, 11994, true},
+      {1000, 1000, 12000, true},  // double money covered the whole break
+      {1000, 5000, 12000, true},
       {-500, 0, 0, false},  // the clock was set back
   };
   for (const auto& c : cases) {
@@ -97,9 +100,9 @@ TEST_F(LifecycleTest, OfflineEarningsByTimeAwayAndDoubleMoneyLeft) {
     SavedAway(c.away);
     PlayerPrefsManager::SetDoubleMoneyTime(c.doubleMoney);
     game->CalcBackEarn();
-    EXPECT_EQ(info->Money(), c.earn);
+    EXPECT_NEAR(info->Money(), c.earn, kCent);
     EXPECT_EQ(PopupShown(), c.earn > 0);
-    EXPECT_EQ(PopupEarn(), c.earn);
+    EXPECT_NEAR(PopupEarn(), c.earn, kCent);
     EXPECT_EQ(popups->PopupBackEarnScript->Category, c.earn > 0 ? "BackEarn" : "");
     EXPECT_EQ(InterstitialAsked(), c.interstitial);
   }
@@ -130,7 +133,7 @@ TEST_F(LifecycleTest, VipAndTheOfflineUpgradeAddTheirSharesOnTopOfTheBase) {
   Boot();
   info->RealTimeMoney = 0;
   GameSystem::PayBackEarn(1000, true, 0.5);
-  EXPECT_DOUBLE_EQ(info->Money(), 1000 + 1000 * 0.20000000298023224 + 500);
+  EXPECT_NEAR(info->Money(), 1000 + 200 + 500, kCent);
   info->RealTimeMoney = 0;
   GameSystem::PayBackEarn(1000, false, 0.5);
   EXPECT_DOUBLE_EQ(info->Money(), 1500);
@@ -142,8 +145,8 @@ TEST_F(LifecycleTest, TheOfflineUpgradeAddsItsShareToThePayout) {
   PlayerPrefsManager::SetOfflineAddLevel(1);
   SavedAway(1000);
   game->CalcBackEarn();
-  EXPECT_DOUBLE_EQ(info->Money(), 6000.000000000001 * 1.5);
-  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * 10000);  // the popup shows the base amount
+  EXPECT_NEAR(info->Money(), 6000 * 1.5, kCent);
+  EXPECT_NEAR(PopupEarn(), 6000, kCent);  // the popup shows the base amount
 }
 
 TEST_F(LifecycleTest, TheStartPaysWhatTheBoardEarnedWhileAway) {
@@ -152,7 +155,7 @@ TEST_F(LifecycleTest, TheStartPaysWhatTheBoardEarnedWhileAway) {
   Boot(false);
   PlayerPrefsManager::SetMoneyEarn(2);  // what the restored board counts
   run->Frames(1);
-  EXPECT_DOUBLE_EQ(info->Money(), 50 + 0.6000000000000001 * 200);
+  EXPECT_NEAR(info->Money(), 50 + 120, kCent);
   EXPECT_TRUE(PopupShown());
 }
 
@@ -338,8 +341,8 @@ TEST_F(LifecycleTest, ResumingAfterAnHourPaysAndCatchesUpOneSecondLater) {
   run->Seconds(0.5);
   // 3601 s away by then, each paid once; double money had 999 s left after the countdown's step
   // in that second, and those are paid again.
-  EXPECT_DOUBLE_EQ(info->Money(), before + 0.6000000000000001 * (10.0 * (3601 + 999)));
-  EXPECT_EQ(PopupEarn(), 0.6000000000000001 * (10.0 * (3601 + 999)));
+  EXPECT_NEAR(info->Money(), before + 6 * (3601 + 999), kCent);
+  EXPECT_NEAR(PopupEarn(), 6 * (3601 + 999), kCent);
   EXPECT_EQ(PlayerPrefsManager::DoubleMoneyTime(), 0);
   EXPECT_EQ(game->FreeGiftTime(), 5000 - 3601);
 }
@@ -375,7 +378,7 @@ TEST_F(LifecycleTest, ABreakTakenWhileTheLastOneIsBeingCaughtUpIsPaidOnce) {
   scene->SendApplicationPause(false);
   run->Seconds(3);
   EXPECT_EQ(platform::Log::Count(LogLevel::Log, "Time span total second:"), 1);
-  EXPECT_DOUBLE_EQ(info->Money(), 0.6000000000000001 * (10.0 * 3601));
+  EXPECT_NEAR(info->Money(), 21606, kCent);
 }
 
 }  // namespace
@@ -400,10 +403,10 @@ TEST_F(LifecycleTest, OfflineEarningsCollectedAddUpThePayoutAndTheChosenExtra) {
   PlayerPrefsManager::SetMoneyEarn(10);
   SavedAway(1000);
   game->CalcBackEarn();
-  const double base = 0.6000000000000001 * 10000;
-  EXPECT_DOUBLE_EQ(PlayerPrefsManager::BackEarnTotal(), base);
+  const double base = 6000;
+  EXPECT_NEAR(PlayerPrefsManager::BackEarnTotal(), base, kCent);
   popups->PopupBackEarnScript->Reward3X();  // three times: twice the base more
-  EXPECT_DOUBLE_EQ(PlayerPrefsManager::BackEarnTotal(), 3 * base);
+  EXPECT_NEAR(PlayerPrefsManager::BackEarnTotal(), 3 * base, kCent);
   run->Seconds(0.25);
-  EXPECT_DOUBLE_EQ(PlayerPrefsManager::MoneyEarnedTotal(), 3 * base);
+  EXPECT_NEAR(PlayerPrefsManager::MoneyEarnedTotal(), 3 * base, kCent);
 }

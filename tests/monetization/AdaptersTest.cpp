@@ -19,6 +19,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/MemoryRemoteConfig.h"
 #include "platform/sim/SimAdNetworks.h"
+#include "platform/sim/SimTrackers.h"
 
 using monetization::AdShowOptions;
 using monetization::AdShowResult;
@@ -62,7 +63,6 @@ class Adapters : public ::testing::Test {
   std::shared_ptr<platform::MemoryRemoteConfig> remote;
   std::shared_ptr<platform::SimAdNetworks> networks;
 };
-
 
 class EveryNetwork : public Adapters, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -196,10 +196,30 @@ TEST_F(Adapters, IdleNetworksNeverOfferAnything) {
   EXPECT_EQ(Play(a, true), std::nullopt);
 }
 
-TEST_F(Adapters, ShowsSendTheirAnalyticsEventsAndLogLines) {
-  auto* a = Start<monetization::AdsScriptVendorAds>();
+// Each show reaches the analytics services as the event of its kind, with its network's name.
+TEST_P(EveryNetwork, ShowsReachTheTrackersWithTheirNetworkAndValue) {
+  auto attribution = std::make_shared<platform::SimAttributionTracker>();
+  auto offers = std::make_shared<platform::SimTapjoyTracker>();
+  platform::Services::Install<platform::IAttributionTracker>(attribution);
+  platform::Services::Install<platform::ITapjoyTracker>(offers);
+  auto* a = StartIt();
+  const std::string id = a->GetTypeID();
   Play(a, true);
-  EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Log, "===== [Ads.Vendor]:[Ads] ShowRewardedVideo"));
+  Play(a, false);
+  using platform::TrackerCall;
+  const std::vector<TrackerCall> rich = {
+      {"TrackRichEvent", "Ads", {{"action", "ShowRewardedVideo." + id}, {"label", "Value"}, {"Value", "100"}}},
+      {"TrackRichEvent", "Ads", {{"action", "ShowInterstitialAds." + id}, {"label", "Value"}, {"Value", "10"}}}};
+  const std::vector<TrackerCall> tracked = {
+      {"TrackEvent",
+       "Ads",
+       {{"name", "ShowRewardedVideo." + id}, {"parameter1", "Value"}, {"parameter2", ""}, {"value", "100"}}},
+      {"TrackEvent",
+       "Ads",
+       {{"name", "ShowInterstitialAds." + id}, {"parameter1", "Value"}, {"parameter2", ""}, {"value", "10"}}}};
+  EXPECT_EQ(attribution->calls, rich);
+  EXPECT_EQ(offers->calls, tracked);
+  EXPECT_TRUE(platform::Log::Contains(platform::LogLevel::Log, "===== [" + id + "]:[Ads] ShowRewardedVideo"));
 }
 
 TEST_F(Adapters, SettingsFilesThatCannotBeUsedAreRefusedWhole) {

@@ -10,16 +10,16 @@
 #include "monetization/AdsManager.h"
 #include "monetization/VersionUpdate.h"
 #include "platform/AppWindow.h"
-#include "platform/sim/SimDialogService.h"
-#include "platform/sim/SimUrlOpener.h"
 #include "platform/Log.h"
 #include "platform/RemoteSettings.h"
 #include "platform/Scene.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sim/MemoryRemoteConfig.h"
-#include "ui/kit/PopupCommonTips.h"
+#include "platform/sim/SimDialogService.h"
+#include "platform/sim/SimUrlOpener.h"
 #include "ui/PopupManager.h"
+#include "ui/kit/PopupCommonTips.h"
 
 using monetization::AdShowOptions;
 using monetization::AdShowResult;
@@ -197,16 +197,20 @@ TEST_F(Mediation, EachRequestHearsItsOwnResultOnce) {
   auto* a = Add("Ads.A", true);
   auto* b = Add("Ads.B", true);
   std::vector<std::string> heard;
-  ads->ShowAds(AdShowOptions{[&](AdShowResult r) { heard.push_back(std::string("first ") + monetization::AdShowResultName(r)); }});
-  ads->ShowAds(AdShowOptions{[&](AdShowResult r) { heard.push_back(std::string("second ") + monetization::AdShowResultName(r)); }});
+  ads->ShowAds(AdShowOptions{
+      [&](AdShowResult r) { heard.push_back(std::string("first ") + monetization::AdShowResultName(r)); }});
+  ads->ShowAds(AdShowOptions{
+      [&](AdShowResult r) { heard.push_back(std::string("second ") + monetization::AdShowResultName(r)); }});
   ASSERT_EQ(a->shown.size(), 1u);
   ASSERT_EQ(b->shown.size(), 1u);
   AdShowOptions firstRelay = a->last;
   b->Answer(AdShowResult::Finished);  // the newer request answers first
   run.Frames(1);
+  // A network reporting twice in one frame: the first answer is the one heard.
   a->Answer(AdShowResult::Skipped);
+  a->AnswerAgain(AdShowResult::Finished, firstRelay);
   run.Frames(1);
-  a->AnswerAgain(AdShowResult::Finished, firstRelay);  // a network reporting twice
+  a->AnswerAgain(AdShowResult::Finished, firstRelay);  // and once more, after it was heard
   run.Frames(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"second Finished", "first Skipped"}));
   EXPECT_EQ(std::count(events.begin(), events.end(), "end"), 2);
@@ -289,11 +293,23 @@ TEST_F(Mediation, ANewerVersionIsOfferedFiveSecondsInAndAForcedOneQuits) {
   platform::Services::Install<platform::IAppWindow>(window);
   const std::string local = monetization::VersionUpdate::LocalVersion();
 
-  Remote("VerAndroid", local);  // the same version: nothing to offer
-  run.Seconds(6);
+  // Another version is published (any other counts, older too): it is offered five seconds
+  // after the start, not before.
+  Remote("VerAndroid", "V0.0.1_1");
+  run.Seconds(4.9);
   EXPECT_TRUE(dialogs->Shown().empty());
+  run.Seconds(0.2);
+  ASSERT_EQ(dialogs->Shown().size(), 1u);
+  EXPECT_EQ(dialogs->Last()->request.noText, "Later");
+  EXPECT_TRUE(dialogs->PressNo());
+  run.Seconds(10);
+  EXPECT_EQ(dialogs->Shown().size(), 1u) << "offered once";
 
-  Remote("VerAndroid", "V0.0.1_1");  // any other version counts, older too
+  Remote("VerAndroid", local);  // the same version: nothing to offer
+  ads->CheckVerUpdate();
+  EXPECT_EQ(dialogs->Shown().size(), 1u);
+
+  Remote("VerAndroid", "V0.0.1_1");
   Remote(local + "_ForceUpdate", true);
   ads->CheckVerUpdate();
   ASSERT_NE(dialogs->Last(), nullptr);

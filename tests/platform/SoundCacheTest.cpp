@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -87,12 +89,39 @@ TEST_F(SoundCacheTest, WithoutAUsableFolderEveryClipIsStillRendered) {
   EXPECT_EQ(nowhere.Get(bank, "Beep"), bank.Render("Beep"));
   EXPECT_FALSE(nowhere.Save("Beep", 1, {1, 2, 3}));
 
+  // A folder its user may read but not write. Root writes anywhere, so there the folder is
+  // tried by an ordinary user (nobody), in a child process of this test.
   fs::create_directories(dir_);
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir_.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who can write anywhere";
-  SoundCache readOnly(Folder(), "build-1");
-  EXPECT_EQ(readOnly.Get(bank, "Beep"), bank.Render("Beep"));
-  EXPECT_FALSE(fs::exists(readOnly.PathOf("Beep")));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  auto readOnlyFolder = [&]() -> int {
+    if (::access(dir_.c_str(), W_OK) == 0) return 4;
+    SoundCache readOnly(Folder(), "build-1");
+    if (readOnly.Get(bank, "Beep") != bank.Render("Beep")) return 1;
+    return fs::exists(readOnly.PathOf("Beep")) ? 2 : 0;
+  };
+  int result = 0;
+  if (::geteuid() != 0) {
+    result = readOnlyFolder();
+  } else {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+          ::setresuid(kNobody, kNobody, kNobody) != 0)
+        ::_exit(3);
+      ::_exit(readOnlyFolder());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the ordinary user's run ended with signal " << WTERMSIG(status);
+    result = WEXITSTATUS(status);
+  }
+  EXPECT_EQ(result, 0) << (result == 1   ? "the clip differs from a fresh rendering"
+                           : result == 2 ? "the clip was saved into a folder that cannot be written"
+                           : result == 3 ? "cannot play as an ordinary user"
+                                         : "the folder could be written after all");
 }
 
 TEST_F(SoundCacheTest, FoldersAndNamesStayWhereTheyBelong) {

@@ -9,6 +9,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; sed 's/^/  stderr: /' "$work/err"; exit 1; }
 play() { "$TINDLERS" --headless --data-dir "$work/save" --time-url http://127.0.0.1:1/ --script - 2>"$work/err"; }
 claim=Popups/PopupDailyRewards/Main/ButtonClaim
+command -v jq >/dev/null || { echo "FAIL: jq is needed to read the dumps (scripts/deps installs it)"; exit 1; }
 value() { jq -r "$1" "$work/dump.json"; }
 
 play <<SCRIPT || fail "the first day did not play"

@@ -9,6 +9,12 @@ chmod 755 "$work"
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 mode() { stat -c %a "$1"; }
+# Parts this machine cannot run: the rest still runs, and the test then reports itself as
+# skipped with the reasons, never as passed.
+not_run=()
+for tool in strace setpriv python3; do
+  command -v "$tool" >/dev/null || fail "$tool is needed here (scripts/deps installs it)"
+done
 cat >"$work/play.script" <<'SCRIPT'
 clock 2026-01-01T00:00:00Z
 set IsFinishTutorial int 1
@@ -28,7 +34,7 @@ play() {  # play DIR [runner...]: plays the script on the save in DIR, stderr to
 
 # A full disk: every write after the first is refused. The game ends normally and names, once,
 # what it could not store.
-if command -v strace >/dev/null && strace -qq -e trace=none true 2>/dev/null; then
+if strace -qq -e trace=none true 2>/dev/null; then
   play "$work/full" || fail "a first game on a good disk failed"
   set +e
   # A leak checker cannot run under a tracer: it is switched off for this one run.
@@ -40,7 +46,7 @@ if command -v strace >/dev/null && strace -qq -e trace=none true 2>/dev/null; th
     fail "the unsaved values were not named once: $(cat "$work/full.err")"
   [ "$(grep -c 'Saving to .* failed' "$work/full.err")" -eq 1 ] || fail "the outage was not said once"
 else
-  echo "note: strace cannot trace here; the full disk is not tried"
+  not_run+=("the full disk (strace cannot trace here)")
 fi
 
 # A file-size limit: writes beyond it fail instead of killing the game.
@@ -77,8 +83,8 @@ if [ "$(id -u)" -eq 0 ]; then
     setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$TINDLERS"; then
     as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   else
-    echo "note: no other user to play as; the read-only folder is not tried"
-    exit 0
+    echo "SKIP: the read-only folder is not tried (no other user to play as)${not_run[*]:+; also not tried: ${not_run[*]}}"
+    exit 77
   fi
 fi
 mkdir -p "$work/ro"
@@ -135,4 +141,8 @@ wait "$player" 2>/dev/null || true
 [ -s "$work/ro/save/save.db-wal" ] || fail "the kill left no journal to replay"
 chmod -R a-w "$work/ro/save"
 look 9 "a read-only save with its journal"
+if [ ${#not_run[@]} -gt 0 ]; then
+  echo "SKIP: everything else passed; not tried: ${not_run[*]}"
+  exit 77
+fi
 echo "hostile folders: ok"

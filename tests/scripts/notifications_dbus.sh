@@ -19,7 +19,13 @@ dbus-run-session -- bash -c '
   for _ in $(seq 200); do [ -e "$work/ready" ] && break; sleep 0.05; done
   [ -e "$work/ready" ] || { echo "the notification listener did not start"; kill $listener; exit 1; }
   rc=0
-  "$test_bin" --gtest_filter="LibnotifyBus.*" || rc=$?
+  "$test_bin" --gtest_filter="LibnotifyBus.*" >"$work/tests.out" 2>&1 || rc=$?
   kill $listener 2>/dev/null || true
-  exit $rc
+  cat "$work/tests.out"
+  [ $rc -eq 0 ] || exit $rc
+  # A filter that matches nothing, or a case that skips itself, is no pass.
+  passed=$(grep -c "^\[       OK \] LibnotifyBus\." "$work/tests.out" || true)
+  skipped=$(grep -c "^\[  SKIPPED \] LibnotifyBus\." "$work/tests.out" || true)
+  [ "$passed" -gt 0 ] || { echo "FAIL: no LibnotifyBus case ran"; exit 1; }
+  [ "$skipped" -eq 0 ] || { echo "FAIL: $skipped LibnotifyBus cases skipped on the test bus"; exit 1; }
 '

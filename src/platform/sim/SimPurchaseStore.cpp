@@ -407,7 +407,7 @@ void SimPurchaseStore::Deliver(std::size_t index) {
 }
 
 void SimPurchaseStore::RestoreTransactions(std::function<void(bool)> done) {
-  if (!initialized_) {
+  if (!initialized_ || !settings_.restoreSucceeds) {
     Later([done] {
       if (done) done(false);
     });

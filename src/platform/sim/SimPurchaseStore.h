@@ -41,6 +41,9 @@ class SimPurchaseStore : public IPurchaseStore {
     // granting a purchase and the store hearing of it; the purchase is delivered again at the
     // next start.
     bool finishTransactions = true;
+    // Off: the store answers a restore with failure and delivers nothing (the account cannot
+    // be reached).
+    bool restoreSucceeds = true;
     // A player is at the sheet (the window): confirmations wait for Buy or Cancel whatever
     // the outcome.
     bool waitForPlayer = false;
