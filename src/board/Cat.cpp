@@ -88,12 +88,8 @@ void Cat::DoCatFuse() {
   scene().tweens().Scale(transform(), {1, 1, 1}, FuseGrowTime);
   UpdateCatSprite();
 
-  if (_level > PlayerPrefsManager::MaxLevel()) {
-    PlayerPrefsManager::SetMaxLevel(_level);
-    if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddReachCatLevel();
-    // The new-pet popup, then the balloon (which may start with this level), then the rest.
-    OnPetLevelUp.Invoke(_level);
-  }
+  // The new-pet popup, then the balloon (which may start with this level), then the rest.
+  if (RecordNewLevel(_level)) OnPetLevelUp.Invoke(_level);
   PlayerPrefsManager::SetFuseTimes(foundation::AddSaturated(PlayerPrefsManager::FuseTimes(), 1));
   if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddFuseTimes();
   // The HUD's shop button, then the shop's rows.
@@ -101,6 +97,13 @@ void Cat::DoCatFuse() {
   if (auto* board = CatObjectGroup::InstanceIfExists()) board->CheckEarn();
   // The HUD's boost-upgrade hint and the tutorial's merge step.
   OnPetFuse.Invoke();
+}
+
+bool Cat::RecordNewLevel(int level) {
+  if (level <= PlayerPrefsManager::MaxLevel()) return false;
+  PlayerPrefsManager::SetMaxLevel(level);
+  if (auto* screen = achievements::PopupAchievement::Instance()) screen->AddReachCatLevel();
+  return true;
 }
 
 void Cat::IAPUpgradeCat() {

@@ -20,8 +20,9 @@ class Cat : public platform::Component {
   static constexpr float FuseGrowTime = 0.25f;
   // A new highest pet level, after it is stored; the new-pet popup and the balloon listen.
   static inline platform::Event<int> OnPetLevelUp;
-  // In every merge, once the merge is counted, with the merged pet's new level: the HUD opens
-  // the shop's button from pet level 5, and the shop unlocks its rows up to the level.
+  // In every merge, once the merge is counted, with the merged pet's new level, and when a box
+  // brings a pet of a level not had before: the HUD opens the shop's button from pet level 5,
+  // and the shop unlocks its rows up to the level.
   static inline platform::Event<int> OnPetMerged;
   // At the end of every merge: the HUD looks again for a boost upgrade, and the tutorial's
   // merge step closes.
@@ -47,6 +48,9 @@ class Cat : public platform::Component {
   // once per frame for all its pets).
   void UpdateEarning(float cycleSeconds);
   void DoCatFuse();
+  // A pet of a level not had before, however it came: stored as the highest level, and the
+  // collection's achievement moves. True when the level was new.
+  static bool RecordNewLevel(int level);
   void IAPUpgradeCat();
   void CheckStand(int index);
   void CheckStandChild(platform::GameObject* catSit, platform::GameObject* boxSit);

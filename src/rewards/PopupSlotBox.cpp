@@ -208,6 +208,9 @@ void PopupSlotBox::CloseSlotBox() {
     if (particle)
       if (auto* effect = particle(scene(), nullptr)) effect->transform().SetPosition(cat->transform().position());
     if (auto* wallet = economy::GameInfo::Instance()) wallet->DoFlyExp(Level - 1, cat->transform().position());
+    // The better pet can be of a level never had: the photo book, the collection's achievement
+    // and the shop count it as they count a merged one.
+    if (board::Cat::RecordNewLevel(Level)) board::Cat::OnPetMerged.Invoke(Level);
   }
   scene().Destroy(&ReadyBox->gameObject());
   ReadyBox = nullptr;

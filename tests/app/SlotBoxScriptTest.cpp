@@ -2,6 +2,7 @@
 // exactly once, into one pet on its own stand; leaving without a choice leaves the box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -142,6 +143,41 @@ TEST_F(SlotBox, AnAdvertThatEndsAfterThePopupWentAwayOpensTheBoxOnlyWhenWatched)
       EXPECT_EQ(board[0]["content"], "box");
       EXPECT_EQ(Count(board, "pet"), 0);
     }
+    Do("quit\n");
+  }
+}
+
+// A box's better pet can be of a level never had: it counts as reached, as a merged pet does,
+// in the save, the collection's achievement and the shop; a pet below changes none of it.
+TEST_F(SlotBox, APetOfANewLevelFromABoxCountsAsReached) {
+  struct Case {
+    const char* choice;
+    bool better;
+  } cases[] = {{"ButtonKeep", false}, {"ButtonUpgradeByDiamonds", true}};
+  constexpr int kBest = 4;
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    Do("clock 2026-01-01T00:00:00Z\nseed 2\nset IsFinishTutorial int 1\nset Stage1Level int 5\n"
+       "set Stage1MaxLevel int " +
+       std::to_string(kBest) +
+       "\nset Stage1Diamond int 20\n"
+       "set Stage1StandState string {\"StandStateList\":[{\"State\":1,\"BoxType\":1,\"Level\":1}]}\n"
+       "start\nseconds 3\n");
+    Open(0);
+    const int level = c.better ? Popup().Level2 : Popup().Level;
+    if (c.better) {
+      ASSERT_GT(level, kBest) << "the case needs a better pet above the best";
+    }
+    Click(c.choice);
+    Do("frames 2\n");
+    auto d = Dump();
+    ASSERT_EQ(d["board"][0]["level"], level);
+    const int reached = std::max(level, kBest);
+    EXPECT_EQ(d["store"]["Stage1MaxLevel"]["value"], reached);
+    // Pet level 5 opens the shop.
+    EXPECT_EQ(d["ui"]["HUD/ButtonShop"]["interactable"], reached > 4);
+    Do("click HUD/BottomLeftGroup/ButtonAchievement\nframes 2\n");
+    EXPECT_EQ(Dump()["ui"]["Popups/PopupAchievement/Main/Row_5/TextProgress"]["text"], std::to_string(reached) + "/10");
     Do("quit\n");
   }
 }
