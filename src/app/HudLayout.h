@@ -72,7 +72,7 @@ inline constexpr Vector2 BreadMakerTipPos{300, -200};
 inline constexpr Vector2 PopupPanelPos{0, 0};
 inline constexpr Vector2 PopupPanelSize{920, 1200};
 inline constexpr Vector2 PopupTitlePos{0, 520};
-inline constexpr Vector2 PopupTitleSize{760, 90};
+inline constexpr Vector2 PopupTitleSize{660, 90};
 inline constexpr Color PopupTitleColor{0.42f, 0.25f, 0.12f, 1};
 inline constexpr Vector2 PopupClosePos{400, 540};
 inline constexpr Vector2 PopupCloseSize{110, 110};
@@ -114,7 +114,7 @@ inline constexpr Vector2 TutorialHandFingertip{-14, 46};
 inline constexpr Vector2 NoticeTextPanelSize{880, 600};
 inline constexpr Vector2 NoticeTextClosePos{390, 250};
 inline constexpr Vector2 NoticeTextPos{0, 0};
-inline constexpr Vector2 NoticeTextSize{760, 400};
+inline constexpr Vector2 NoticeTextSize{660, 400};
 // A notice with a title, a picture of what happened and a line under it.
 inline constexpr Vector2 NoticePanelSize{880, 840};
 inline constexpr Vector2 NoticeTitlePos{0, 320};

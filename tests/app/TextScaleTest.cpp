@@ -110,6 +110,16 @@ class TextScale : public testsupport::ScriptFixture {
       if (!block.Inside(Container(*t, root), 3)) faults_.push_back(at + " spills out of what it lies on");
       blocks.push_back({t, block});
     }
+    // Nor does any run under the popup's close button.
+    if (auto* close = top->Find("Main/ButtonClose"); close && close->activeInHierarchy()) {
+      // The button is round: its box's corners, and a ring's pixel or two, cover nothing.
+      Area button = Area::Of(platform::RectTransform::Of(close)->WorldRect());
+      button = {button.x0 + 3, button.y0 + 3, button.x1 - 3, button.y1 - 3};
+      for (auto& [t, block] : blocks)
+        if (block.Overlaps(button))
+          faults_.push_back(when + ": " + t->gameObject().Path() + " \"" + t->text +
+                            "\" runs under the close button at the largest size");
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i)
       for (std::size_t j = i + 1; j < blocks.size(); ++j)
         if (blocks[i].second.Overlaps(blocks[j].second))
