@@ -73,8 +73,8 @@ void HouseAdvertOverlay::Refresh() {
   const bool rewarded = request_.format == platform::AdFormat::Rewarded;
   if (TextCountdown) {
     const int left = static_cast<int>(std::ceil(request_.seconds - elapsed_));
-    TextCountdown->text = done ? ui::LocaliztionManager::Text(kDoneTextId)
-                               : Filled(kCountdownTextId, std::to_string(left));
+    TextCountdown->text =
+        done ? ui::LocaliztionManager::Text(kDoneTextId) : Filled(kCountdownTextId, std::to_string(left));
     TextCountdown->gameObject().SetActive(rewarded);
   }
   if (TextWarning) TextWarning->gameObject().SetActive(rewarded && !done);
@@ -120,7 +120,8 @@ HouseAdvertOverlay* BuildHouseAdvert(UiBuilder& ui) {
   ui.Image(c, "ImagePet", "1", {-300, -380}, {200, 200});
   ui.Image(c, "ImageBox", "box_gift", {300, -380}, {180, 180});
   overlay->Progress = ui.Slider(c, "Progress", {0, -540}, {880, 24});
-  overlay->TextCountdown = ui.Text(c, "TextCountdown", "", {0, -480}, {700, 60}, 44);
+  // Between the pet and the gift: a larger text size shrinks it to the room there.
+  overlay->TextCountdown = ui.Text(c, "TextCountdown", "", {0, -480}, {400, 60}, 44);
   overlay->TextCountdown->color = HudLayout::PopupTitleColor;
   overlay->TextWarning = ui.Text(c, "TextWarning", "", {0, -595}, {800, 50}, 32);
   overlay->TextWarning->color = {0.6f, 0.2f, 0.2f, 1};

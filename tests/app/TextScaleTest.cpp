@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/HouseAdvert.h"
 #include "support/ScriptFixture.h"
 #include "support/ShownTexts.h"
 
+#include "monetization/AdsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
@@ -21,6 +23,7 @@
 #include "platform/Text.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/desktop/TextCache.h"
+#include "platform/sim/SimAdNetworks.h"
 #include "shop/PopupShop.h"
 #include "ui/PopupManager.h"
 #include "ui/kit/Popup.h"
@@ -157,6 +160,28 @@ TEST_F(TextScale, AtTheLargestSizeEveryTextGrowsAndStillFits) {
   std::string all;
   for (auto& f : faults_) all += "\n  " + f;
   EXPECT_TRUE(faults_.empty()) << faults_.size() << " texts do not grow or do not fit at the largest size:" << all;
+}
+
+// The advert's countdown lies between the pet and the gift: at the largest size, in both of
+// its states, it shrinks to the room between them rather than running over them.
+TEST_F(TextScale, TheAdvertsCountdownStaysBetweenItsPictures) {
+  auto networks = platform::SimAdNetworks::Install();
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nads viewer on\nstart\nseconds 3\n");
+  monetization::AdsManager::Instance()->ShowAds({[](monetization::AdShowResult) {}});
+  const std::string card = "AdvertOverlay/Main/Card/";
+  auto area = [&](const std::string& name) {
+    return Area::Of(platform::RectTransform::Of(Game().scene().Find(card + name))->WorldRect());
+  };
+  for (const char* wait : {"seconds 2\n", "seconds 6\n"}) {
+    Do(wait);
+    ASSERT_TRUE(app::HouseAdvertOverlay::Instance()->IsPresenting());
+    auto* text = Game().scene().Find(card + "TextCountdown")->GetComponent<Text>();
+    const auto largest = Layout(*text, kLargest);
+    const Area block = Block(*text, largest);
+    EXPECT_TRUE(largest.fits) << text->text;
+    for (const char* picture : {"ImagePet", "ImageBox"})
+      EXPECT_FALSE(block.Overlaps(area(picture))) << "\"" << text->text << "\" runs over " << picture;
+  }
 }
 
 }  // namespace
