@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/NotificationScheduler.h"
+#include "platform/RectTransform.h"
 #include "platform/RemoteSettings.h"
 #include "platform/ServiceLoop.h"
 #include "platform/Text.h"
@@ -192,6 +193,12 @@ TEST_F(Services, TheCloudScreenShowsThisComputersProgressAndMovesNothing) {
   EXPECT_EQ(Text("Popups/PopupCloudSync/Main/LocalData/PetLevelText"), "9");
   EXPECT_EQ(Text("Popups/PopupCloudSync/Main/LocalData/DiamondText"), "42");
   EXPECT_EQ(Text("Popups/PopupCloudSync/Main/CloudData/LevelText"), "-");
+  auto y = [&](const char* button) {
+    return platform::RectTransform::Of(Game().scene().Find(std::string("Popups/PopupCloudSync/Main/") + button))
+        ->anchoredPosition()
+        .y;
+  };
+  ASSERT_LT(y("FolderButton"), y("UploadButton"));
   // Upload and download move nothing, and say why: there is no cloud here, but export and import.
   auto before = Dump()["store"];
   for (const char* button : {"UploadButton", "DownloadButton"}) {
@@ -201,6 +208,9 @@ TEST_F(Services, TheCloudScreenShowsThisComputersProgressAndMovesNothing) {
     EXPECT_NE(told.find("no cloud storage"), std::string::npos) << told;
     EXPECT_NE(told.find("--export-save"), std::string::npos) << told;
     EXPECT_NE(told.find("--import-save"), std::string::npos) << told;
+    // And it points at the folder button where the screen has it, under these two.
+    EXPECT_NE(told.find("“" + Text("Popups/PopupCloudSync/Main/FolderButton/Text") + "” below"), std::string::npos)
+        << told;
     Do("click Popups/PopupCommonTips/Main/ButtonClose\n");
     EXPECT_TRUE(cloud->IsShow()) << button;
   }
