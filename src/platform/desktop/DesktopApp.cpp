@@ -138,6 +138,7 @@ bool DesktopApp::Open(std::string* error) {
   SDL_GetRendererInfo(sdl_, &info);
   Log::Info("Window {0}x{1} drawn with the {2} renderer", w, h, info.name ? info.name : "unknown");
   renderer_ = std::make_unique<SdlRenderer>(sdl_, options_.artDir);
+  renderer_->sprites().SetCache(options_.pictureCacheDir);
   if (info.flags & SDL_RENDERER_SOFTWARE) {
     // The software renderer draws into the window's own surface; the renderer may blend
     // there directly.
