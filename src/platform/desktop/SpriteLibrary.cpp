@@ -462,9 +462,9 @@ SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, S
 void SpriteLibrary::EndFrame() {
   ++frame_;
   madeThisFrame_ = 0;
-  if (frame_ % 30 != 0) return;
   // What this start drew first is recorded: the cache keeps that and lets the rest go.
   if (frame_ == kRecordFrames && cache_) cache_->Keep();
+  if (frame_ % 30 != 0) return;
   std::size_t dropped = 0;
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (frame_ - it->second.lastUsed > kScaledLifetimeFrames) {
