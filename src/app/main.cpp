@@ -112,7 +112,9 @@ int RunWindow(const std::string& storeUrl) {
   std::string cache = CacheFolder();
   if (!cache.empty()) {
     options.pictureListFile = cache + "/first-pictures.txt";
-    platform::PicturePrefetch::Start(options.artDir, platform::PicturePrefetch::ReadList(options.pictureListFile));
+    options.pictureCacheDir = cache + "/pictures";
+    platform::PicturePrefetch::Start(options.artDir, platform::PicturePrefetch::ReadList(options.pictureListFile), 2,
+                                     options.pictureCacheDir);
   }
   // The sound device opens once the first frame is up, on a worker (opening it can take a
   // tenth of a second), and takes over on the frame after it is open; until then the game

@@ -119,11 +119,6 @@ bool DesktopApp::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video system");
     sdlStarted_ = true;
   }
-  // Controllers are a convenience: without the subsystem the game plays on with mouse and keys.
-  if (!padsStarted_) {
-    padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!padsStarted_) Log::Warning("Game controllers cannot be used: {0}", SDL_GetError());
-  }
   int w = std::max(90, options_.windowWidth), h = std::max(160, options_.windowHeight);
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
@@ -143,6 +138,7 @@ bool DesktopApp::Open(std::string* error) {
   SDL_GetRendererInfo(sdl_, &info);
   Log::Info("Window {0}x{1} drawn with the {2} renderer", w, h, info.name ? info.name : "unknown");
   renderer_ = std::make_unique<SdlRenderer>(sdl_, options_.artDir);
+  renderer_->sprites().SetCache(options_.pictureCacheDir);
   if (info.flags & SDL_RENDERER_SOFTWARE) {
     // The software renderer draws into the window's own surface; the renderer may blend
     // there directly.
@@ -536,6 +532,13 @@ void DesktopApp::Run(std::function<Scene*()> currentScene, std::function<void(fl
       const double epoch = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
       Log::Info("First frame drawn {0:.0f} ms after the program started (window shown at {1:.0f} ms; at {2:.6f} s)",
                 firstFrameMs_, windowShownMs_, epoch);
+    }
+    if (framesShown_ == 1 && !padsStarted_) {
+      // Controllers are a convenience, looked for once the first frame is up (the devices
+      // found announce themselves as connected): without them the game plays on with mouse
+      // and keys.
+      padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+      if (!padsStarted_) Log::Warning("Game controllers cannot be used: {0}", SDL_GetError());
     }
     if (framesShown_ == 3) {
       // The start's pictures are all in: remember them for the next start, and let the

@@ -34,6 +34,9 @@ struct DesktopOptions {
   // Where the pictures of the first frames are listed for the next start to read ahead
   // (PicturePrefetch); empty: nowhere. Once they are drawn, the read-ahead is finished.
   std::string pictureListFile;
+  // The picture cache's folder (a PictureCache): what the first seconds describe and copy is
+  // kept there for the next start. Empty: none.
+  std::string pictureCacheDir;
   // The PNG the window shows as its icon (title bar, task switcher); empty, missing or
   // unreadable: the desktop's own default, without a word.
   std::string iconFile;

@@ -14,20 +14,21 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/BoundedFile.h"
+#include "platform/desktop/PictureCache.h"
 #include "platform/desktop/SpriteLibrary.h"
 
 namespace platform {
 
-SDL_Surface* ReadPng(const std::string& path, std::string* error) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
+namespace {
+
+// The picture behind a begun read (from a file or from memory) into an ARGB8888 surface.
+SDL_Surface* FinishPng(png_image& image, bool begun, std::string* error) {
   auto fail = [&](const std::string& why) -> SDL_Surface* {
     if (error) *error = why;
     png_image_free(&image);
     return nullptr;
   };
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return fail(image.message);
+  if (!begun) return fail(image.message);
   if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384)
     return fail("picture size out of range");
   // SDL's ARGB8888 is one 32-bit word per pixel: in memory B, G, R, A on a little-endian
@@ -41,6 +42,26 @@ SDL_Surface* ReadPng(const std::string& path, std::string* error) {
     return fail(image.message);
   }
   return s;
+}
+
+}  // namespace
+
+SDL_Surface* ReadPng(const std::string& path, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  return FinishPng(image, png_image_begin_read_from_file(&image, path.c_str()) != 0, error);
+}
+
+SDL_Surface* ReadPng(const std::uint8_t* bytes, std::size_t size, std::string* error) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!bytes || size == 0) {
+    if (error) *error = "no picture";
+    return nullptr;
+  }
+  return FinishPng(image, png_image_begin_read_from_memory(&image, bytes, size) != 0, error);
 }
 
 bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error) {
@@ -70,13 +91,19 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error)
 
 namespace {
 
+struct Read {
+  SDL_Surface* surface = nullptr;  // null: not decoded (or could not be)
+  std::string id;                  // the picture's identity, when the cache is on
+};
+
 struct Prefetch {
   std::mutex m;
   std::condition_variable cv;
-  std::deque<std::string> queue;             // paths still to read
-  std::map<std::string, SDL_Surface*> done;  // read (null: could not be)
-  std::map<std::string, bool> asked;         // every path of this prefetch
+  std::deque<std::string> queue;  // paths still to read
+  std::map<std::string, Read> done;
+  std::map<std::string, bool> asked;  // every path of this prefetch
   std::vector<std::thread> workers;
+  std::string cacheFolder;
   bool stop = false;
   int taken = 0;
 };
@@ -86,8 +113,29 @@ Prefetch& State() {
   return p;
 }
 
+// One picture: with the cache on, its identity from its bytes, and decoded only when the
+// cache does not describe it already (its copies are then read from the cache instead).
+Read ReadOne(const std::string& path, const std::string& cacheFolder) {
+  Read r;
+  if (cacheFolder.empty()) {
+    r.surface = ReadPng(path);
+    return r;
+  }
+  std::string bytes, why;
+  if (ReadBoundedFile(path, 64u << 20, bytes, why) != FileRead::Ok) return r;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  r.id = PictureCache::Identity(data, bytes.size());
+  if (!PictureCache::HasAbout(cacheFolder, r.id)) r.surface = ReadPng(data, bytes.size());
+  return r;
+}
+
 void Work() {
   Prefetch& p = State();
+  std::string folder;
+  {
+    std::lock_guard<std::mutex> lock(p.m);
+    folder = p.cacheFolder;
+  }
   for (;;) {
     std::string path;
     {
@@ -96,10 +144,10 @@ void Work() {
       path = p.queue.front();
       p.queue.pop_front();
     }
-    SDL_Surface* s = ReadPng(path);
+    Read r = ReadOne(path, folder);
     {
       std::lock_guard<std::mutex> lock(p.m);
-      p.done[path] = s;
+      p.done[path] = std::move(r);
     }
     p.cv.notify_all();
   }
@@ -107,7 +155,8 @@ void Work() {
 
 }  // namespace
 
-void PicturePrefetch::Start(const std::string& artDir, const std::vector<std::string>& names, int threads) {
+void PicturePrefetch::Start(const std::string& artDir, const std::vector<std::string>& names, int threads,
+                            const std::string& cacheFolder) {
   Finish();
   if (artDir.empty() || names.empty()) return;
   Prefetch& p = State();
@@ -115,6 +164,7 @@ void PicturePrefetch::Start(const std::string& artDir, const std::vector<std::st
     std::lock_guard<std::mutex> lock(p.m);
     p.stop = false;
     p.taken = 0;
+    p.cacheFolder = cacheFolder;
     for (const auto& name : names) {
       if (!SpriteLibrary::IsSafeName(name)) continue;
       std::string path = artDir + "/" + name + ".png";
@@ -124,26 +174,36 @@ void PicturePrefetch::Start(const std::string& artDir, const std::vector<std::st
   for (int i = 0; i < std::max(1, threads); ++i) p.workers.emplace_back(Work);
 }
 
-SDL_Surface* PicturePrefetch::Take(const std::string& path) {
+bool PicturePrefetch::Take(const std::string& path, SDL_Surface** surface, std::string* id) {
   Prefetch& p = State();
   std::unique_lock<std::mutex> lock(p.m);
-  if (!p.asked.count(path)) return nullptr;
+  *surface = nullptr;
+  if (!p.asked.count(path)) return false;
   // Not begun yet: read here rather than wait behind the queue.
   auto queued = std::find(p.queue.begin(), p.queue.end(), path);
+  Read r;
   if (queued != p.queue.end()) {
     p.queue.erase(queued);
     p.asked.erase(path);
+    const std::string folder = p.cacheFolder;
     lock.unlock();
-    SDL_Surface* s = ReadPng(path);
+    r = ReadOne(path, folder);
     lock.lock();
-    if (s) ++p.taken;
-    return s;
+  } else {
+    p.cv.wait(lock, [&] { return p.done.count(path) > 0; });
+    r = std::move(p.done[path]);
+    p.done.erase(path);
+    p.asked.erase(path);
   }
-  p.cv.wait(lock, [&] { return p.done.count(path) > 0; });
-  SDL_Surface* s = p.done[path];
-  p.done.erase(path);
-  p.asked.erase(path);
-  if (s) ++p.taken;
+  if (r.surface || !r.id.empty()) ++p.taken;
+  *surface = r.surface;
+  if (id) *id = std::move(r.id);
+  return true;
+}
+
+SDL_Surface* PicturePrefetch::Take(const std::string& path) {
+  SDL_Surface* s = nullptr;
+  Take(path, &s, nullptr);
   return s;
 }
 
@@ -156,11 +216,12 @@ void PicturePrefetch::Finish() {
   for (auto& t : p.workers) t.join();
   p.workers.clear();
   std::lock_guard<std::mutex> lock(p.m);
-  for (auto& [path, s] : p.done)
-    if (s) SDL_FreeSurface(s);
+  for (auto& [path, r] : p.done)
+    if (r.surface) SDL_FreeSurface(r.surface);
   p.done.clear();
   p.queue.clear();
   p.asked.clear();
+  p.cacheFolder.clear();
 }
 
 int PicturePrefetch::Taken() {

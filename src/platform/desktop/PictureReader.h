@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@ namespace platform {
 // Reads PNG files into ARGB8888 surfaces, safely from any thread (libpng's own reader, no
 // state shared between calls), and writes them.
 SDL_Surface* ReadPng(const std::string& path, std::string* error = nullptr);
+// The same from a PNG file's bytes in memory.
+SDL_Surface* ReadPng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr);
 // Writes a surface of any 32-bit format as an RGBA PNG file; false, with why, when it cannot.
 bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error = nullptr);
 
@@ -24,11 +28,17 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error 
 class PicturePrefetch {
  public:
   // Starts reading `<artDir>/<name>.png` for each name (plain relative names only) on
-  // `threads` workers. A running prefetch is finished first.
-  static void Start(const std::string& artDir, const std::vector<std::string>& names, int threads = 2);
+  // `threads` workers. A running prefetch is finished first. With the folder of a
+  // PictureCache, each picture's identity is found too, and a picture the cache describes
+  // is not decoded: its copies come from the cache.
+  static void Start(const std::string& artDir, const std::vector<std::string>& names, int threads = 2,
+                    const std::string& cacheFolder = {});
   // The picture at `path` if it was asked for (waiting until it is read), handed over to the
   // caller; null when it was not, or could not be read.
   static SDL_Surface* Take(const std::string& path);
+  // The same with the picture's identity (empty without the cache); `surface` is null when
+  // the picture was not decoded. False when the path was not asked for.
+  static bool Take(const std::string& path, SDL_Surface** surface, std::string* id);
   // Waits for the workers and frees what was read but not taken.
   static void Finish();
   // How many pictures were asked for and taken since Start.

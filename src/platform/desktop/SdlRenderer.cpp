@@ -945,12 +945,16 @@ SpriteLibrary::Pick SdlRenderer::Prepare(const void* who, const std::string& spr
 }
 
 bool SdlRenderer::Placed(const void* who, int x, int y) {
-  // After Track, which has made this frame's entry.
+  // After Track, which has made this frame's entry. Seen for the first time, it counts as in
+  // place, as Track counts it as holding still: a start draws its first frame from copies.
   auto before = seen_.find(who);
   Seen& now = seenNext_[who];
   now.x = x;
   now.y = y;
-  now.placed = before != seen_.end() && before->second.x == x && before->second.y == y ? before->second.placed + 1 : 0;
+  if (before == seen_.end())
+    now.placed = 2;
+  else
+    now.placed = before->second.x == x && before->second.y == y ? before->second.placed + 1 : 0;
   return still_ || now.placed >= 2;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
+#include "platform/desktop/PictureCache.h"
 #include "platform/desktop/PictureReader.h"
 
 namespace platform {
@@ -26,6 +28,9 @@ constexpr std::uint64_t kScaledLifetimeFrames = 180;
 constexpr std::uint64_t kPictureLifetimeFrames = 300;
 // The frames of a start whose pictures are remembered for the next one to read ahead.
 constexpr std::uint64_t kFirstFrames = 3;
+// The frames of a start whose descriptions and copies the picture cache keeps for the next
+// one (the first frames' copies are made over a few frames, a burst at a time).
+constexpr std::uint64_t kRecordFrames = 240;
 // Pictures smaller than this on either side are not worth a solid rectangle of their own.
 constexpr int kSolidMinimum = 96;
 
@@ -164,6 +169,10 @@ bool AllOpaque(SDL_Surface* s) {
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), artDir_(std::move(artDir)) {}
 
+void SpriteLibrary::SetCache(const std::string& folder) {
+  cache_ = folder.empty() ? nullptr : std::make_unique<PictureCache>(folder);
+}
+
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, s] : scaled_)
     if (s.texture) SDL_DestroyTexture(s.texture);
@@ -233,6 +242,24 @@ SDL_Texture* SpriteLibrary::Upload(SDL_Surface* surface) {
   return t;
 }
 
+std::string SpriteLibrary::Identify(const std::string& name, SDL_Surface** decoded) {
+  *decoded = nullptr;
+  if (artDir_.empty() || !IsSafeName(name)) return {};
+  const std::string path = artDir_ + "/" + name + ".png";
+  std::string id;
+  if (PicturePrefetch::Take(path, decoded, &id) && !id.empty()) return id;
+  return PictureCache::IdentityOfFile(path);
+}
+
+SDL_Texture* SpriteLibrary::Upload(const PictureCache::Copy& copy) {
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(copy.pixels.data()), copy.w, copy.h,
+                                                         32, copy.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!view) return nullptr;
+  SDL_Texture* t = Upload(view);
+  SDL_FreeSurface(view);
+  return t;
+}
+
 SpriteLibrary::Entry& SpriteLibrary::Find(const std::string& name, bool decoded) {
   Entry& e = entries_[name];
   if (e.loaded && (!decoded || !e.picture || e.surface)) {
@@ -240,10 +267,27 @@ SpriteLibrary::Entry& SpriteLibrary::Find(const std::string& name, bool decoded)
     return e;
   }
   SDL_Surface* surface = nullptr;
+  SDL_Surface* early = nullptr;  // decoded while it was identified
+  if (!e.loaded && !decoded && !name.empty() && cache_) {
+    // The cache's description does without decoding: the copies come from the cache too.
+    e.id = Identify(name, &early);
+    PictureCache::About a;
+    if (!early && cache_->ReadAbout(e.id, &a)) {
+      e.loaded = e.picture = true;
+      e.w = a.w;
+      e.h = a.h;
+      e.opaque = a.opaque;
+      e.solid = a.solid;
+      e.uniform = a.uniform;
+      e.colour = a.colour;
+      if (frame_ < kFirstFrames) firstPictures_.push_back(name);
+      return e;
+    }
+  }
   if (name.empty()) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) SDL_FillRect(surface, nullptr, 0xFFFFFFFFu);
-  } else if (SDL_Surface* loaded = LoadPicture(name)) {
+  } else if (SDL_Surface* loaded = early ? early : LoadPicture(name)) {
     if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
       surface = loaded;
     } else {
@@ -261,6 +305,8 @@ SpriteLibrary::Entry& SpriteLibrary::Find(const std::string& name, bool decoded)
     e.opaque = AllOpaque(surface);
     e.solid = e.opaque ? SDL_Rect{0, 0, e.w, e.h} : SolidRect(surface);
     e.uniform = OneColour(surface, &e.colour);
+    if (cache_ && !e.id.empty() && frame_ < kRecordFrames)
+      cache_->WriteAbout(e.id, {e.w, e.h, e.opaque, e.solid, e.uniform, e.colour});
   };
   if (!e.loaded) {
     e.loaded = true;
@@ -353,6 +399,22 @@ SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, S
     it->second.lastUsed = frame_;
     return {it->second.texture, true, it->second.opaque, it->second.solid};
   }
+  // A copy an earlier start made is read, not made: it costs no resampling, so no budget.
+  const bool cached = cache_ && e.picture && !e.id.empty() && !name.empty();
+  char variant[64] = "";
+  if (cached) {
+    std::snprintf(variant, sizeof variant, "%dx%d-%02x%02x%02x%02x", w, h, tint.r, tint.g, tint.b, tint.a);
+    if (windowed)
+      std::snprintf(variant + std::strlen(variant), sizeof variant - std::strlen(variant), "-%d_%d_%dx%d", part.x,
+                    part.y, part.w, part.h);
+    PictureCache::Copy copy;
+    if (cache_->ReadCopy(e.id, variant, &copy) && copy.w == part.w && copy.h == part.h) {
+      if (SDL_Texture* t = Upload(copy)) {
+        scaled_.emplace(std::move(key), Scaled{t, copy.opaque, copy.solid, frame_});
+        return {t, true, copy.opaque, copy.solid};
+      }
+    }
+  }
   if (madeThisFrame_ >= budget_) return own();
   ++madeThisFrame_;
   SDL_Surface* made = nullptr;
@@ -388,7 +450,10 @@ SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, S
   bool opaque = AllOpaque(made);
   if (opaque) solid = {0, 0, part.w, part.h};
   SDL_Texture* t = Upload(made);
-  SDL_FreeSurface(made);
+  if (t && cached && frame_ < kRecordFrames)
+    cache_->WriteCopy(e.id, variant, made, opaque, solid);  // it frees the copy once written
+  else
+    SDL_FreeSurface(made);
   if (!t) return own();
   scaled_.emplace(std::move(key), Scaled{t, opaque, solid, frame_});
   return {t, true, opaque, solid};
@@ -397,6 +462,8 @@ SpriteLibrary::Pick SpriteLibrary::Made(const std::string& name, int w, int h, S
 void SpriteLibrary::EndFrame() {
   ++frame_;
   madeThisFrame_ = 0;
+  // What this start drew first is recorded: the cache keeps that and lets the rest go.
+  if (frame_ == kRecordFrames && cache_) cache_->Keep();
   if (frame_ % 30 != 0) return;
   std::size_t dropped = 0;
   for (auto it = scaled_.begin(); it != scaled_.end();) {

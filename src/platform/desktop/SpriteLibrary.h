@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
+
+#include "platform/desktop/PictureCache.h"
 
 namespace platform {
 
@@ -18,6 +21,8 @@ namespace platform {
 //
 // Renderers that neither filter when they scale nor tint quickly (the software one) ask for
 // a copy made for one drawn size and tint; copies not used for a while are dropped at EndFrame.
+// With a picture cache (SetCache), what the first seconds of a start describe and copy is kept
+// on disk, and the next start reads it instead of decoding and resampling those pictures.
 // So are the decoded pictures themselves and their own textures: a picture drawn only through
 // its copies is read again from its file when a new size is wanted, so an idle board holds
 // little more than what it shows.
@@ -75,6 +80,10 @@ class SpriteLibrary {
   // renderer's drawer may copy their pixels itself.
   void SetReadable(bool on) { readable_ = on; }
   const std::string& artDir() const { return artDir_; }
+  // Keeps the pictures' descriptions and the copies of the start's first seconds in `folder`
+  // (a PictureCache) and reads them from there; empty: no cache (the default).
+  void SetCache(const std::string& folder);
+  PictureCache* cache() { return cache_.get(); }
 
   // Where the game's painted pictures are: $TINDLERS_ART_DIR, else an "Art" folder beside the
   // running program or one level up (the build writes <build>/Art), else in the installed data
@@ -89,6 +98,8 @@ class SpriteLibrary {
   // An ARGB8888 copy of `src` at w × h, filtered with premultiplied alpha (area average when
   // shrinking, linear when growing), each pixel multiplied by `tint`. The caller frees it.
   // With `window`, only that rectangle of the w × h result is made (a surface of its size).
+  // The picture cache keeps its copies from one start to the next: a change to what this
+  // makes raises the cache's kMadeBy (PictureCache.cpp).
   static SDL_Surface* Resample(SDL_Surface* src, int w, int h, SDL_Color tint = {255, 255, 255, 255},
                                const SDL_Rect* window = nullptr);
   // The largest centred rectangle of an ARGB8888 surface whose pixels are all opaque (found by
@@ -111,6 +122,7 @@ class SpriteLibrary {
     bool uniform = false;            // every pixel `colour`
     SDL_Color colour{0, 0, 0, 0};
     std::uint64_t surfaceUsed = 0, textureUsed = 0;
+    std::string id;  // its identity in the picture cache, when there is one
   };
   struct Scaled {
     SDL_Texture* texture = nullptr;
@@ -123,6 +135,10 @@ class SpriteLibrary {
   Entry& Find(const std::string& name, bool decoded = false);
   SDL_Texture* OwnTexture(Entry& e, const std::string& name);
   SDL_Texture* Upload(SDL_Surface* surface);
+  SDL_Texture* Upload(const PictureCache::Copy& copy);
+  // The picture file's identity, taken from the read-ahead (with the picture, when it was
+  // decoded there) or read from the file; empty when it has none.
+  std::string Identify(const std::string& name, SDL_Surface** decoded);
 
   SDL_Renderer* renderer_;
   std::string artDir_;
@@ -138,6 +154,7 @@ class SpriteLibrary {
   static constexpr std::size_t kReleaseBytes = 1 << 20;
   static std::size_t TextureBytes(SDL_Texture* t);
   std::vector<std::string> firstPictures_;
+  std::unique_ptr<PictureCache> cache_;
 };
 
 }  // namespace platform

@@ -90,17 +90,31 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
 }
 
 void CurlHttpClient::Work() {
+  // The library stays loaded through a run of requests and goes when the queue is empty.
+  std::unique_ptr<CurlLibrary::Use> lib;
   for (;;) {
     std::shared_ptr<HttpRequest> next;
     {
       std::unique_lock<std::mutex> lock(mutex_);
+      if (queue_.empty() && lib) {
+        lock.unlock();
+        lib.reset();
+        lock.lock();
+      }
       wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
       next = std::move(queue_.front());
       queue_.pop_front();
     }
     try {
-      Perform(*next);
+      std::string unloadable;
+      if (!lib) lib = std::make_unique<CurlLibrary::Use>(&unloadable);
+      if (*lib) {
+        Perform(*lib, *next);
+      } else {
+        lib.reset();
+        next->Fail(unloadable);
+      }
     } catch (const std::exception& e) {
       next->Fail(e.what());
     } catch (...) {
@@ -109,13 +123,7 @@ void CurlHttpClient::Work() {
   }
 }
 
-void CurlHttpClient::Perform(HttpRequest& request) {
-  std::string unloadable;
-  const CurlLibrary* lib = CurlLibrary::Get(&unloadable);
-  if (!lib) {
-    request.Fail(unloadable);
-    return;
-  }
+void CurlHttpClient::Perform(CurlLibrary::Use& lib, HttpRequest& request) {
   CURL* curl = lib->easy_init();
   if (!curl) {
     request.Fail("could not start an HTTP transfer");
@@ -152,6 +160,7 @@ void CurlHttpClient::Perform(HttpRequest& request) {
   long status = 0;
   lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   lib->easy_cleanup(curl);
+  lib.Ended(rc);
 
   bool cappedBody = rc == CURLE_WRITE_ERROR && t.truncated;
   if ((rc == CURLE_OK || cappedBody) && status > 0) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/HttpClient.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ class CurlHttpClient : public IHttpClient {
 
  private:
   void Work();
-  void Perform(HttpRequest& request);
+  void Perform(CurlLibrary::Use& lib, HttpRequest& request);
 
   CurlHttpOptions options_;
   std::mutex mutex_;

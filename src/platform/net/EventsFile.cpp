@@ -183,7 +183,8 @@ void EventsFile::Post(const std::vector<std::string>& lines) {
   std::string body;
   for (const auto& line : lines) body.append(line).push_back('\n');
   std::string unloadable;
-  const CurlLibrary* lib = CurlLibrary::Get(&unloadable);
+  if (!curl_ || !*curl_) curl_ = std::make_unique<CurlLibrary::Use>(&unloadable);
+  CurlLibrary::Use& lib = *curl_;
   if (!lib) {
     if (!collectorFailing_)
       Log::Warning("The events collector cannot be reached ({0}); events are dropped", unloadable);
@@ -214,6 +215,7 @@ void EventsFile::Post(const std::vector<std::string>& lines) {
   lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   lib->slist_free_all(headers);
   lib->easy_cleanup(curl);
+  lib.Ended(rc);
 
   if (rc == CURLE_OK && status >= 200 && status < 300) {
     collectorFailing_ = false;

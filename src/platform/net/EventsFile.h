@@ -1,12 +1,14 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/AnalyticsTrackers.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
@@ -57,6 +59,8 @@ class EventsFile : public IAnalyticsLog {
   bool writeFailureSaid_ = false;
   bool rotateFailureSaid_ = false;
   bool collectorFailing_ = false;
+  // Posting goes on for the whole session once a collector is set: the library stays loaded.
+  std::unique_ptr<CurlLibrary::Use> curl_;
 
   std::mutex mutex_;
   std::condition_variable wake_, written_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop/PictureReader.h"
+#include "platform/desktop/SpriteLibrary.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -94,4 +95,88 @@ TEST_F(PictureReaderTest, PicturesReadAheadAreHandedOverOnceAndTheListKeepsOnlyP
   SDL_FreeSurface(direct);
   PicturePrefetch::Finish();  // "a", read and never taken, is freed
   EXPECT_EQ(PicturePrefetch::Take(a), nullptr);
+}
+
+namespace {
+
+// Copies drawn 1:1 onto an opaque canvas of their size by SDL's software renderer, as the
+// window draws them; the canvas is the caller's.
+struct Canvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Canvas(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  // The picture `name` made at w × h and tinted, drawn over a plain background; a copy the
+  // caller frees.
+  SDL_Surface* Draw(SpriteLibrary& library, const std::string& name, int w, int h, SDL_Color tint) {
+    SDL_FillRect(surface, nullptr, 0xFF203040u);
+    SpriteLibrary::Pick pick = library.Made(name, w, h, tint);
+    EXPECT_TRUE(pick.exact) << name;
+    SDL_Rect to{0, 0, w, h};
+    SDL_RenderCopy(renderer, pick.texture, nullptr, &to);
+    SDL_RenderFlush(renderer);
+    return SDL_ConvertSurface(surface, surface->format, 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(PictureReaderTest, TheNextStartDrawsTheSameCopiesFromThePictureCacheWithoutDecoding) {
+  Save("a", 64, 48);
+  const std::string folder = (dir_ / "cache" / "pictures").string();
+  const SDL_Color tint{255, 200, 120, 230};
+  Canvas canvas(40, 30);
+  auto draw = [&](bool cached, int* decoded) {
+    SpriteLibrary library(canvas.renderer, dir_.string());
+    if (cached) library.SetCache(folder);
+    SDL_Surface* s = canvas.Draw(library, "a", 40, 30, tint);
+    EXPECT_TRUE(library.HasPicture("a"));
+    if (decoded) *decoded = library.Decoded();
+    return s;  // the library writes what it recorded as it goes
+  };
+  int decoded = -1;
+  SDL_Surface* uncached = draw(false, nullptr);
+  SDL_Surface* first = draw(true, &decoded);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_TRUE(SamePixels(first, uncached));
+  ASSERT_TRUE(fs::exists(folder));
+
+  // The next start finds the description and the copy, and decodes nothing.
+  SDL_Surface* second = draw(true, &decoded);
+  EXPECT_EQ(decoded, 0);
+  EXPECT_TRUE(SamePixels(second, uncached));
+
+  // So does one that read its pictures ahead: the read-ahead does not decode them either.
+  PicturePrefetch::Start(dir_.string(), {"a"}, 1, folder);
+  SDL_Surface* ahead = draw(true, &decoded);
+  EXPECT_EQ(decoded, 0);
+  EXPECT_EQ(PicturePrefetch::Taken(), 1);
+  EXPECT_TRUE(SamePixels(ahead, uncached));
+  PicturePrefetch::Finish();
+
+  // A damaged entry is made again, with the same pixels.
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().extension() == ".px") fs::resize_file(entry.path(), fs::file_size(entry.path()) / 2);
+  SDL_Surface* mended = draw(true, &decoded);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_TRUE(SamePixels(mended, uncached));
+
+  // A picture edited since is never drawn from the old entries.
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(other, nullptr, 0x80FF0000u);
+  ASSERT_EQ(IMG_SavePNG(other, (dir_ / "a.png").string().c_str()), 0);
+  SDL_FreeSurface(other);
+  SDL_Surface* editedUncached = draw(false, nullptr);
+  SDL_Surface* edited = draw(true, &decoded);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_TRUE(SamePixels(edited, editedUncached));
+  EXPECT_FALSE(SamePixels(edited, uncached));
+
+  for (SDL_Surface* s : {uncached, first, second, ahead, mended, editedUncached, edited}) SDL_FreeSurface(s);
 }

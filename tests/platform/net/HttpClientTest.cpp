@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/sim/SimHttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -21,6 +23,20 @@ bool WaitDone(const HttpRequest& r) {
   return r.IsDone();
 }
 
+// Whether libcurl is mapped into this process at all.
+bool CurlMapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find("libcurl") != std::string::npos) return true;
+  return false;
+}
+
+// Waits, bounded, for the worker to let the library go.
+bool WaitUnloaded() {
+  for (int i = 0; i < 400 && CurlLibrary::Loaded(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return !CurlLibrary::Loaded();
+}
 
 class HttpFixture : public ::testing::Test {
  protected:
@@ -113,6 +129,45 @@ TEST_F(HttpFixture, ShuttingTheClientDownEndsWhatIsStillInFlight) {
   EXPECT_TRUE(queued->IsDone());
   EXPECT_FALSE(inFlight->HasResponse());
   EXPECT_FALSE(queued->HasResponse());
+}
+
+TEST_F(HttpFixture, TheLibraryIsInMemoryOnlyWhileRequestsRun) {
+  server.Answer("/slow", Reply{200, {}, "one", 200});
+  server.Answer("/page", Reply{200, {}, "two", 0});
+  // A transfer cut short earlier in this process has kept it loaded for good.
+  if (CurlLibrary::Loaded()) GTEST_SKIP() << "libcurl is kept loaded by an earlier test of this process";
+  auto client = std::make_unique<CurlHttpClient>();
+  const int loads = CurlLibrary::Loads();
+  // The second request is queued while the first is still answered: one load serves both.
+  auto first = client->Get(server.Url("/slow"));
+  auto second = client->Get(server.Url("/page"));
+  ASSERT_TRUE(WaitDone(*first));
+  ASSERT_TRUE(WaitDone(*second));
+  EXPECT_EQ(first->Body(), "one");
+  EXPECT_EQ(second->Body(), "two");
+  ASSERT_TRUE(WaitUnloaded());
+  EXPECT_FALSE(CurlMapped());
+  EXPECT_EQ(CurlLibrary::Loads(), loads + 1);
+
+  auto again = client->Get(server.Url("/page"));
+  ASSERT_TRUE(WaitDone(*again));
+  EXPECT_EQ(again->Body(), "two");
+  ASSERT_TRUE(WaitUnloaded());
+  EXPECT_EQ(CurlLibrary::Loads(), loads + 2);
+}
+
+TEST_F(HttpFixture, ATransferCutShortKeepsTheLibraryLoaded) {
+  // A timeout may leave a name lookup running on the library's own thread.
+  server.Answer("/slow", Reply{200, {}, "late", 3000});
+  CurlHttpOptions o;
+  o.totalTimeoutMs = 100;
+  auto client = std::make_unique<CurlHttpClient>(o);
+  auto slow = client->Get(server.Url("/slow"));
+  ASSERT_TRUE(WaitDone(*slow));
+  EXPECT_FALSE(slow->HasResponse());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_TRUE(CurlLibrary::Loaded());
+  EXPECT_TRUE(CurlMapped());
 }
 
 TEST(SimHttp, AnswersAsConfiguredAndHoldsWhenAsked) {
