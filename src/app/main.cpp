@@ -275,7 +275,6 @@ int main(int argc, char** argv) {
   auto* importOpt =
       cli.add_option("--import-save", importFile, "Replace the saved progress with the one in FILE")->type_name("FILE");
   cli.add_flag("--force", force, "With --import-save: replace even a save with more progress");
-  exportOpt->excludes(importOpt);
   cli.add_option("--settings", options.settingsFile,
                  "The player's settings file (default: settings.json in the data folder)")
       ->type_name("FILE");
@@ -297,6 +296,13 @@ int main(int argc, char** argv) {
   if (timeOpt->count() > 0) options.timeUrl = timeUrl;
 
   if (version) return Printed(VersionText());
+  // Checked here rather than by the parser, whose "Excludes:" would push the two options' help
+  // onto lines of their own.
+  if (exportOpt->count() > 0 && importOpt->count() > 0) {
+    std::cerr << kProgram << ": --export-save excludes --import-save\nTry '" << kProgram
+              << " --help' for more information.\n";
+    return 2;
+  }
   if (force && importFile.empty()) {
     std::cerr << kProgram << ": --force goes with --import-save FILE\nTry '" << kProgram
               << " --help' for more information.\n";
@@ -312,6 +318,10 @@ int main(int argc, char** argv) {
   // A file-size limit must not kill the game in the middle of a write: beyond it, writes fail
   // and are handled as a disk that refuses them.
   std::signal(SIGXFSZ, SIG_IGN);
+  // An export or an import says its one result line; the game's own start-up lines stay out of
+  // it (warnings and errors still show) unless a log file was asked for.
+  if ((!exportFile.empty() || !importFile.empty()) && options.logFile.empty())
+    platform::Log::SetMinimumPrinted(platform::LogLevel::Warning);
   std::string refusal = app::InstallServices(options);
   if (!refusal.empty()) {
     std::cerr << "Tindlers cannot start. " << refusal << "\n";

@@ -66,6 +66,25 @@ done
 grep -q "^Script commands" "$work/help" || fail "--help lists no script commands"
 tail -2 "$work/help" | head -1 | grep -Eq "^Report bugs to: .+@" || fail "--help does not end with where to report bugs"
 
+# --export-save and --import-save are commands of their own: one result line on standard
+# output, and none of the game's start-up lines on standard error.
+"$TINDLERS" --data-dir "$work/data" --export-save "$work/saved.json" >"$work/out" 2>"$work/err" ||
+  fail "--export-save failed: $(cat "$work/err")"
+for verb in export import; do
+  if [ "$verb" = import ]; then
+    "$TINDLERS" --data-dir "$work/other" --import-save "$work/saved.json" >"$work/out" 2>"$work/err" ||
+      fail "--import-save failed: $(cat "$work/err")"
+  fi
+  [ "$(wc -l <"$work/out")" -eq 1 ] || fail "--$verb-save prints $(wc -l <"$work/out") lines: $(cat "$work/out")"
+  grep -qi "progress" "$work/out" || fail "--$verb-save says '$(cat "$work/out")'"
+  [ ! -s "$work/err" ] || fail "--$verb-save writes to standard error: $(head -3 "$work/err")"
+done
+
+# Each option's help stays beside its name, with nothing of the parser's own between them.
+grep -Eq -- "^  --export-save FILE +Write the saved progress" "$work/help" ||
+  fail "--export-save's help is not beside it: $(grep -A1 -- --export-save "$work/help")"
+! grep -q "Excludes:" "$work/help" || fail "--help shows the parser's 'Excludes:'"
+
 # A full output: the text cannot be written, and the status says so.
 for option in --help --version; do
   rc=0
