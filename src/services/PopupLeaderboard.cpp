@@ -1,5 +1,7 @@
 #include "services/PopupLeaderboard.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "foundation/SystemTools.h"
@@ -17,6 +19,14 @@ std::uint32_t PopupLeaderboard::BoardName(const std::string& id) {
   for (std::size_t i = 0; i < ids.size(); ++i)
     if (id == ids[i]) return Texts::FirstBoard + static_cast<std::uint32_t>(i);
   return 0;
+}
+
+std::string PopupLeaderboard::GoldScoreText(std::int64_t score) {
+  std::string text = foundation::SystemTools::ToUnitString(static_cast<double>(score));
+  // A balance beyond what a score can hold is reported as the largest score: it reads as "at
+  // least", not as the player's gold.
+  if (score == std::numeric_limits<std::int64_t>::max()) text += "+";
+  return text;
 }
 
 void PopupLeaderboard::Show() {
@@ -45,9 +55,7 @@ void PopupLeaderboard::Refresh() {
       for (const auto& s : scores) {
         if (!player.empty() && s.userId != player) continue;
         auto& row = Rows[i];
-        if (row.Score)
-          row.Score->text = gold ? foundation::SystemTools::ToUnitString(static_cast<double>(s.value))
-                                 : std::to_string(s.value);
+        if (row.Score) row.Score->text = gold ? GoldScoreText(s.value) : std::to_string(s.value);
         if (row.Date) row.Date->text = fmt::format("{:04}-{:02}-{:02}", s.date.Year(), s.date.Month(), s.date.Day());
         break;
       }

@@ -24,6 +24,8 @@ class PopupLeaderboard : public ui::Popup {
 
   // The text id of the name a player reads for each of the eleven boards (0 for another id).
   static std::uint32_t BoardName(const std::string& leaderboardId);
+  // The gold board's score as the player reads it, in the chosen notation.
+  static std::string GoldScoreText(std::int64_t score);
 
   void Show() override;
   void Refresh();

@@ -238,6 +238,26 @@ TEST_F(Services, TheLeaderboardScreenShowsTheBestOfEachBoard) {
   EXPECT_EQ(Text("Popups/PopupLeaderboard/Main/TextPlayer"), "Your best on this computer");
 }
 
+// A score holds 64 bits: a balance beyond it goes to the board as the largest score, which must
+// not read as the player's gold.
+TEST_F(Services, TheGoldBoardSaysWhenTheBalanceIsBeyondWhatAScoreHolds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"4.2e15", "4.20aa"},
+      {"5e18", "5.00bb"},
+      {"9223372036854775807", "9.22bb+"},
+      {"8.4e32", "9.22bb+"},
+  };
+  for (auto [gold, shown] : cases) {
+    platform::Services::Install<platform::ILeaderboardService>(std::make_shared<platform::SimLeaderboard>());
+    Do(std::string("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1Money string ") + gold +
+       "\nstart\nseconds 70\n");
+    Game().Popups()->ShowPopupLeaderboard();
+    Do("seconds 0.1\n");
+    EXPECT_EQ(Text("Popups/PopupLeaderboard/Main/Row2/TextName"), "Gold");
+    EXPECT_EQ(Text("Popups/PopupLeaderboard/Main/Row2/TextScore"), shown) << gold;
+  }
+}
+
 TEST_F(Services, TheVersionRowOffersAnUpdateForAnyOtherPublishedVersion) {
   const std::string local = monetization::VersionUpdate::LocalVersion();
   EXPECT_EQ(local, "V" + platform::AppInfo::VersionName() + "_" + std::to_string(platform::AppInfo::VersionCode()));
