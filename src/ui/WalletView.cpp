@@ -121,9 +121,11 @@ int WalletView::MoneyEarnColorIndex(double rate) {
 
 void WalletView::CheckDoubleMoeny() {
   if (!TextMoneyEarn) return;
-  const double rate = boosts::PerksManager::TotalMoneyEarnRate();
   // "/s" is what the counter really does each second, not one cycle's table earning: idle
-  // players check it with a stopwatch.
+  // players check it with a stopwatch. The multiplier beside it is the one that rate holds: the
+  // cycle's own speed-up, so the daily reward's speed-up counts as the other boosts do.
+  const double rate =
+      boosts::PerksManager::TotalMoneyXRate() * static_cast<double>(boosts::PerksManager::SpeedUpRatio());
   TextMoneyEarn->text = MoneyEarnText(rate, board::CatObjectGroup::GoldPerSecond());
   TextMoneyEarn->color = TextMoneyEarnColor[static_cast<std::size_t>(MoneyEarnColorIndex(rate))];
 }

@@ -211,3 +211,28 @@ TEST_F(Hud, TheEarningLineIsTheGoldThePetsReallyBringInEachSecond) {
   // Within the frame a cycle may run past its three seconds.
   EXPECT_NEAR(counted, perSecond, perSecond * 0.02);
 }
+
+// The multiplier beside the rate is the one the rate holds, the daily reward's speed-up
+// included: with a 2x speed-up, that 3x and double money the line reads 12x, not 4x.
+TEST_F(Hud, TheEarningLinesMultiplierIsTheOneItsRateHolds) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "(1x)"},
+      {"set SpeedUpX int 300\nset Stage1SpeedUpXMultiplyTimesAdd float 3\n", "(3x)"},
+      {"set SpeedUp int 300\nset Stage1SpeedUpMultiplyTimes float 2\nset SpeedUpX int 300\n"
+       "set Stage1SpeedUpXMultiplyTimesAdd float 3\nset DoubleMoneyTime int 600\n",
+       "(12x)"},
+      {"set MoneyXTimer int 300\nset Stage1XMoneyEarnAdd int 3\nset DoubleMoneyTime int 600\n", "(6x)"},
+  };
+  Do("clock 2026-01-01T00:00:00Z\nset IsFinishTutorial int 1\nset Stage1MaxLevel int 12\nset Stage1Level int 8\n"
+     "set Stage1StandState string " +
+     testsupport::Stands({{2, 10}, {2, 10}, {2, 12}, {2, 7}}) + "\n");
+  for (auto [boosts, shown] : cases) {
+    Do(std::string("set SpeedUp int 0\nset SpeedUpX int 0\nset MoneyXTimer int 0\nset DoubleMoneyTime int 0\n") +
+       boosts + "start\nseconds 2\n");
+    const std::string line = Ui()["HUD/TopCenterMoneyGroup/TextMoneyEarn"]["text"];
+    EXPECT_NE(line.find(shown), std::string::npos) << line << " with " << boosts;
+    const double times = board::CatObjectGroup::GoldPerSecond() * 3 / state::PlayerPrefsManager::MoneyEarn();
+    EXPECT_NEAR(times, std::stod(shown + 1), 1e-6) << boosts;
+    Do("quit\n");
+  }
+}
