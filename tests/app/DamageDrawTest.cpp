@@ -25,53 +25,15 @@
 #include "platform/desktop/SpriteLibrary.h"
 #include "platform/sim/SilentAudio.h"
 #include "support/BuiltTables.h"
+#include "support/ScopedEnv.h"
+#include "support/SdlDriverLeaks.h"
 #include "ui/kit/GameSounds.h"
 #include "ui/kit/Popup.h"
 
-// GCC names an address-sanitised build one way, clang the other.
-#if defined(__SANITIZE_ADDRESS__)
-#define TINDLERS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TINDLERS_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef TINDLERS_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
-// SDL's video driver keeps a few allocations in libraries it loads and unloads again, where a
-// leak checker can no longer see who owns them; they are not the game's. Only the driver's
-// start and the windows' making are left out of the leak check.
-template <typename F>
-auto WithoutDriverLeakCheck(F f) {
-#ifdef TINDLERS_ADDRESS_SANITIZER
-  __lsan::ScopedDisabler sdlDriverAllocations;
-#endif
-  return f();
-}
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      ::setenv(name_.c_str(), old_.c_str(), 1);
-    else
-      ::unsetenv(name_.c_str());
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_, old_;
-  bool had_ = false;
-};
+using testsupport::ScopedEnv;
+using testsupport::WithoutDriverLeakCheck;
 
 // A window of the offscreen driver with SDL's software renderer drawing into its surface, as
 // the game's window does.

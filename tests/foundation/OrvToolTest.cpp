@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
+#include "support/ScopedEnv.h"
 
 using namespace foundation;
 using nlohmann::json;
@@ -188,23 +189,7 @@ TEST(Digests, FileDigestOrTheReasonItFailed) {
   EXPECT_NE(missing.error.find("orvtool_md5file.bin"), std::string::npos);
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(Paths, DataPathFollowsTheDesktopDataFolder) {
   ScopedEnv home("HOME", "/home/player");

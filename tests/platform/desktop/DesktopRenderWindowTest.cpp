@@ -17,24 +17,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/desktop/DesktopApp.h"
-
-// GCC names an address-sanitised build one way, clang the other.
-#if defined(__SANITIZE_ADDRESS__)
-#define TINDLERS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TINDLERS_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifdef TINDLERS_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-// SDL's video driver keeps a few allocations in libraries it loads and unloads again, where a
-// leak checker can no longer see who owns them; they are not the game's.
-#define IGNORE_SDL_DRIVER_ALLOCATIONS __lsan::ScopedDisabler sdlDriverAllocations
-#else
-#define IGNORE_SDL_DRIVER_ALLOCATIONS
-#endif
+#include "support/ScopedEnv.h"
+#include "support/SdlDriverLeaks.h"
 
 using namespace platform;
 
@@ -51,25 +35,7 @@ class Listener : public Component {
   void OnApplicationQuit() override { g_heard.push_back("quit"); }
 };
 
-// Restores the video driver choice of the process after the test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      setenv(name_, old_.c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using testsupport::ScopedEnv;
 
 void PushMouse(SDL_Window* w, Uint32 type, int x, int y) {
   SDL_Event e{};
