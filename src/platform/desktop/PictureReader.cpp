@@ -89,6 +89,15 @@ bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error)
   return ok || fail(why);
 }
 
+SDL_Surface* ReadPngForCache(const std::string& path, const std::string& cacheFolder, std::string* id) {
+  id->clear();
+  std::string bytes, why;
+  if (ReadBoundedFile(path, 64u << 20, bytes, why) != FileRead::Ok) return nullptr;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  *id = PictureCache::Identity(data, bytes.size());
+  return PictureCache::HasAbout(cacheFolder, *id) ? nullptr : ReadPng(data, bytes.size());
+}
+
 namespace {
 
 struct Read {
@@ -113,19 +122,9 @@ Prefetch& State() {
   return p;
 }
 
-// One picture: with the cache on, its identity from its bytes, and decoded only when the
-// cache does not describe it already (its copies are then read from the cache instead).
 Read ReadOne(const std::string& path, const std::string& cacheFolder) {
   Read r;
-  if (cacheFolder.empty()) {
-    r.surface = ReadPng(path);
-    return r;
-  }
-  std::string bytes, why;
-  if (ReadBoundedFile(path, 64u << 20, bytes, why) != FileRead::Ok) return r;
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  r.id = PictureCache::Identity(data, bytes.size());
-  if (!PictureCache::HasAbout(cacheFolder, r.id)) r.surface = ReadPng(data, bytes.size());
+  r.surface = cacheFolder.empty() ? ReadPng(path) : ReadPngForCache(path, cacheFolder, &r.id);
   return r;
 }
 

@@ -14,6 +14,10 @@ namespace platform {
 SDL_Surface* ReadPng(const std::string& path, std::string* error = nullptr);
 // The same from a PNG file's bytes in memory.
 SDL_Surface* ReadPng(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr);
+// A picture file read once for the picture cache in `cacheFolder`: its identity from its bytes
+// (empty when the file cannot be read), and the picture decoded only when the cache does not
+// describe it already (its copies are then read from the cache instead).
+SDL_Surface* ReadPngForCache(const std::string& path, const std::string& cacheFolder, std::string* id);
 // Writes a surface of any 32-bit format as an RGBA PNG file; false, with why, when it cannot.
 bool WritePng(SDL_Surface* surface, const std::string& path, std::string* error = nullptr);
 

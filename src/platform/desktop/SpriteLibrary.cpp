@@ -248,7 +248,10 @@ std::string SpriteLibrary::Identify(const std::string& name, SDL_Surface** decod
   const std::string path = artDir_ + "/" + name + ".png";
   std::string id;
   if (PicturePrefetch::Take(path, decoded, &id) && !id.empty()) return id;
-  return PictureCache::IdentityOfFile(path);
+  if (*decoded) return PictureCache::IdentityOfFile(path);  // read ahead without the cache
+  // One read gives the identity and, when the cache cannot stand in, the picture too.
+  *decoded = ReadPngForCache(path, cache_->folder(), &id);
+  return id;
 }
 
 SDL_Texture* SpriteLibrary::Upload(const PictureCache::Copy& copy) {
